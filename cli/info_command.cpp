@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_prompter.h"
+#include "cli/json_report.h"
 #include "cmdline/french_app.h"
 #include "core/s19/convert.h"
 #include "core/s19/loader.h"
@@ -86,17 +87,6 @@ LoadReport describeLoad(const Session& session)
     return report;
 }
 
-std::string_view modeName(TargetMode mode)
-{
-    switch (mode) {
-    case RamLoad: return "RamLoad";
-    case InternalEeprom: return "InternalEeprom";
-    case ExternalEeprom: return "ExternalEeprom";
-    case ExternalTalker: return "ExternalTalker";
-    }
-    return "?";
-}
-
 std::string_view modeDescription(TargetMode mode)
 {
     switch (mode) {
@@ -124,7 +114,7 @@ void printText(const LoadReport& report, std::ostream& out)
         << "Adresses     : " << report.addressRange << '\n'
         << "Utilisés     : " << bytesOr(report.usedBytes, forRam) << '\n'
         << "Libres       : " << bytesOr(report.freeBytes, forRam) << '\n'
-        << "Mode cible   : " << modeName(report.mode) << " (" << modeDescription(report.mode) << ")\n"
+        << "Mode cible   : " << targetModeName(report.mode) << " (" << modeDescription(report.mode) << ")\n"
         << "Programmable : " << (report.programmable ? "oui" : "non") << '\n'
         << "État         : " << report.status << '\n';
 }
@@ -147,14 +137,13 @@ void printJson(const LoadReport& report, std::ostream& out)
         {"end_address", orNull(report.endAddress)},
         {"used_bytes", orNull(report.usedBytes)},
         {"free_bytes", orNull(report.freeBytes)},
-        {"target_mode", modeName(report.mode)},
+        {"target_mode", targetModeName(report.mode)},
         {"target_mode_value", static_cast<std::int32_t>(report.mode)},
         {"talker_length", report.talkerLength},
         {"programmable", report.programmable},
         {"status", report.status},
     };
-    // Paths are bytes, not always UTF-8: stray bytes become U+FFFD rather than an error.
-    out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    writeJson(out, json);
 }
 
 int info(const std::string& file, bool json, std::ostream& out, std::ostream& err)

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <utility>
+#include <vector>
 
-#include <unistd.h>
 #include <memory>
 #include <optional>
 
 #include "cli/cli_prompter.h"
+#include "cli/json_report.h"
+#include "cli/line_monitor.h"
+#include "cli/terminal_sink.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
 #include "core/programming/transfer.h"
@@ -34,6 +38,7 @@ struct Options {
     std::optional<std::string> port;
     std::optional<std::string> talker;
     cmdline::BoardOptions board;
+    OutputOptions output;
     bool listPorts = false;
 };
 
@@ -50,72 +55,20 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
     return config;
 }
 
-// Log lines go to the output. On a terminal, status and progress make one line on the
-// error stream, rewritten as the run goes; elsewhere each new status is one line.
-class TerminalSink : public RunSink {
-public:
-    TerminalSink(std::ostream& out, std::ostream& err, bool interactive)
-        : out_(out), err_(err), interactive_(interactive) {}
-    void log(const std::string& line) override
-    {
-        clearProgress();
-        out_ << line << '\n';
-    }
-    void status(const std::string& text) override
-    {
-        if (!interactive_ && text != status_)
-            err_ << text << '\n';
-        status_ = text;
-        drawProgress();
-    }
-    void progress(ProgressBar bar, int position) override
-    {
-        int& value = bar == ProgressBar::Ram ? ram_ : eeprom_;
-        if (value == position)
-            return;
-        value = position;
-        drawProgress();
-    }
-    void finish() { clearProgress(); }
-
-private:
-    void drawProgress()
-    {
-        if (!interactive_)
-            return;
-        char line[64];
-        std::snprintf(line, sizeof line, "[RAM %3d %%] [EEPROM %3d %%] ", std::min(ram_, 100), std::min(eeprom_, 100));
-        err_ << '\r' << line << status_ << "\x1b[K" << std::flush;
-        shown_ = true;
-    }
-    void clearProgress()
-    {
-        if (shown_)
-            err_ << "\r\x1b[K" << std::flush;
-        shown_ = false;
-    }
-
-    std::ostream& out_;
-    std::ostream& err_;
-    bool interactive_;
-    std::string status_;
-    int ram_ = 0;
-    int eeprom_ = 0;
-    bool shown_ = false;
-};
-
-void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
+std::string dumpText(sim::Mcu& mcu, const cmdline::DumpRange& dump)
 {
-    char text[16];
+    std::string text;
+    char piece[16];
     for (std::uint32_t offset = 0; offset < dump.length; offset += 16) {
-        std::snprintf(text, sizeof text, "%04X:", (dump.address + offset) & 0xFFFF);
-        out << text;
+        std::snprintf(piece, sizeof piece, "%04X:", dump.address + offset);
+        text += piece;
         for (std::uint32_t i = offset; i < std::min(dump.length, offset + 16); ++i) {
-            std::snprintf(text, sizeof text, " %02X", mcu.peek(static_cast<std::uint16_t>(dump.address + i)));
-            out << text;
+            std::snprintf(piece, sizeof piece, " %02X", mcu.peek(static_cast<std::uint16_t>(dump.address + i)));
+            text += piece;
         }
-        out << '\n';
+        text += '\n';
     }
+    return text;
 }
 
 int exitFor(TransferOutcome outcome)
@@ -143,22 +96,54 @@ QCoreApplication& qtApplication()
 }
 #endif
 
-int listPorts(std::ostream& out)
+int listPorts(std::ostream& out, bool json)
 {
+    std::vector<std::pair<std::string, std::string>> ports;
 #ifdef TALVERO_HAVE_SERIAL_PORTS
     qtApplication();
-    const auto ports = availablePorts();
-    if (ports.empty())
+    for (const PortInfo& port : availablePorts())
+        ports.emplace_back(port.name, port.description);
+    if (ports.empty() && !json)
         out << "Aucun port série trouvé.\n";
-    for (const PortInfo& port : ports)
-        out << port.name << (port.description.empty() ? "" : "  " + port.description) << '\n';
 #endif
-    out << "sim  68HC11 simulé (intégré)\n";
+    ports.emplace_back("sim", "68HC11 simulé (intégré)");
+    if (json) {
+        Json list = Json::array();
+        for (const auto& [name, description] : ports)
+            list.push_back({{"name", name}, {"description", description}, {"simulated", name == "sim"}});
+        writeJson(out, {{"ports", list}});
+        return 0;
+    }
+    for (const auto& [name, description] : ports)
+        out << name << (description.empty() ? "" : "  " + description) << '\n';
     return 0;
 }
 
+// What --json reports; filled as the run goes, written once at the end.
+struct Report {
+    Json document;
+    int finish(int status, std::ostream& out, bool json)
+    {
+        document["exit_code"] = status;
+        if (json)
+            writeJson(out, document);
+        return status;
+    }
+};
+
 int program(const Options& options, std::ostream& out, std::ostream& err)
 {
+    // With --json, standard output holds the document alone: the text goes beside the errors.
+    std::ostream& text = options.output.json ? err : out;
+    Report report;
+    report.document = {{"command", "program"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
+                       {"message", ""}, {"file", options.file}};
+    auto fileFailure = [&](const std::string& message) {
+        err << message << '\n';
+        report.document["message"] = message;
+        return report.finish(ProgramFileError, out, options.output.json);
+    };
+
     Session session;
     SettingsFile(settingsFilePath()).load(session.settings);
     session.startUp({});
@@ -170,25 +155,25 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     CliPrompter prompter(err);
     session.loaded.CurrentFileName = options.file;
     Init_File(session, options.file, prompter);
-    if (!session.display.transferEnabled) {
-        err << "Fichier non programmable : " << session.display.status << '\n';
-        return ProgramFileError;
-    }
-    out << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
-        << session.display.adresseStartEnd << '\n';
+    report.document["model"] = session.display.mcuSelect;
+    report.document["mode"] = targetModeName(session.loaded.Mode);
+    report.document["file_bytes"] = session.loaded.FileByteCount;
+    if (!session.display.transferEnabled)
+        return fileFailure("Fichier non programmable : " + session.display.status);
+    text << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
+         << session.display.adresseStartEnd << '\n';
 
     std::unique_ptr<sim::SimulatedPorts> board;
     std::unique_ptr<LinkProvider> serialPorts;
     LinkProvider* links = nullptr;
     const bool simulated = options.port && *options.port == "sim";
+    std::string portUsed = "sim";
     if (simulated) {
         board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(options.board));
         if (!options.board.eepromImage.empty() && std::filesystem::exists(options.board.eepromImage)) {
             std::string error;
-            if (!board->mcu().loadInternalEepromImage(options.board.eepromImage, error)) {
-                err << error << '\n';
-                return ProgramFileError;
-            }
+            if (!board->mcu().loadInternalEepromImage(options.board.eepromImage, error))
+                return fileFailure(error);
             board->resetTarget();
         }
         links = board.get();
@@ -210,52 +195,89 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         auto provider = std::make_unique<SerialLinkProvider>(map);
         if (!provider->mapProblem().empty())
             err << provider->mapProblem() << '\n';
+        portUsed = provider->devicePath(session.settings.comPort);
         serialPorts = std::move(provider);
         links = serialPorts.get();
 #else
-        err << "Cette version ne gère que le 68HC11 simulé : --port sim\n";
-        return ProgramPortError;
+        const std::string message = "Cette version ne gère que le 68HC11 simulé : --port sim";
+        err << message << '\n';
+        report.document["outcome"] = outcomeName(TransferOutcome::PortNotOpened);
+        report.document["message"] = message;
+        return report.finish(ProgramPortError, out, options.output.json);
 #endif
     }
-    TerminalSink sink(out, err, &err == &std::cerr && ::isatty(STDERR_FILENO));
-    const TransferResult result = TransferClick(session, *links, prompter, sink);
+    report.document["port"] = portUsed;
+    report.document["simulated"] = simulated;
+
+    TerminalSink sink(text, err, options.output, progressWanted(err, options.output));
+    LineMonitor line(*links, [&sink](const std::string& diagnostic) { sink.diagnostic(diagnostic); });
+    sink.watch(line);
+    const auto started = std::chrono::steady_clock::now();
+    const TransferResult result = TransferClick(session, line, prompter, sink);
     sink.finish();
 
+    const std::vector<LineMonitor::Stage> stages = line.stages();
+    std::uint64_t sent = 0, received = 0;
+    for (const LineMonitor::Stage& stage : stages) {
+        sent += stage.sent;
+        received += stage.received;
+    }
+    report.document["success"] = result.outcome == TransferOutcome::Verified;
+    report.document["outcome"] = outcomeName(result.outcome);
+    report.document["message"] = result.message;
+    report.document["target"] = result.target;
+    report.document["bytes_sent"] = sent;
+    report.document["bytes_received"] = received;
+    report.document["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    report.document["stages"] = stagesJson(stages, session.BootstrapBaud);
+    report.document["failure"] = echoFailureJson(result);
+
     if (result.outcome == TransferOutcome::PortNotOpened) {
-        err << "Le port n'a pas pu être ouvert : rien n'a été envoyé.\n";
-        return ProgramPortError;
+        const std::string message = "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
+        err << message << '\n';
+        report.document["message"] = message;
+        return report.finish(ProgramPortError, out, options.output.json);
     }
     if (simulated)
-        out << "Cible : " << result.target << " — simulation, aucune carte réelle n'a été programmée.\n";
+        text << "Cible : " << result.target << " — simulation, aucune carte réelle n'a été programmée.\n";
     else
-        out << "Cible : " << result.target << '\n';
-    out << (result.outcome == TransferOutcome::Verified ? "Résultat : programmation vérifiée par l'écho de la cible.\n"
-                                                         : "Résultat : ÉCHEC. " + result.message + "\n");
+        text << "Cible : " << result.target << '\n';
+    text << (result.outcome == TransferOutcome::Verified ? "Résultat : programmation vérifiée par l'écho de la cible.\n"
+                                                          : "Résultat : ÉCHEC. " + result.message + "\n");
 
     if (board && result.outcome == TransferOutcome::Verified && session.loaded.Mode == RamLoad) {
         // A program loaded into RAM runs at once: show what it says on the line.
-        ByteLink& line = board->link();
+        ByteLink& target = board->link();
         std::string error;
-        line.open(session.BootstrapBaud, error);
+        target.open(session.BootstrapBaud, error);
         std::string answer;
         std::uint8_t buffer[256];
-        while (const std::size_t got = line.read(buffer, sizeof buffer, std::chrono::milliseconds(300)))
+        while (const std::size_t got = target.read(buffer, sizeof buffer, std::chrono::milliseconds(300)))
             answer.append(reinterpret_cast<const char*>(buffer), got);
-        line.close();
+        target.close();
         std::erase(answer, '\r');
         if (!answer.empty())
-            out << "Réponse du programme : " << answer << (answer.ends_with('\n') ? "" : "\n");
+            text << "Réponse du programme : " << answer << (answer.ends_with('\n') ? "" : "\n");
+        report.document["program_output"] = answer;
     }
     if (board) {
-        for (const cmdline::DumpRange& dump : options.board.dumps)
-            printDump(out, board->mcu(), dump);
+        Json memory = Json::array();
+        for (const cmdline::DumpRange& dump : options.board.dumps) {
+            const std::string lines = dumpText(board->mcu(), dump);
+            text << lines;
+            Json bytes = Json::array();
+            for (std::uint32_t i = 0; i < dump.length; ++i)
+                bytes.push_back(board->mcu().peek(static_cast<std::uint16_t>(dump.address + i)));
+            memory.push_back({{"address", dump.address}, {"bytes", bytes}});
+        }
+        report.document["memory"] = memory;
         if (!options.board.eepromImage.empty()) {
             std::string error;
             if (!board->mcu().saveInternalEepromImage(options.board.eepromImage, error))
                 err << error << '\n';
         }
     }
-    return exitFor(result.outcome);
+    return report.finish(exitFor(result.outcome), out, options.output.json);
 }
 
 } // namespace
@@ -271,12 +293,13 @@ Command addProgramCommand(CLI::App& app)
     command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
     cmdline::addBoardOptions(*command, options->board);
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
+    addOutputOptions(*command, options->output);
     command->footer("Les options --variant, --external-eeprom, --eeprom-image et --dump servent avec --port sim.\n"
                     "Codes de sortie : 0 programmation vérifiée, 2 ligne de commande, 3 fichier, 4 port,\n"
                     "5 cible muette, 6 vérification en échec.");
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (options->listPorts)
-                    return listPorts(out);
+                    return listPorts(out, options->output.json);
                 if (options->file.empty())
                     return cmdline::refuse(*command, "Aucun fichier S19 donné.", err, ProgramUsage);
                 return program(*options, out, err);
@@ -285,8 +308,10 @@ Command addProgramCommand(CLI::App& app)
 
 Command addPortsCommand(CLI::App& app)
 {
+    auto json = std::make_shared<bool>(false);
     CLI::App* command = cmdline::addCommand(app, "ports", "les ports série présents");
-    return {command, [](std::ostream& out, std::ostream&) { return listPorts(out); }};
+    command->add_flag("--json", *json, "un document JSON au lieu du texte");
+    return {command, [json](std::ostream& out, std::ostream&) { return listPorts(out, *json); }};
 }
 
 } // namespace talvero::cli

@@ -29,6 +29,10 @@ std::string frenchMessage(const CLI::ParseError& error)
     }
     if (kind == "ValidationError")
         return "Valeur incorrecte pour " + name + " : " + what.substr(std::min(what.size(), name.size() + 2));
+    if (kind == "ExcludesError") {
+        const std::string other = what.substr(std::min(what.size(), what.find(" excludes ") + 10));
+        return "Les options " + name + " et " + other + " ne vont pas ensemble.";
+    }
     if (kind == "RequiredError")
         return "Argument obligatoire absent : " + name + ".";
     return "Ligne de commande incorrecte (" + what + ").";

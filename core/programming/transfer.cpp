@@ -25,9 +25,17 @@ class Failure {
 public:
     Failure(TransferOutcome outcome, std::string message, std::string status)
         : outcome(outcome), message(std::move(message)), status(std::move(status)) {}
+    Failure(TransferOutcome outcome, const EchoFault& fault, const std::string& stage, std::string status)
+        : Failure(outcome, describeEchoFault(fault, stage), std::move(status))
+    {
+        echoFault = fault;
+        failedStage = stage;
+    }
     TransferOutcome outcome;
     std::string message;
     std::string status;
+    std::optional<EchoFault> echoFault;
+    std::string failedStage;
 };
 
 class Transfer {
@@ -103,7 +111,7 @@ void Transfer::afterWrite(bool accepted, EchoCheck& echo)
                       "Échec : écriture impossible sur le port.");
     // What came back so far, read without waiting: the host never throttles.
     if (auto fault = echo.poll(*com_.Link()))
-        throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
+        throw Failure(TransferOutcome::VerifyFailed, *fault, echo.stage(),
                       "Échec de la vérification : l'écho de la cible diffère.");
 }
 
@@ -117,12 +125,11 @@ void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds wait)
     if (!fault)
         return;
     if (fault->kind == EchoFault::Silent)
-        throw Failure(TransferOutcome::TargetSilent, describeEchoFault(*fault, echo.stage()),
+        throw Failure(TransferOutcome::TargetSilent, *fault, echo.stage(),
                       "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.");
     if (fault->kind == EchoFault::Stopped)
-        throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
-                      "Échec : la cible a cessé de répondre.");
-    throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
+        throw Failure(TransferOutcome::VerifyFailed, *fault, echo.stage(), "Échec : la cible a cessé de répondre.");
+    throw Failure(TransferOutcome::VerifyFailed, *fault, echo.stage(),
                   "Échec de la vérification : l'écho de la cible diffère.");
 }
 
@@ -278,6 +285,8 @@ TransferResult Transfer::run()
     } catch (const Failure& failure) {
         result.outcome = failure.outcome;
         result.message = failure.message;
+        result.failedStage = failure.failedStage;
+        result.echoFault = failure.echoFault;
         if (!failure.message.empty()) {
             log("");
             log(failure.message);

@@ -5,9 +5,11 @@
 // comes and reports success only when every byte that can be checked came back equal.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "core/link/byte_link.h"
+#include "core/programming/echo_check.h"
 #include "core/session.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
@@ -30,6 +32,9 @@ struct TransferResult {
     TransferOutcome outcome = TransferOutcome::Verified;
     std::string message;  // the French text logged for a failure; empty on success
     std::string target;   // what was programmed: the link's description
+    // When the echo failed: the stage ("le chargement en RAM (1200 bauds)") and where.
+    std::string failedStage = {};
+    std::optional<EchoFault> echoFault = {};
 };
 
 struct TransferTiming {

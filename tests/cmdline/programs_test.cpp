@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pty.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/s19_builder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -79,6 +84,68 @@ TEST(Programs, HelpVersionAndUsageErrors)
             EXPECT_TRUE(got.err.starts_with(c.err)) << name << "\n" << got.err;
         }
     }
+}
+
+// Runs talvero-cli with its error stream on a pseudo-terminal or on a pipe, standard
+// output thrown away; returns what reached the error stream.
+std::string errorStreamOf(bool terminal, const std::vector<std::string>& arguments)
+{
+    int readEnd = -1, writeEnd = -1;
+    if (terminal) {
+        EXPECT_EQ(::openpty(&readEnd, &writeEnd, nullptr, nullptr, nullptr), 0);
+    } else {
+        int ends[2];
+        EXPECT_EQ(::pipe(ends), 0);
+        readEnd = ends[0];
+        writeEnd = ends[1];
+    }
+    std::vector<char*> argv = {const_cast<char*>(TALVERO_CLI_PATH)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int nothing = ::open("/dev/null", O_RDWR);
+        ::dup2(nothing, STDIN_FILENO);
+        ::dup2(nothing, STDOUT_FILENO);
+        ::dup2(writeEnd, STDERR_FILENO);
+        ::close(readEnd);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(writeEnd);
+    std::string text;
+    char buffer[4096];
+    // A pty's master reads EIO once the child has gone: that ends it as EOF ends a pipe.
+    for (ssize_t got; (got = ::read(readEnd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(readEnd);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+    return text;
+}
+
+TEST(Programs, ProgressBarOnATerminalOnly)
+{
+    talvero::testing::TempDir dir;
+    ::setenv("TALVERO_SETTINGS", (dir.path() / "KOVALINE.INI").c_str(), 1);
+    const std::string file = dir.write("a1.s19", talvero::testing::countingRecords(64, 0xB600));
+    const std::vector<std::string> arguments = {"program", file, "--port", "sim"};
+
+    const std::string terminal = errorStreamOf(true, arguments);
+    EXPECT_NE(terminal.find("\rRAM 1200 bauds ["), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("\rEEPROM 9600 bauds ["), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("] 100 %"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("\x1b[K"), std::string::npos) << terminal;
+
+    const std::string pipe = errorStreamOf(false, arguments);
+    EXPECT_EQ(pipe.find("bauds ["), std::string::npos) << pipe;
+    EXPECT_EQ(pipe.find('\x1b'), std::string::npos) << pipe;
+    EXPECT_NE(pipe.find("Chargement du fichier dans l'Eeprom..."), std::string::npos) << pipe;  // statuses, one a line
+
+    EXPECT_EQ(errorStreamOf(true, {"program", file, "--port", "sim", "-q"}).find("bauds ["), std::string::npos);
+    ::unsetenv("TALVERO_SETTINGS");
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "cli/program_command.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -35,6 +37,12 @@ protected:
         line.insert(line.end(), arguments.begin(), arguments.end());
         const int code = cli::runCommandLine(line, out, err);
         return {code, out.str(), err.str()};
+    }
+    nlohmann::json jsonInfo(const std::string& path)
+    {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::runCommandLine({"info", path, "--json"}, out, err), 0) << err.str();
+        return nlohmann::json::parse(out.str());
     }
     TempDir dir;
 };
@@ -75,6 +83,90 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.out << run.err;
         EXPECT_EQ(run.out.find("Résultat : programmation vérifiée"), std::string::npos) << c.name;
     }
+}
+
+TEST_F(CliProgram, JsonTellsTheOutcomeTheTargetAndEachStage)
+{
+    const std::string path = dir.write("a1.s19", countingRecords(32, 0xB600, 0x10));
+    const CliRun run = program({path, "--port", "sim", "--json", "--dump", "B600,2"});
+    ASSERT_EQ(run.code, cli::ProgramVerified) << run.err;
+    const auto json = nlohmann::json::parse(run.out);  // standard output is the document alone
+    EXPECT_EQ(json["command"], "program");
+    EXPECT_EQ(json["success"], true);
+    EXPECT_EQ(json["outcome"], "verified");
+    EXPECT_EQ(json["exit_code"], 0);
+    EXPECT_EQ(json["file"], path);
+    EXPECT_EQ(json["mode"], "InternalEeprom");
+    EXPECT_EQ(json["file_bytes"], jsonInfo(path)["byte_count"]);  // the same count as `info`
+    EXPECT_EQ(json["port"], "sim");
+    EXPECT_EQ(json["simulated"], true);
+    EXPECT_EQ(json["target"], "68HC11 simulé (MC68HC11A1)");
+    EXPECT_TRUE(json["failure"].is_null());
+    ASSERT_EQ(json["stages"].size(), 2u);
+    EXPECT_EQ(json["stages"][0]["name"], "bootstrap");
+    EXPECT_EQ(json["stages"][0]["baud"], 1200);
+    EXPECT_EQ(json["stages"][0]["bytes_sent"], 257);  // $FF, then the 256-byte talker
+    EXPECT_EQ(json["stages"][1]["name"], "talker");
+    EXPECT_EQ(json["stages"][1]["baud"], 9600);
+    EXPECT_EQ(json["stages"][1]["bytes_sent"], json["stages"][1]["bytes_received"]);
+    EXPECT_EQ(json["bytes_sent"].get<int>(),
+              json["stages"][0]["bytes_sent"].get<int>() + json["stages"][1]["bytes_sent"].get<int>());
+    EXPECT_GE(json["seconds"].get<double>(), 0.0);
+    EXPECT_EQ(json["memory"][0]["address"], 0xB600);
+    EXPECT_EQ(json["memory"][0]["bytes"], nlohmann::json::array({0x10, 0x11}));
+    // The text a person reads is still there, beside the errors.
+    EXPECT_NE(run.err.find("Résultat : programmation vérifiée"), std::string::npos);
+}
+
+TEST_F(CliProgram, JsonSaysWhereTheEchoFailed)
+{
+    // A file for an external EEPROM, on a board that has none: the talker's echo stops.
+    const std::string path = dir.write("x32.s19", countingRecords(32, 0x8000));
+    const CliRun run = program({path, "--port", "sim", "--json", "-q"});
+    ASSERT_EQ(run.code, cli::ProgramVerifyFailed) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["success"], false);
+    EXPECT_EQ(json["outcome"], "verify_failed");
+    EXPECT_EQ(json["exit_code"], cli::ProgramVerifyFailed);
+    EXPECT_EQ(json["mode"], "ExternalEeprom");
+    const auto& failure = json["failure"];
+    ASSERT_TRUE(failure.is_object()) << run.out;
+    EXPECT_EQ(failure["stage"], "l'écriture en EEPROM (9600 bauds)");
+    EXPECT_EQ(failure["kind"], "stopped");
+    EXPECT_TRUE(failure["received"].is_null());
+    // The expected byte is the one sent at that offset of the records, sent without line ends.
+    std::string sent = countingRecords(32, 0x8000);
+    std::erase(sent, '\r');
+    std::erase(sent, '\n');
+    const auto offset = failure["offset"].get<std::size_t>();
+    ASSERT_LT(offset, sent.size());
+    EXPECT_EQ(failure["expected"], static_cast<unsigned char>(sent[offset]));
+    EXPECT_NE(json["message"].get<std::string>().find("l'écho s'est arrêté"), std::string::npos);
+}
+
+TEST_F(CliProgram, QuietDropsTheLinesSentAndVerboseAddsTheLine)
+{
+    const std::string path = dir.write("ram.s19", countingRecords(8, 0x0000));
+    const CliRun normal = program({path, "--port", "sim"});
+    const CliRun quiet = program({path, "--port", "sim", "-q"});
+    const CliRun verbose = program({path, "--port", "sim", "-v"});
+    for (const CliRun* run : {&normal, &quiet, &verbose})
+        ASSERT_EQ(run->code, cli::ProgramVerified) << run->err;
+    EXPECT_NE(normal.out.find("Envois : S1"), std::string::npos);
+    EXPECT_EQ(quiet.out.find("Envois : "), std::string::npos);
+    // Each line sent goes with the blank line after it, and nothing else does.
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    std::size_t sends = 0;
+    for (std::size_t at = normal.out.find("Envois : "); at != std::string::npos; at = normal.out.find("Envois : ", at + 1))
+        ++sends;
+    EXPECT_GT(sends, 0u);
+    EXPECT_EQ(lines(normal.out) - lines(quiet.out), static_cast<long>(2 * sends)) << quiet.out;
+    EXPECT_NE(quiet.out.find("Résultat : programmation vérifiée"), std::string::npos);
+    EXPECT_EQ(quiet.err.find("Chargement du fichier dans la Ram..."), std::string::npos);  // no statuses
+    EXPECT_EQ(normal.out.find("Ligne : "), std::string::npos);
+    EXPECT_NE(verbose.out.find("Ligne : ouverte à 1200 bauds."), std::string::npos) << verbose.out;
+    EXPECT_NE(verbose.out.find("Ligne : premier écho "), std::string::npos);
+    EXPECT_NE(verbose.out.find("octets envoyés et "), std::string::npos);
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+#include "cli/json_report.h"
+
+namespace talvero::cli {
+
+namespace {
+
+double seconds(LineMonitor::Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+double milliseconds(LineMonitor::Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+std::string_view faultKind(EchoFault::Kind kind)
+{
+    switch (kind) {
+    case EchoFault::Silent: return "silent";
+    case EchoFault::Differs: return "differs";
+    case EchoFault::Stopped: return "stopped";
+    }
+    return "?";
+}
+
+} // namespace
+
+void writeJson(std::ostream& out, const Json& document)
+{
+    out << document.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+std::string_view targetModeName(TargetMode mode)
+{
+    switch (mode) {
+    case RamLoad: return "RamLoad";
+    case InternalEeprom: return "InternalEeprom";
+    case ExternalEeprom: return "ExternalEeprom";
+    case ExternalTalker: return "ExternalTalker";
+    }
+    return "?";
+}
+
+std::string_view outcomeName(TransferOutcome outcome)
+{
+    switch (outcome) {
+    case TransferOutcome::Verified: return "verified";
+    case TransferOutcome::PortNotOpened: return "port_not_opened";
+    case TransferOutcome::FileError: return "file_error";
+    case TransferOutcome::PortFailed: return "port_failed";
+    case TransferOutcome::TargetSilent: return "target_silent";
+    case TransferOutcome::VerifyFailed: return "verify_failed";
+    }
+    return "?";
+}
+
+Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud)
+{
+    Json list = Json::array();
+    for (const LineMonitor::Stage& stage : stages) {
+        list.push_back({
+            {"name", stage.baud == bootstrapBaud ? "bootstrap" : "talker"},
+            {"baud", stage.baud},
+            {"bytes_sent", stage.sent},
+            {"bytes_received", stage.received},
+            {"seconds", seconds(stage.elapsed)},
+            {"paused_ms", stage.paused.count()},
+            {"first_echo_ms", stage.firstEcho ? Json(milliseconds(*stage.firstEcho)) : Json(nullptr)},
+            {"longest_echo_silence_ms", milliseconds(stage.longestSilence)},
+        });
+    }
+    return list;
+}
+
+Json echoFailureJson(const TransferResult& result)
+{
+    if (!result.echoFault)
+        return nullptr;
+    const EchoFault& fault = *result.echoFault;
+    return {
+        {"stage", result.failedStage},
+        {"kind", faultKind(fault.kind)},
+        {"offset", fault.offset},
+        {"expected", fault.sent},
+        {"received", fault.received ? Json(*fault.received) : Json(nullptr)},
+    };
+}
+
+} // namespace talvero::cli

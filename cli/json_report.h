@@ -1,0 +1,33 @@
+#pragma once
+// The JSON every command writes for scripts: one document on standard output. The pieces
+// that several commands report the same way are built here.
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/line_monitor.h"
+#include "core/programming/transfer.h"
+#include "core/session.h"
+
+namespace talvero::cli {
+
+using Json = nlohmann::ordered_json;
+
+// Indented, one document, a line feed at the end. Paths are bytes, not always UTF-8:
+// stray bytes become U+FFFD rather than an error.
+void writeJson(std::ostream& out, const Json& document);
+
+// "RamLoad", "InternalEeprom", "ExternalEeprom", "ExternalTalker".
+std::string_view targetModeName(TargetMode mode);
+// "verified", "port_not_opened", "file_error", "port_failed", "target_silent", "verify_failed".
+std::string_view outcomeName(TransferOutcome outcome);
+
+// One object per speed the line ran at: "bootstrap" at `bootstrapBaud`, "talker" otherwise.
+Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud);
+// Where an echo failed, or null.
+Json echoFailureJson(const TransferResult& result);
+
+} // namespace talvero::cli

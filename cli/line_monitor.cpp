@@ -1,0 +1,208 @@
+#include "cli/line_monitor.h"
+
+#include <cstdio>
+
+namespace talvero::cli {
+
+namespace {
+
+std::string decimal(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string result = text;
+    if (const auto point = result.find('.'); point != std::string::npos)
+        result[point] = ',';
+    return result;
+}
+
+} // namespace
+
+std::string frenchDuration(LineMonitor::Clock::duration duration)
+{
+    const double seconds = std::chrono::duration<double>(duration).count();
+    if (seconds < 1)
+        return decimal(seconds * 1000, 1) + " ms";
+    return decimal(seconds, 2) + " s";
+}
+
+// Passes every call to the real link and tells the monitor what went through.
+class LineMonitor::Link final : public ByteLink {
+public:
+    Link(LineMonitor& monitor, std::unique_ptr<ByteLink> inner) : monitor_(monitor), inner_(std::move(inner)) {}
+    ~Link() override { close(); }
+
+    bool open(int baud, std::string& error) override
+    {
+        const bool opened = inner_->open(baud, error);
+        if (opened)
+            monitor_.opened(baud);
+        else
+            monitor_.say("Ligne : ouverture à " + std::to_string(baud) + " bauds impossible : " + error);
+        opened_ = opened_ || opened;
+        return opened;
+    }
+    void close() override
+    {
+        inner_->close();
+        if (opened_)
+            monitor_.closed();
+        opened_ = false;
+    }
+    bool isOpen() const override { return inner_->isOpen(); }
+    std::size_t write(const std::uint8_t* data, std::size_t size) override
+    {
+        const std::size_t accepted = inner_->write(data, size);
+        monitor_.wrote(accepted, size);
+        return accepted;
+    }
+    bool drain() override { return inner_->drain(); }
+    std::size_t available() override { return inner_->available(); }
+    std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) override
+    {
+        const std::size_t count = inner_->read(buffer, max, timeout);
+        monitor_.read(count);
+        return count;
+    }
+    void pause(std::chrono::milliseconds duration) override
+    {
+        inner_->pause(duration);
+        monitor_.paused(duration);
+    }
+    void discardInput() override
+    {
+        monitor_.discarded(inner_->available());
+        inner_->discardInput();
+    }
+    bool failed() const override { return inner_->failed(); }
+    std::string failureReason() const override { return inner_->failureReason(); }
+    std::string description() const override { return inner_->description(); }
+
+private:
+    LineMonitor& monitor_;
+    std::unique_ptr<ByteLink> inner_;
+    bool opened_ = false;
+};
+
+LineMonitor::LineMonitor(LinkProvider& inner, std::function<void(const std::string&)> diagnostic)
+    : inner_(inner), diagnostic_(std::move(diagnostic))
+{
+}
+
+std::unique_ptr<ByteLink> LineMonitor::linkForPort(int portNumber)
+{
+    std::unique_ptr<ByteLink> link = inner_.linkForPort(portNumber);
+    if (!link)
+        return nullptr;
+    return std::make_unique<Link>(*this, std::move(link));
+}
+
+std::vector<LineMonitor::Stage> LineMonitor::stages() const
+{
+    std::vector<Stage> all = done_;
+    if (const auto now = current())
+        all.push_back(*now);
+    return all;
+}
+
+std::optional<LineMonitor::Stage> LineMonitor::current() const
+{
+    if (!open_)
+        return std::nullopt;
+    Stage stage = *open_;
+    stage.elapsed = Clock::now() - openedAt_;
+    return stage;
+}
+
+void LineMonitor::opened(int baud)
+{
+    if (open_ && open_->baud == baud)
+        return;
+    const bool change = open_.has_value();
+    endStage();
+    open_ = Stage{};
+    open_->baud = baud;
+    openedAt_ = Clock::now();
+    say(change ? "Ligne : passage à " + std::to_string(baud) + " bauds."
+               : "Ligne : ouverte à " + std::to_string(baud) + " bauds.");
+}
+
+void LineMonitor::wrote(std::size_t accepted, std::size_t asked)
+{
+    if (!open_)
+        return;
+    if (!firstWrite_)
+        firstWrite_ = Clock::now();
+    open_->sent += accepted;
+    if (accepted < asked)
+        say("Ligne : écriture refusée après " + std::to_string(open_->sent) + " octets envoyés à " +
+            std::to_string(open_->baud) + " bauds.");
+}
+
+void LineMonitor::read(std::size_t count)
+{
+    if (!open_ || count == 0)
+        return;
+    const Clock::time_point now = Clock::now();
+    if (!open_->firstEcho && firstWrite_) {
+        open_->firstEcho = now - *firstWrite_;
+        say("Ligne : premier écho " + frenchDuration(*open_->firstEcho) + " après le premier octet envoyé.");
+    }
+    if (lastRead_ && now - *lastRead_ > open_->longestSilence)
+        open_->longestSilence = now - *lastRead_;
+    lastRead_ = now;
+    open_->received += count;
+}
+
+void LineMonitor::paused(std::chrono::milliseconds duration)
+{
+    if (open_)
+        open_->paused += duration;
+    say("Ligne : pause de " + std::to_string(duration.count()) + " ms.");
+}
+
+void LineMonitor::discarded(std::size_t count)
+{
+    if (count > 0)
+        say("Ligne : " + std::to_string(count) + " octet(s) reçu(s) avant l'échange, ignoré(s).");
+}
+
+void LineMonitor::closed()
+{
+    if (!open_)
+        return;
+    endStage();
+    say("Ligne : fermée.");
+}
+
+void LineMonitor::endStage()
+{
+    if (!open_)
+        return;
+    Stage stage = *open_;
+    stage.elapsed = Clock::now() - openedAt_;
+    open_.reset();
+    firstWrite_.reset();
+    lastRead_.reset();
+    if (stage.sent == 0 && stage.received == 0)
+        return;  // a speed the line passed through on its way to another
+    const double seconds = std::chrono::duration<double>(stage.elapsed).count();
+    std::string line = "Ligne : à " + std::to_string(stage.baud) + " bauds, " + std::to_string(stage.sent) +
+                       " octets envoyés et " + std::to_string(stage.received) + " reçus en " +
+                       frenchDuration(stage.elapsed);
+    if (seconds > 0 && stage.sent > 0)
+        line += " (" + std::to_string(static_cast<long long>(stage.sent / seconds)) + " octets/s, la ligne en permet " +
+                std::to_string(stage.baud / 10) + ")";
+    if (stage.firstEcho)
+        line += " ; plus long silence de l'écho : " + frenchDuration(stage.longestSilence);
+    say(line + ".");
+    done_.push_back(stage);
+}
+
+void LineMonitor::say(const std::string& line) const
+{
+    if (diagnostic_)
+        diagnostic_(line);
+}
+
+} // namespace talvero::cli

@@ -1,0 +1,80 @@
+#include "cli/terminal_sink.h"
+
+#include <iostream>
+
+#include <unistd.h>
+
+namespace talvero::cli {
+
+void addOutputOptions(CLI::App& command, OutputOptions& options)
+{
+    CLI::Option* quiet = command.add_flag("-q,--quiet", options.quiet,
+                                          "ni barre de progression, ni états, ni lignes « Envois : »");
+    CLI::Option* verbose = command.add_flag("-v,--verbose", options.verbose,
+                                            "détail de la ligne : vitesses, pauses, délais de l'écho");
+    quiet->excludes(verbose);
+    command.add_flag("--json", options.json,
+                     "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard");
+}
+
+bool progressWanted(const std::ostream& err, const OutputOptions& options)
+{
+    return !options.quiet && &err == &std::cerr && ::isatty(STDERR_FILENO);
+}
+
+TerminalSink::TerminalSink(std::ostream& text, std::ostream& err, const OutputOptions& options, bool showProgress)
+    : text_(text), err_(err), options_(options), bar_(err, showProgress)
+{
+}
+
+void TerminalSink::log(const std::string& line)
+{
+    // -q leaves out each line sent, with the blank line that follows it.
+    if (options_.quiet && line.starts_with("Envois : ")) {
+        droppedSend_ = true;
+        return;
+    }
+    if (droppedSend_ && line.empty()) {
+        droppedSend_ = false;
+        return;
+    }
+    droppedSend_ = false;
+    bar_.clear();
+    text_ << line << '\n';
+}
+
+void TerminalSink::status(const std::string& text)
+{
+    if (options_.quiet || text == status_)
+        return;
+    status_ = text;
+    bar_.clear();
+    err_ << text << '\n';
+}
+
+void TerminalSink::progress(ProgressBar bar, int position)
+{
+    // The core sets both bars back to 0 at the end: that is no new stage.
+    if (bar != stage_ && position > 0) {
+        stage_ = bar;
+        std::string name = bar == ProgressBar::Ram ? "RAM" : "EEPROM";
+        if (line_)
+            if (const auto now = line_->current())
+                name += " " + std::to_string(now->baud) + " bauds";
+        bar_.stage(name);
+    }
+    if (bar != stage_)
+        return;
+    const auto now = line_ ? line_->current() : std::nullopt;
+    bar_.update(position, now ? now->sent : 0);
+}
+
+void TerminalSink::diagnostic(const std::string& line)
+{
+    if (!options_.verbose)
+        return;
+    bar_.clear();
+    text_ << line << '\n';
+}
+
+} // namespace talvero::cli

@@ -1,0 +1,56 @@
+#pragma once
+// How a long command (program, and those to come: read, verify, gang runs) reports as it
+// goes: log lines on the text stream, new statuses and a progress bar on the error stream,
+// -q for less, -v for line diagnostics, --json for one document at the end instead.
+
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/line_monitor.h"
+#include "cli/progress_bar.h"
+#include "core/ui/run_sink.h"
+
+namespace talvero::cli {
+
+struct OutputOptions {
+    bool quiet = false;    // no progress bar, no statuses, no "Envois :" lines
+    bool verbose = false;  // line diagnostics: speeds, pauses, echo timing
+    bool json = false;     // standard output holds one JSON document; the text goes to the error stream
+};
+
+// -q/--quiet, -v/--verbose and --json on `command`.
+void addOutputOptions(CLI::App& command, OutputOptions& options);
+
+// True when the progress bar belongs on `err`: the process's own error stream, a terminal.
+bool progressWanted(const std::ostream& err, const OutputOptions& options);
+
+class TerminalSink final : public RunSink {
+public:
+    // `text` takes the log; `err` the statuses and the bar, drawn only when `showProgress`.
+    TerminalSink(std::ostream& text, std::ostream& err, const OutputOptions& options, bool showProgress);
+
+    // The line whose bytes and speed the bar shows.
+    void watch(const LineMonitor& line) { line_ = &line; }
+
+    void log(const std::string& line) override;
+    void status(const std::string& text) override;
+    void progress(ProgressBar bar, int position) override;
+    // A -v line; dropped without -v.
+    void diagnostic(const std::string& line);
+    // Erases the bar before the command writes its last words.
+    void finish() { bar_.clear(); }
+
+private:
+    std::ostream& text_;
+    std::ostream& err_;
+    OutputOptions options_;
+    const LineMonitor* line_ = nullptr;
+    TerminalProgress bar_;
+    std::string status_;
+    std::optional<ProgressBar> stage_;
+    bool droppedSend_ = false;
+};
+
+} // namespace talvero::cli
