@@ -9,6 +9,7 @@ apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x srecord \
   nlohmann-json3-dev libcli11-dev \
+  help2man man-db desktop-file-utils appstream dpkg-dev \
   xvfb xauth x11-apps imagemagick xdotool \
   fonts-dejavu-core fonts-liberation \
   clang libclang-rt-14-dev
