@@ -86,7 +86,8 @@ std::optional<DumpRange> parseDump(const std::string& text)
         return std::nullopt;
     const auto address = parseAddress(text.substr(0, comma));
     const auto length = parseHex(std::string_view(text).substr(comma + 1));
-    if (!address || !length || *length == 0 || *address + *length > 0x10000)
+    // Compared so that no length, however large, wraps the sum.
+    if (!address || !length || *length == 0 || *length > 0x10000u - *address)
         return std::nullopt;
     return DumpRange{*address, static_cast<std::uint32_t>(*length)};
 }

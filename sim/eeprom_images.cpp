@@ -3,81 +3,96 @@
 // the array alone is accepted and leaves CONFIG as it is); the external one is the
 // device's whole contents.
 
+#include "core/settings/whole_file.h"
 #include "sim/internal_eeprom.h"
 #include "sim/jedec_eeprom.h"
 #include "sim/mcu.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace sim {
 namespace {
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "Impossible de lire l'image EEPROM " + path;
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
-}
+namespace fs = std::filesystem;
 
-// Writes next to the file and renames, so a failed write leaves the old image intact.
-bool writeFile(const std::string& path, std::span<const std::uint8_t> first, std::span<const std::uint8_t> second,
-               std::string& error)
-{
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(first.data()), static_cast<std::streamsize>(first.size()));
-        out.write(reinterpret_cast<const char*>(second.data()), static_cast<std::streamsize>(second.size()));
-        if (!out.flush()) {
-            error = "Impossible d'écrire l'image EEPROM " + path;
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code failure;
-    std::filesystem::rename(temporary, path, failure);
-    if (failure) {
-        error = "Impossible d'écrire l'image EEPROM " + path;
-        std::filesystem::remove(temporary, failure);
-        return false;
-    }
-    return true;
-}
-
-std::string sizeError(const std::string& path, std::size_t actual, std::size_t expected)
+std::string sizeError(const std::string& path, std::uintmax_t actual, std::size_t expected)
 {
     return "Image EEPROM " + path + " : " + std::to_string(actual) + " octets au lieu de " + std::to_string(expected);
 }
 
+// Reads an image of `size` bytes, or of `size` + 1 when `withConfig`. Its kind and size
+// are checked before it is opened: a directory, a pipe or a device (/dev/zero) is refused
+// at once instead of blocking or filling the memory.
+bool readImage(const std::string& path, std::size_t size, bool withConfig, std::string& bytes, std::string& error)
+{
+    std::error_code failure;
+    const fs::file_status status = fs::status(path, failure);
+    if (failure || !fs::is_regular_file(status)) {
+        error = "Impossible de lire l'image EEPROM " + path + " : ce n'est pas un fichier ordinaire";
+        return false;
+    }
+    const std::uintmax_t actual = fs::file_size(path, failure);
+    if (!failure && actual != size && !(withConfig && actual == size + 1)) {
+        error = sizeError(path, actual, withConfig ? size + 1 : size);
+        return false;
+    }
+    talvero::WholeFile file = talvero::readWholeFile(path, withConfig ? size + 1 : size);
+    if (file.state != talvero::FileState::Read) {
+        error = "Impossible de lire l'image EEPROM " + path;
+        return false;
+    }
+    // The file changed between the look and the read.
+    if (file.contents.size() != size && !(withConfig && file.contents.size() == size + 1)) {
+        error = sizeError(path, file.contents.size(), withConfig ? size + 1 : size);
+        return false;
+    }
+    bytes = std::move(file.contents);
+    return true;
+}
+
+// Replaces the image whole (a unique temporary file beside it, flushed, then renamed), so a
+// failed write leaves the old image intact; a read-only image is refused, a link is written
+// through, and the image keeps its permissions.
+bool writeImage(const std::string& path, std::span<const std::uint8_t> first, std::span<const std::uint8_t> second,
+                std::string& error)
+{
+    std::string contents(first.begin(), first.end());
+    contents.append(second.begin(), second.end());
+    if (!talvero::replaceWholeFile(path, contents)) {
+        error = "Impossible d'écrire l'image EEPROM " + path;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool Mcu::checkImageCanBeSaved(const std::string& path, std::string& error)
+{
+    if (talvero::mayReplaceWholeFile(path))
+        return true;
+    error = "Impossible d'écrire l'image EEPROM " + path +
+            " : dossier absent, fichier protégé en écriture ou qui n'est pas un fichier ordinaire";
+    return false;
+}
 
 bool Mcu::loadInternalEepromImage(const std::string& path, std::string& error)
 {
-    std::vector<std::uint8_t> bytes;
-    if (!readFile(path, bytes, error))
-        return false;
     std::span<std::uint8_t> cells = eeprom_->cells();
-    if (bytes.size() != cells.size() && bytes.size() != cells.size() + 1) {
-        error = sizeError(path, bytes.size(), cells.size() + 1);
+    std::string bytes;
+    if (!readImage(path, cells.size(), true, bytes, error))
         return false;
-    }
     std::copy_n(bytes.begin(), cells.size(), cells.begin());
     if (bytes.size() > cells.size())
-        eeprom_->setConfigCell(bytes.back());
+        eeprom_->setConfigCell(static_cast<std::uint8_t>(bytes.back()));
     return true;
 }
 
 bool Mcu::saveInternalEepromImage(const std::string& path, std::string& error) const
 {
     const std::uint8_t config = eeprom_->configCell();
-    return writeFile(path, eeprom_->cells(), std::span<const std::uint8_t>(&config, 1), error);
+    return writeImage(path, eeprom_->cells(), std::span<const std::uint8_t>(&config, 1), error);
 }
 
 bool Mcu::loadExternalEepromImage(const std::string& path, std::string& error)
@@ -86,14 +101,10 @@ bool Mcu::loadExternalEepromImage(const std::string& path, std::string& error)
         error = "Pas d'EEPROM externe dans cette configuration";
         return false;
     }
-    std::vector<std::uint8_t> bytes;
-    if (!readFile(path, bytes, error))
+    std::string bytes;
+    if (!readImage(path, jedec_->cells().size(), false, bytes, error))
         return false;
-    if (bytes.size() != jedec_->cells().size()) {
-        error = sizeError(path, bytes.size(), jedec_->cells().size());
-        return false;
-    }
-    jedec_->cells() = std::move(bytes);
+    std::copy(bytes.begin(), bytes.end(), jedec_->cells().begin());
     return true;
 }
 
@@ -104,7 +115,7 @@ bool Mcu::saveExternalEepromImage(const std::string& path, std::string& error)
         return false;
     }
     jedec_->finishWrite();
-    return writeFile(path, jedec_->cells(), {}, error);
+    return writeImage(path, jedec_->cells(), {}, error);
 }
 
 } // namespace sim

@@ -132,6 +132,9 @@ public:
     JedecEeprom* externalEeprom() { return jedec_.get(); }
 
     // Image files: the internal one holds the array followed by the CONFIG cell.
+    // A missing image in a writable directory, or a regular file the user may write: found
+    // before a session, so that its end cannot fail to save.
+    static bool checkImageCanBeSaved(const std::string& path, std::string& error);
     bool loadInternalEepromImage(const std::string& path, std::string& error);
     bool saveInternalEepromImage(const std::string& path, std::string& error) const;
     bool loadExternalEepromImage(const std::string& path, std::string& error);

@@ -19,7 +19,8 @@ struct LineSegment {
     std::uint32_t bits = 0;
     int bitCount = 0;
     double end() const { return start + bitCycles * bitCount; }
-    bool levelOfBit(int index) const { return (bits >> index) & 1u; }
+    // A break is longer than `bits` holds: its bits past the word are low, as all of it is.
+    bool levelOfBit(int index) const { return index < 32 && ((bits >> index) & 1u); }
 };
 
 class SerialLine {

@@ -42,8 +42,11 @@ bool Board::open(const Options& options, bool bootstrapMode, std::string& error)
         }
         return ((*mcu_).*loader)(path, error) ? Load::Loaded : Load::Failed;
     };
+    // An image that could not be saved is found now rather than after the whole session.
+    auto savable = [&](const std::string& path) { return path.empty() || sim::Mcu::checkImageCanBeSaved(path, error); };
     const Load internal = load(eepromImage_, &sim::Mcu::loadInternalEepromImage);
-    if (internal == Load::Failed || load(externalImage_, &sim::Mcu::loadExternalEepromImage) == Load::Failed) {
+    if (internal == Load::Failed || load(externalImage_, &sim::Mcu::loadExternalEepromImage) == Load::Failed ||
+        !savable(eepromImage_) || !savable(externalImage_)) {
         // Nothing of this run may overwrite an image that could not be read.
         eepromImage_.clear();
         externalImage_.clear();

@@ -16,8 +16,8 @@ sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode);
 class Board {
 public:
     // Builds the MCU and loads the image files that exist (a missing image is a blank
-    // EEPROM, written at the end). False with a French reason when an image is unusable;
-    // the files are then left as they are.
+    // EEPROM, written at the end). False with a French reason when an image is unusable or
+    // could not be saved at the end; the files are then left as they are.
     bool open(const Options& options, bool bootstrapMode, std::string& error);
     // Saves the images named on the command line. False with the reasons when one fails.
     bool saveImages(std::string& error);

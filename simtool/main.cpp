@@ -50,7 +50,22 @@ void printDumps(const simtool::Options& options, const sim::Mcu& mcu)
         std::cout << simtool::formatDump(range, [&mcu](std::uint16_t address) { return mcu.peek(address); });
 }
 
-// Saves the images; a failure is said and turns a good exit into a setup error.
+// Closes the trace and the chronogram, then saves the images; a failure is said and turns
+// the exit into a setup error.
+int finishOutputs(simtool::Tracer& tracer, simtool::PinRecorder& pins, int code)
+{
+    std::string error;
+    if (!tracer.finish(error)) {
+        std::cerr << "talvero-sim: " << error << "\n";
+        code = simtool::ExitSetup;
+    }
+    if (!pins.finish(error)) {
+        std::cerr << "talvero-sim: " << error << "\n";
+        code = simtool::ExitSetup;
+    }
+    return code;
+}
+
 int finishBoard(simtool::Board& board, int code)
 {
     std::string error;
@@ -112,12 +127,11 @@ int main(int argc, char** argv)
         if (!runner.load(*program, options.start, options.externalEeprom.has_value(), error))
             return fail(simtool::ExitSetup, options.runFile + " : " + error);
         const simtool::RunOutcome outcome = runner.run(options.maxCycles, stopRequested);
-        tracer.flush();
-        pins.finish();
+        const int code = finishOutputs(tracer, pins, simtool::exitCodeFor(outcome));
         std::cout << simtool::formatOutcome(outcome, mcu, options.maxCycles);
         printDumps(options, mcu);
         std::cout.flush();
-        return finishBoard(board, simtool::exitCodeFor(outcome));
+        return finishBoard(board, code);
     }
 
     simtool::PtyPort port;
@@ -137,10 +151,9 @@ int main(int argc, char** argv)
     if (options.resetOnIdle)
         session.resetWhenIdle(*options.resetOnIdle);
     session.run(stopRequested, options.seconds);
-    tracer.flush();
-    pins.finish();
+    const int code = finishOutputs(tracer, pins, simtool::ExitOk);
     std::cout << simtool::formatSummary(mcu, session.counts(), mcu.cycles() - startCycle);
     printDumps(options, mcu);
     std::cout.flush();
-    return finishBoard(board, simtool::ExitOk);
+    return finishBoard(board, code);
 }

@@ -18,6 +18,7 @@ bool PinRecorder::open(const std::string& path, sim::Mcu& mcu, std::string& erro
     if (!vcd_.open(path, static_cast<std::uint32_t>(mcu.eClockHz()), error))
         return false;
     mcu_ = &mcu;
+    path_ = path;
     rxd_ = vcd_.addSignal("RxD", true);
     txd_ = vcd_.addSignal("TxD", true);
     pd5_ = vcd_.addSignal("PD5", mcu.pd5());
@@ -68,15 +69,18 @@ void PinRecorder::update()
         vcd_.flushBefore(mcu_->cycles() - holdBack);
 }
 
-void PinRecorder::finish()
+bool PinRecorder::finish(std::string& error)
 {
     if (!mcu_)
-        return;
+        return true;
     collectPd5();
     mcu_->rxLine().onAppend = nullptr;
     mcu_->txLine().onAppend = nullptr;
-    vcd_.finish(mcu_->cycles());
+    const bool written = vcd_.finish(mcu_->cycles());
     mcu_ = nullptr;
+    if (!written)
+        error = "Impossible d'écrire le fichier VCD " + path_ + " : fichier incomplet (disque plein ?)";
+    return written;
 }
 
 } // namespace simtool

@@ -18,8 +18,11 @@ public:
     // Writes what is settled: the SCI puts frames on TxD lazily, so the latest stretch
     // is kept back a while in case a frame that started in it is still to come.
     void update();
-    // Writes everything up to the MCU's present time and closes the file.
-    void finish();
+    // A write failed (a full disk): the run should stop, the file is incomplete.
+    bool failed() const { return vcd_.failed(); }
+    // Writes everything up to the MCU's present time and closes the file. False with a
+    // French reason when any of it could not be written.
+    bool finish(std::string& error);
 
 private:
     void replay(int signal, const sim::SerialLine& line);
@@ -28,6 +31,7 @@ private:
 
     sim::Mcu* mcu_ = nullptr;
     VcdWriter vcd_;
+    std::string path_;
     int rxd_ = 0;
     int txd_ = 0;
     int pd5_ = 0;

@@ -131,7 +131,8 @@ RunOutcome ProgramRunner::run(std::uint64_t maxCycles, const volatile std::sig_a
             collectTransmitted(outcome.transmitted, static_cast<double>(mcu_.cycles()));
             if (pins_)
                 pins_->update();
-            if (stop) {
+            // A trace or a chronogram that can no longer be written ends the run as a signal does.
+            if (stop || (tracer_ && tracer_->failed()) || (pins_ && pins_->failed())) {
                 outcome.interrupted = true;
                 break;
             }

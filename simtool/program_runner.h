@@ -18,7 +18,7 @@ class Tracer;
 
 struct RunOutcome {
     sim::HaltReason reason = sim::HaltReason::CycleLimit;
-    bool interrupted = false;       // stopped by a signal before any of the reasons
+    bool interrupted = false;       // stopped by a signal, or a trace file that could not be written
     std::uint16_t haltAddress = 0;  // of the instruction that halted the run
     std::uint64_t cycles = 0;
     std::uint64_t instructions = 0;
@@ -34,7 +34,8 @@ public:
     // vector, which the program or the external EEPROM must then hold.
     // False with a French reason when a byte falls where there is no memory, or no start.
     bool load(const Program& program, std::optional<std::uint16_t> start, bool externalMemory, std::string& error);
-    // Runs until the program halts, `maxCycles` have passed or `stop` becomes non-zero.
+    // Runs until the program halts, `maxCycles` have passed, `stop` becomes non-zero or the
+    // trace or chronogram cannot be written any more.
     RunOutcome run(std::uint64_t maxCycles, const volatile std::sig_atomic_t& stop);
 
 private:

@@ -1,19 +1,46 @@
 #include "simtool/pty_port.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 
 namespace simtool {
 
 namespace {
 
 std::string systemReason() { return std::strerror(errno); }
+
+// Reads and counts what `fd` holds. The kernel moves a pty's bytes into the readable
+// buffer a little after room is made, so the end is a short quiet spell, not the first
+// empty read; a flush then takes what a line discipline would still hold back. A writer
+// that goes on is cut off after a moment.
+std::uint64_t drain(int fd)
+{
+    std::uint64_t count = 0;
+    std::uint8_t buffer[4096];
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd entry{fd, POLLIN, 0};
+        if (::poll(&entry, 1, 5) <= 0 || !(entry.revents & POLLIN))
+            break;
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        count += static_cast<std::uint64_t>(got);
+    }
+    ::tcflush(fd, TCIFLUSH);
+    return count;
+}
 
 } // namespace
 
@@ -39,6 +66,8 @@ PtyPort::~PtyPort()
     char target[256] = {};
     if (!linkPath_.empty() && ::readlink(linkPath_.c_str(), target, sizeof target - 1) > 0 && slavePath_ == target)
         ::unlink(linkPath_.c_str());
+    if (watch_ >= 0)
+        ::close(watch_);
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
@@ -62,7 +91,51 @@ bool PtyPort::open(std::string& error)
     ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+#ifdef __linux__
+    // Before anyone knows the name, so that every host's open is seen; our own descriptor
+    // is older and closes only with the port.
+    watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch_ >= 0 && ::inotify_add_watch(watch_, name, IN_OPEN | IN_CLOSE) < 0) {
+        ::close(watch_);
+        watch_ = -1;
+    }
+#endif
     return true;
+}
+
+PtyPort::Leftovers PtyPort::discardWhatADepartedHostLeft()
+{
+    Leftovers left;
+#ifdef __linux__
+    if (watch_ < 0)
+        return left;
+    bool closed = false;
+    alignas(inotify_event) char events[4096];
+    ssize_t size;
+    while ((size = ::read(watch_, events, sizeof events)) > 0) {
+        for (const char* at = events; at < events + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->mask & IN_OPEN)
+                ++hostOpens_;
+            if ((event->mask & IN_CLOSE) && hostOpens_ > 0) {
+                --hostOpens_;
+                closed = true;
+            }
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    // A host that came back within the same moment keeps what is there.
+    if (!closed || hostOpens_ > 0)
+        return left;
+    left.fromHost = drain(master_);
+    left.toHost = drain(slave_);
+#endif
+    return left;
+}
+
+std::uint64_t PtyPort::discardFromHost()
+{
+    return drain(master_);
 }
 
 bool PtyPort::makeLink(const std::string& linkPath, std::string& error)
@@ -96,6 +169,12 @@ bool PtyPort::waitForHost(long timeoutMicroseconds) const
     pollfd entry{master_, POLLIN, 0};
     timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
     return ::ppoll(&entry, 1, &timeout, nullptr) > 0 && (entry.revents & POLLIN);
+}
+
+void PtyPort::pause(long timeoutMicroseconds) const
+{
+    const timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
+    ::nanosleep(&timeout, nullptr);
 }
 
 std::size_t PtyPort::readFromHost(std::uint8_t* buffer, std::size_t max)

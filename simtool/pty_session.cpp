@@ -18,6 +18,10 @@ constexpr long PollMicroseconds = 1000;
 // The most simulated time one slice runs before the host is looked at again, should the
 // simulation have fallen behind the clock.
 constexpr double MaxSliceSeconds = 0.01;
+// How far ahead of the present the host's bytes are queued on RxD: enough that the frames
+// follow each other with no gap between two looks at the host, and no more, so that the
+// rest stays in the kernel's buffer and a host writing faster than its line is held back.
+constexpr double LineAheadSeconds = 0.005;
 
 } // namespace
 
@@ -49,7 +53,8 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
     const std::optional<std::uint64_t> end =
         seconds ? std::optional<std::uint64_t>(cycleStart + static_cast<std::uint64_t>(*seconds * hz)) : std::nullopt;
 
-    while (!stop) {
+    // A trace or a chronogram that can no longer be written ends the session as a signal does.
+    while (!stop && !(tracer_ && tracer_->failed()) && !(pins_ && pins_->failed())) {
         const double elapsed = std::chrono::duration<double>(Clock::now() - wallStart).count();
         std::uint64_t due = cycleStart + static_cast<std::uint64_t>(elapsed * hz);
         if (end)
@@ -64,12 +69,19 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
         // Behind the clock (a trace to a slow terminal, a busy machine): look at the host
         // without waiting, and catch up.
         const bool behind = mcu_.cycles() < due;
-        if (port_.waitForHost(behind ? 0 : PollMicroseconds))
+        if (rxRoomAhead() == 0) {
+            if (!behind)
+                port_.pause(PollMicroseconds);
+        } else if (port_.waitForHost(behind ? 0 : PollMicroseconds)) {
             takeFromHost();
+        }
+        forgetDepartedHost();
         resetIfIdle();
     }
     deliverToHost();
     counts_.bytesDropped = port_.bytesDropped();
+    // What the host wrote and the line had no time to carry is counted, not lost unseen.
+    counts_.bytesLeftByHost += port_.discardFromHost();
 }
 
 void PtySession::advanceTo(std::uint64_t cycle)
@@ -85,22 +97,44 @@ void PtySession::advanceTo(std::uint64_t cycle)
     mcu_.runUntil(mcu_.cycles());  // brings the SCI up to the present
 }
 
+std::size_t PtySession::rxRoomAhead() const
+{
+    const double now = static_cast<double>(mcu_.cycles());
+    const double horizon = now + LineAheadSeconds * mcu_.eClockHz();
+    const double freeAt = std::max(now, mcu_.rxLine().freeAt());
+    if (freeAt >= horizon)
+        return 0;
+    const double frameCycles = 10 * mcu_.cyclesPerBit(hostBaud_);
+    return static_cast<std::size_t>((horizon - freeAt) / frameCycles) + 1;
+}
+
 void PtySession::takeFromHost()
 {
-    std::uint8_t buffer[4096];
-    const std::size_t count = port_.readFromHost(buffer, sizeof buffer);
-    if (count == 0)
-        return;
     // The host sets its speed before it writes, so the speed read now is the one these
     // bytes were written at (unless it changed again within the last millisecond).
     followHostSpeed();
+    std::uint8_t buffer[4096];
+    const std::size_t count = port_.readFromHost(buffer, std::min(sizeof buffer, rxRoomAhead()));
+    if (count == 0)
+        return;
     const double bitCycles = mcu_.cyclesPerBit(hostBaud_);
     for (std::size_t i = 0; i < count; ++i)
         mcu_.rxLine().sendByte(buffer[i], bitCycles, static_cast<double>(mcu_.cycles()));
     counts_.bytesFromHost += count;
-    // Idle counts from the end of the last frame, not from when the bytes were read:
-    // a whole download is read at once and then takes seconds on the line.
+    // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
+}
+
+void PtySession::forgetDepartedHost()
+{
+    const PtyPort::Leftovers left = port_.discardWhatADepartedHostLeft();
+    if (left.fromHost == 0 && left.toHost == 0)
+        return;
+    counts_.bytesLeftByHost += left.fromHost;
+    counts_.bytesUnreadByHost += left.toHost;
+    std::cout << "talvero-sim: l'hôte a fermé le port ; abandonnés : " << left.fromHost
+              << " octets qu'il avait écrits et que la ligne n'avait pas encore portés, " << left.toHost
+              << " octets qu'il n'avait pas lus" << std::endl;
 }
 
 void PtySession::resetIfIdle()

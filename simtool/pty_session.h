@@ -1,8 +1,10 @@
 #pragma once
 // The MCU on the pty, paced to the wall clock: bytes the host writes enter RxD at the
 // speed the host set on its end (so a wrong speed reaches the SCI as the wrong bit
-// times, and the SCI flags it), and what the SCI sends on TxD reaches the host when its
-// stop bit is done, as the host's UART at its own speed would sample it.
+// times, and the SCI flags it), and only as fast as that speed carries them, so that a
+// host writing more is held back by the pty as by a real line; what the SCI sends on TxD
+// reaches the host when its stop bit is done, as the host's UART at its own speed would
+// sample it.
 
 #include <csignal>
 #include <cstdint>
@@ -22,6 +24,8 @@ struct HostCounts {
     std::uint64_t bytesToHost = 0;
     std::uint64_t hostFramingErrors = 0;  // characters the host's UART would flag
     std::uint64_t bytesDropped = 0;       // the pty's buffer was full: nobody was reading
+    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: it closed, or the session ended
+    std::uint64_t bytesUnreadByHost = 0;  // sent to a host that closed without reading them
 };
 
 class PtySession {
@@ -38,7 +42,10 @@ public:
 
 private:
     void advanceTo(std::uint64_t cycle);
+    // How many of the host's bytes the line takes now: none while it is busy far enough ahead.
+    std::size_t rxRoomAhead() const;
     void takeFromHost();
+    void forgetDepartedHost();
     void deliverToHost();
     void followHostSpeed();
     void resetIfIdle();

@@ -1,12 +1,16 @@
 #include "simtool/s19_program.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "core/settings/whole_file.h"
 
 namespace simtool {
 
 namespace {
+
+// 64 KiB of data in S1 records of one byte each is under 1.2 MB of text: a file many
+// times that is no program for this memory.
+constexpr std::uintmax_t MaxProgramBytes = 8u << 20;
 
 int hexDigit(char c)
 {
@@ -98,14 +102,23 @@ std::optional<Program> parseProgram(const std::string& text, std::string& error)
 
 std::optional<Program> readProgram(const std::string& path, std::string& error)
 {
+    // Looked at before it is opened: a pipe would block the read, a device never end it.
     std::error_code status;
-    std::ifstream in(path, std::ios::binary);
-    if (!std::filesystem::is_regular_file(path, status) || !in) {
+    if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
+        error = "Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.";
+        return std::nullopt;
+    }
+    if (std::filesystem::is_regular_file(path, status) && std::filesystem::file_size(path, status) > MaxProgramBytes) {
+        error = "Impossible de lire " + path + " : fichier trop gros pour un programme S19 (plus de " +
+                std::to_string(MaxProgramBytes >> 20) + " Mo).";
+        return std::nullopt;
+    }
+    const talvero::WholeFile file = talvero::readWholeFile(path, MaxProgramBytes);
+    if (file.state != talvero::FileState::Read) {
         error = "Impossible de lire " + path + " : fichier absent ou illisible.";
         return std::nullopt;
     }
-    const std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    auto program = parseProgram(contents, error);
+    auto program = parseProgram(file.contents, error);
     if (!program)
         error = path + ", " + error;
     return program;

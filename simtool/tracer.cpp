@@ -16,10 +16,10 @@ Tracer::~Tracer()
 
 bool Tracer::open(const std::string& path, std::string& error)
 {
+    name_ = path.empty() ? std::string("sur l'erreur standard") : path;
     out_ = path.empty() ? ::fdopen(::dup(STDERR_FILENO), "w") : std::fopen(path.c_str(), "w");
     if (!out_) {
-        error = "Impossible d'écrire la trace " + (path.empty() ? std::string("sur l'erreur standard") : path) +
-                " : " + std::strerror(errno);
+        error = "Impossible d'écrire la trace " + name_ + " : " + std::strerror(errno);
         return false;
     }
     std::setvbuf(out_, nullptr, _IOFBF, 1 << 16);
@@ -37,10 +37,15 @@ void Tracer::before(const sim::Mcu& mcu)
                  r.y, r.sp, r.ccr);
 }
 
-void Tracer::flush()
+bool Tracer::finish(std::string& error)
 {
-    if (out_)
-        std::fflush(out_);
+    if (!out_)
+        return true;
+    // The first failure's reason is gone by now; a flush of what is left finds it again.
+    if (std::fflush(out_) == 0 && !std::ferror(out_))
+        return true;
+    error = "Impossible d'écrire la trace " + name_ + " : " + std::strerror(errno);
+    return false;
 }
 
 } // namespace simtool

@@ -22,10 +22,15 @@ public:
     // Writes the line of the instruction at the CPU's PC, unless the bootstrap ROM has
     // control or the CPU is waiting or stopped.
     void before(const sim::Mcu& mcu);
-    void flush();
+    // A write failed (a full disk): the run should stop, the trace is incomplete.
+    bool failed() const { return out_ && std::ferror(out_); }
+    // Writes out what is buffered. False with a French reason when any of the trace could
+    // not be written.
+    bool finish(std::string& error);
 
 private:
     std::FILE* out_ = nullptr;
+    std::string name_;
 };
 
 } // namespace simtool

@@ -78,15 +78,19 @@ void VcdWriter::flushBefore(std::uint64_t cycle)
     }
     pending_.erase(pending_.begin(), end);
     flushedBefore_ = std::max(flushedBefore_, cycle);
+    // Out to the file now, so that a full disk is found while the run goes on, not at its end.
+    out_.flush();
 }
 
-void VcdWriter::finish(std::uint64_t endCycle)
+bool VcdWriter::finish(std::uint64_t endCycle)
 {
     if (!out_.is_open())
-        return;
+        return !failed_;
     flushBefore(UINT64_MAX);
     writeTime(endCycle);
     out_.close();
+    failed_ = failed_ || !out_;
+    return !failed_;
 }
 
 } // namespace simtool

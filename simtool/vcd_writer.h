@@ -17,6 +17,8 @@ public:
     // Opens `path` for writing. False with a French reason when it cannot be written.
     bool open(const std::string& path, std::uint32_t eClockHz, std::string& error);
     bool isOpen() const { return out_.is_open(); }
+    // A write failed (a full disk): the file is incomplete.
+    bool failed() const { return failed_ || (out_.is_open() && !out_); }
 
     // Declares a pin with its level at time 0. All pins are declared before the first change.
     int addSignal(const std::string& name, bool initialLevel);
@@ -24,8 +26,9 @@ public:
     void change(int signal, std::uint64_t cycle, bool level);
     // Writes every change before `cycle`: no later call may report a change before it.
     void flushBefore(std::uint64_t cycle);
-    // Writes everything, a last time stamp at `endCycle` and closes the file.
-    void finish(std::uint64_t endCycle);
+    // Writes everything, a last time stamp at `endCycle` and closes the file. False when
+    // any of it could not be written.
+    bool finish(std::uint64_t endCycle);
 
 private:
     struct Signal { std::string name; std::string code; bool level; };
@@ -42,6 +45,7 @@ private:
     std::uint64_t flushedBefore_ = 0;
     std::uint64_t lastTime_ = 0;
     bool anyTime_ = false;
+    bool failed_ = false;
 };
 
 } // namespace simtool

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Configures and builds into ./build (Release with debug info).
+# Configures and builds into ./build (Release with debug info), or into $BUILD_DIR.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build"

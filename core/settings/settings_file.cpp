@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kFirstMappedPort = 1;
 constexpr int kLastMappedPort = 4;
+// A settings file holds a few hundred bytes; one of megabytes is none of ours, and reading
+// it would cost seconds and its size several times over in memory. It is read as
+// unreadable (and so never written over).
+constexpr std::uintmax_t kMaxSettingsBytes = 4u << 20;
 
 // "0x" or "0X" and hexadecimal digits when longer than two characters, else decimal with
 // an optional sign; nothing else, and nothing outside a 32-bit signed integer.
@@ -71,7 +75,7 @@ SettingsFile::SettingsFile(std::filesystem::path path)
 
 void SettingsFile::load(Settings& settings) const
 {
-    const WholeFile file = readWholeFile(path_);
+    const WholeFile file = readWholeFile(path_, kMaxSettingsBytes);
     const ProfileDocument profile(file.state == FileState::Read ? file.contents : "");
 
     settings.comPort = readInteger(profile, "COMMUNICATION", "PORT", settings.comPort);
@@ -95,7 +99,7 @@ void SettingsFile::load(Settings& settings) const
 bool SettingsFile::save(const Settings& settings, std::string& error) const
 {
     const std::string message = "Ne peut écrire dans " + path_.string();
-    const WholeFile file = readWholeFile(path_);
+    const WholeFile file = readWholeFile(path_, kMaxSettingsBytes);
     // What cannot be read cannot be kept: better no write than a file that lost its other keys.
     if (file.state == FileState::Unreadable) {
         error = message;

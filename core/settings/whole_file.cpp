@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -107,9 +106,26 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary)
     return -1;
 }
 
+// Through a symbolic link the link stays and the file it names gets the new contents.
+fs::path writtenPath(const fs::path& path)
+{
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(path, error))) {
+        const fs::path resolved = fs::weakly_canonical(path, error);
+        if (!error)
+            return resolved;
+    }
+    return path;
+}
+
+fs::path directoryOf(const fs::path& target)
+{
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
 } // namespace
 
-WholeFile readWholeFile(const fs::path& path)
+WholeFile readWholeFile(const fs::path& path, std::uintmax_t maxBytes)
 {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -119,26 +135,40 @@ WholeFile readWholeFile(const fs::path& path)
     if (error || status.type() != fs::file_type::regular)
         return {FileState::Unreadable, {}};
 
+    // Too large is refused unread; a file that grows meanwhile is cut off by the bounded read.
+    if (fs::file_size(path, error) > maxBytes || error)
+        return {FileState::Unreadable, {}};
+
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return {FileState::Unreadable, {}};
-    std::string contents{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string contents;
+    char chunk[1 << 16];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) {
+        contents.append(chunk, static_cast<std::size_t>(file.gcount()));
+        if (contents.size() > maxBytes)
+            return {FileState::Unreadable, {}};
+    }
     if (file.bad())
         return {FileState::Unreadable, {}};
     return {FileState::Read, std::move(contents)};
 }
 
+bool mayReplaceWholeFile(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path target = writtenPath(path);
+    const fs::file_status old = fs::status(target, error);
+    if (fs::exists(old))
+        return fs::is_regular_file(old) && mayWrite(target);
+    return fs::is_directory(directoryOf(target), error) && mayWrite(directoryOf(target));
+}
+
 bool replaceWholeFile(const fs::path& path, const std::string& contents)
 {
     std::error_code error;
-    // Through a symbolic link the link stays and the file it names gets the new contents.
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        const fs::path resolved = fs::weakly_canonical(path, error);
-        if (!error)
-            target = resolved;
-    }
-    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const fs::path target = writtenPath(path);
+    const fs::path directory = directoryOf(target);
 
     fs::create_directories(directory, error);
     if (error)

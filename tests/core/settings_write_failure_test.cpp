@@ -165,6 +165,21 @@ TEST_F(RefusedWrite, SettingsPathThatIsAPipe)
     expectOldFileAlone();
 }
 
+// A file of megabytes is no settings file: it is neither read nor written over, as an
+// unreadable one.
+TEST_F(RefusedWrite, OversizedFile)
+{
+    const std::string huge = kOldFile + "; " + std::string(5u << 20, 'x') + "\n";
+    writeText(directory.file(), huge);
+    Settings settings;
+    SettingsFile(directory.file()).load(settings);
+    EXPECT_EQ(settings.comPort, 0) << "nothing of it is read";
+
+    expectRefused(directory.file());
+    EXPECT_TRUE(readText(directory.file()) == huge) << "the file is kept as it was";
+    EXPECT_EQ(namesIn(directory.path()), std::vector<std::string>{"KOVALINE.INI"});
+}
+
 // A file that cannot be read would lose its other keys if it were written over.
 TEST_F(RefusedWrite, UnreadableFile)
 {

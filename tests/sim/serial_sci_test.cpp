@@ -146,6 +146,15 @@ TEST_F(SciTest, BreakArrivesAsZeroWithFramingError)
     EXPECT_EQ(sci.received(), 1u) << "one long break is one character";
 }
 
+TEST(SerialLineTest, BreakLongerThanAWordStaysLowToItsEnd)
+{
+    SerialLine line;
+    const double end = line.sendBreak(100, 10, 0);
+    EXPECT_FALSE(line.level(835)) << "bit 83 of the break";
+    EXPECT_FALSE(line.level(end - 1));
+    EXPECT_TRUE(line.level(end));
+}
+
 TEST_F(SciTest, FfAt1200SeenByA7812BaudReceiver)
 {
     sci.write(Sci::Baud, 0x22, 0);   // 7812 baud

@@ -102,6 +102,8 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
         {"--external-image", "x.bin"},
         {"--dump", "B600"},
         {"--dump", "FFF0,20"},               // runs past $FFFF
+        {"--dump", "10,FFFFFFFFFFFFFFF0"},   // the sum would wrap to a small number
+        {"--dump", "0,10001"},
         {"--dump", "B600,0"},
         {"--dump", "G600,10"},
         {"--seconds", "0"},

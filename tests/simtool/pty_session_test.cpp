@@ -43,6 +43,25 @@ public:
     {
         return ::write(fd_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
+    // Writes `byte` over and over without blocking for as long as the port takes it and
+    // at most `duration`; returns how many were taken.
+    std::uint64_t flood(std::uint8_t byte, std::chrono::milliseconds duration)
+    {
+        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+        const std::vector<std::uint8_t> chunk(4096, byte);
+        std::uint64_t taken = 0;
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end) {
+            const ssize_t count = ::write(fd_, chunk.data(), chunk.size());
+            if (count > 0) {
+                taken += static_cast<std::uint64_t>(count);
+                continue;
+            }
+            pollfd entry{fd_, POLLOUT, 0};
+            ::poll(&entry, 1, 50);
+        }
+        return taken;
+    }
     // Reads until `done` says so or the deadline passes; returns everything read.
     template <typename Done>
     std::vector<std::uint8_t> readUntil(Done done, std::chrono::seconds timeout = 60s)
@@ -117,6 +136,51 @@ TEST(PtySession, ABootstrapDownloadAt1200BaudIsEchoedStoredAndTheImageSaved)
     std::filesystem::remove(image);
 }
 
+// A host that writes far more than its line carries is held back by the pty's buffer,
+// as by a real line; when it goes away, what it wrote and the line had not carried yet is
+// thrown away and counted, so the next host finds the board quiet at once.
+TEST(PtySession, AFloodIsHeldBackAndWhatTheHostLeftIsCountedWhenItGoesAway)
+{
+    simtool_test::SimProcess sim({"--reset-on-idle", "0.5"});
+    const auto portLine = sim.readLine();
+    ASSERT_TRUE(portLine) << sim.errors();
+    ASSERT_TRUE(sim.readLine());  // the MCU and its mode
+
+    std::uint64_t written = 0;
+    {
+        Host flooder(*portLine, B1200);
+        ASSERT_TRUE(flooder.isOpen());
+        // Three seconds carry 360 characters at 1200 baud: the rest waits in the kernel,
+        // which takes some kilobytes and then no more.
+        written = flooder.flood(0xFF, 3s);
+        EXPECT_GT(written, 360u);
+        EXPECT_LT(written, 200000u) << "the pty took everything: nothing held the host back";
+    }
+    const auto left = sim.readLine();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->rfind("talvero-sim: l'hôte a fermé le port ; abandonnés : ", 0), 0u) << *left;
+    // The line falls silent at once, so the reset for the next run comes after its idle time.
+    const auto reset = sim.readLine(10s);
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(*reset, "talvero-sim: reset après 0.5 s sans octet de l'hôte");
+
+    Host next(*portLine, B1200);
+    ASSERT_TRUE(next.isOpen());
+    ASSERT_TRUE(next.write({0xFF, 0x01, 0x02, 0x03}));
+    const auto got = next.readUntil([](const std::vector<std::uint8_t>& bytes) {
+        return bytes.size() >= 3 && bytes[bytes.size() - 3] == 0x01 && bytes.back() == 0x03;
+    });
+    EXPECT_TRUE(got.size() >= 3 && got.back() == 0x03) << got.size() << " octets reçus";
+
+    EXPECT_EQ(sim.finish(SIGTERM), 0) << sim.errors();
+    const std::string& output = sim.output();
+    const std::uint64_t carried = summaryValue(output, "octets reçus de l'hôte");
+    const std::uint64_t abandoned = summaryValue(output, "octets de l'hôte abandonnés avant la ligne");
+    EXPECT_GT(abandoned, 0u) << output;
+    EXPECT_EQ(carried + abandoned, written + 4) << "every byte written was carried or counted as left";
+    EXPECT_NE(summaryValue(output, "octets non lus par l'hôte à son départ"), UINT64_MAX) << output;
+}
+
 TEST(PtySession, AHostAtTheWrongSpeedIsGarbledAndFramingErrorsAreCounted)
 {
     simtool_test::SimProcess sim({"--dump", "0000,4"});
@@ -137,7 +201,9 @@ TEST(PtySession, AHostAtTheWrongSpeedIsGarbledAndFramingErrorsAreCounted)
 
     EXPECT_EQ(sim.finish(SIGINT), 0) << sim.errors();
     const std::string& output = sim.output();
-    EXPECT_EQ(summaryValue(output, "octets reçus de l'hôte"), 41u) << output;
+    // The line carries them one by one; what it had no time for is counted apart.
+    EXPECT_EQ(summaryValue(output, "octets reçus de l'hôte") +
+                  summaryValue(output, "octets de l'hôte abandonnés avant la ligne"), 41u) << output;
     const std::uint64_t framingErrors = summaryValue(output, "erreurs de trame \\(FE\\)");
     EXPECT_GE(framingErrors, 1u) << output;
     EXPECT_NE(framingErrors, UINT64_MAX);
