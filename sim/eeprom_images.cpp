@@ -93,7 +93,8 @@ bool Mcu::loadExternalEepromImage(const std::string& path, std::string& error)
         error = sizeError(path, bytes.size(), jedec_->cells().size());
         return false;
     }
-    jedec_->cells() = std::move(bytes);
+    // Into the device's own cells: the bus reads them in place.
+    std::copy(bytes.begin(), bytes.end(), jedec_->cells().begin());
     return true;
 }
 
