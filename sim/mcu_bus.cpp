@@ -269,10 +269,14 @@ bool McuBus::withinTimedWindow() const
 
 std::uint8_t McuBus::readRegister(int offset)
 {
-    if (offset >= Sci::Baud && offset <= Sci::Scdr)
+    if (offset >= Sci::Baud && offset <= Sci::Scdr) {
+        mcu_.sourceTouched();
         return mcu_.sci_->read(offset, static_cast<double>(mcu_.cycles_));
-    if (Timer::handles(offset))
+    }
+    if (Timer::handles(offset)) {
+        mcu_.sourceTouched();
         return mcu_.timer_->read(offset, mcu_.cycles_);
+    }
     return peekRegister(offset);
 }
 
@@ -302,6 +306,7 @@ std::uint8_t McuBus::peekRegister(int offset) const
 void McuBus::writeRegister(int offset, std::uint8_t value)
 {
     if (Timer::handles(offset)) {
+        mcu_.sourceTouched();
         mcu_.timer_->write(offset, value, mcu_.cycles_, withinTimedWindow());
         if (offset == Timer::Tmsk1 || offset == Timer::Tmsk2)
             mcu_.controlsChanged();
@@ -321,6 +326,7 @@ void McuBus::writeRegister(int offset, std::uint8_t value)
     case Sci::Sccr2:
     case Sci::Scsr:
     case Sci::Scdr:
+        mcu_.sourceTouched();
         mcu_.sci_->write(offset, value, static_cast<double>(mcu_.cycles_));
         if (offset == Sci::Sccr2)
             mcu_.controlsChanged();

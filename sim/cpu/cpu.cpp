@@ -118,7 +118,7 @@ struct Cpu::Execute {
         if constexpr (mode == Mode::Immediate8)
             return cpu.fetch8();
         else
-            return cpu.bus_.read(effectiveAddress<mode>(cpu));
+            return cpu.bus_.load(effectiveAddress<mode>(cpu));
     }
 
     template <Mode mode>
@@ -170,7 +170,7 @@ struct Cpu::Execute {
             value = modify(cpu.regs_.ccr, value);
         } else {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
-            cpu.bus_.write(address, modify(cpu.regs_.ccr, cpu.bus_.read(address)));
+            cpu.bus_.store(address, modify(cpu.regs_.ccr, cpu.bus_.load(address)));
         }
     }
 
@@ -260,9 +260,9 @@ struct Cpu::Execute {
         case Operation::Bclr: {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
             const std::uint8_t mask = cpu.fetch8();
-            const std::uint8_t value = bus.read(address);
+            const std::uint8_t value = bus.load(address);
             const auto result = static_cast<std::uint8_t>(operation == Operation::Bset ? value | mask : value & ~mask);
-            bus.write(address, alu::logic8(ccr, result));
+            bus.store(address, alu::logic8(ccr, result));
             break;
         }
         case Operation::Brset:
@@ -270,7 +270,7 @@ struct Cpu::Execute {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
             const std::uint8_t mask = cpu.fetch8();
             const std::uint8_t offset = cpu.fetch8();
-            const std::uint8_t value = bus.read(address);
+            const std::uint8_t value = bus.load(address);
             const auto tested = static_cast<std::uint8_t>(operation == Operation::Brset ? ~value : value);
             branchIf(cpu, (tested & mask) == 0, offset);
             break;
@@ -303,11 +303,14 @@ struct Cpu::Execute {
         case Operation::Wai:
             cpu.stackRegisters();
             cpu.state_ = CpuState::Waiting;
+            cpu.batchEnded_ = true;
             break;
         case Operation::Stop:
             // With S set (the reset state), STOP is a NOP.
-            if (!(ccr & CcrS))
+            if (!(ccr & CcrS)) {
                 cpu.state_ = CpuState::Stopped;
+                cpu.batchEnded_ = true;
+            }
             break;
 
         case Operation::Neg: readModifyWrite<reg, mode>(cpu, alu::neg8); break;
@@ -325,7 +328,7 @@ struct Cpu::Execute {
             if constexpr (isAccumulator(reg))
                 alu::tst8(ccr, accumulator<reg>(cpu));
             else
-                alu::tst8(ccr, bus.read(effectiveAddress<mode>(cpu)));
+                alu::tst8(ccr, bus.load(effectiveAddress<mode>(cpu)));
             break;
 
         case Operation::Sub: accumulator<reg>(cpu) = alu::sub8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), false); break;
@@ -350,7 +353,7 @@ struct Cpu::Execute {
         case Operation::Store: {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
             if constexpr (isAccumulator(reg))
-                bus.write(address, alu::logic8(ccr, accumulator<reg>(cpu)));
+                bus.store(address, alu::logic8(ccr, accumulator<reg>(cpu)));
             else
                 cpu.write16(address, alu::logic16(ccr, register16<reg>(cpu)));
             break;
@@ -378,12 +381,35 @@ int Cpu::step()
 {
     if (state_ != CpuState::Running)
         return stepHalted();
-    if (xirq_ || (interruptHint_ && !(regs_.ccr & CcrI))) {
-        if (const Interrupt interrupt = acceptableInterrupt(); interrupt.vector != 0)
-            return enterInterrupt(interrupt);
+    return stepRunning();
+}
+
+inline int Cpu::stepRunning()
+{
+    if (xirq_ || (interruptHint_ && !(regs_.ccr & CcrI))) [[unlikely]] {
+        if (const int cycles = takeInterrupt())
+            return cycles;
     }
     const std::uint8_t opcode = fetch8();
     return Execute::handlers()[0][opcode](*this, opcode);
+}
+
+std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
+{
+    batchEnded_ = state_ != CpuState::Running;
+    std::uint64_t steps = 0;
+    while (!batchEnded_ && steps < maxSteps && cycles < until) {
+        cycles += static_cast<std::uint64_t>(stepRunning());
+        ++steps;
+    }
+    return steps;
+}
+
+// The cycles of the interrupt entry, or 0 when none is to be taken.
+int Cpu::takeInterrupt()
+{
+    const Interrupt interrupt = acceptableInterrupt();
+    return interrupt.vector != 0 ? enterInterrupt(interrupt) : 0;
 }
 
 int Cpu::stepHalted()
@@ -431,6 +457,8 @@ int Cpu::trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched)
 {
     ++illegalOpcodes_;
     lastIllegalOpcode_ = opcode;
+    lastIllegalAddress_ = address;
+    batchEnded_ = true;
     // The stacked return address is the first byte of the illegal opcode, prefix
     // included, so the handler can look at it.
     regs_.pc = address;
@@ -446,26 +474,26 @@ std::uint16_t Cpu::fetch16()
 
 std::uint16_t Cpu::read16(std::uint16_t address)
 {
-    const std::uint8_t high = bus_.read(address);
-    return static_cast<std::uint16_t>(high << 8 | bus_.read(static_cast<std::uint16_t>(address + 1)));
+    const std::uint8_t high = bus_.load(address);
+    return static_cast<std::uint16_t>(high << 8 | bus_.load(static_cast<std::uint16_t>(address + 1)));
 }
 
 void Cpu::write16(std::uint16_t address, std::uint16_t value)
 {
-    bus_.write(address, static_cast<std::uint8_t>(value >> 8));
-    bus_.write(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value));
+    bus_.store(address, static_cast<std::uint8_t>(value >> 8));
+    bus_.store(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value));
 }
 
 void Cpu::push8(std::uint8_t value)
 {
-    bus_.write(regs_.sp, value);
+    bus_.store(regs_.sp, value);
     --regs_.sp;
 }
 
 std::uint8_t Cpu::pull8()
 {
     ++regs_.sp;
-    return bus_.read(regs_.sp);
+    return bus_.load(regs_.sp);
 }
 
 void Cpu::push16(std::uint16_t value)
