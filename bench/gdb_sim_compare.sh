@@ -33,7 +33,8 @@ SRC
         cd build
         [ -f Makefile ] || "$src/configure" --target=m68hc11-elf --enable-sim --disable-gdb \
             --disable-werror --disable-nls
-        nice make -j"$(nproc)" all-sim
+        # No texinfo needed: the documentation is not built.
+        nice make -j"$(nproc)" MAKEINFO=true all-sim
     ) >"$dir/build.log" 2>&1 || { echo "échec de la construction du simulateur de gdb : voir $dir/build.log" >&2; exit 1; }
 fi
 

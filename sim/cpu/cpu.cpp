@@ -81,8 +81,44 @@ struct Cpu::Execute {
                                static_cast<std::uint16_t>(prefixOf(page) << 8 | opcode), fetched);
     }
 
+    // The plain page's `opcode` with its handler inlined: a case of the run loop's switch.
+    template <int opcode>
+    [[gnu::always_inline]] static int plain(Cpu& cpu)
+    {
+        constexpr auto code = static_cast<std::uint8_t>(opcode);
+        constexpr const Instruction* in = decode(Page::Plain, code);
+        if constexpr (code == prefixOf(Page::Prefix18))
+            return prefixed<Page::Prefix18>(cpu, code);
+        else if constexpr (code == prefixOf(Page::Prefix1A))
+            return prefixed<Page::Prefix1A>(cpu, code);
+        else if constexpr (code == prefixOf(Page::PrefixCD))
+            return prefixed<Page::PrefixCD>(cpu, code);
+        else if constexpr (in == nullptr)
+            return illegal<Page::Plain>(cpu, code);
+        else
+            return instruction<static_cast<std::size_t>(in - kInstructions)>(cpu, code);
+    }
+
+    // One jump through a switch instead of a call through the table.
+    [[gnu::always_inline]] static int dispatch(Cpu& cpu, std::uint8_t opcode)
+    {
+        switch (opcode) {
+#define TALVERO_CASE(n) \
+    case (n): return plain<(n)>(cpu);
+#define TALVERO_CASE4(n) TALVERO_CASE(n) TALVERO_CASE((n) + 1) TALVERO_CASE((n) + 2) TALVERO_CASE((n) + 3)
+#define TALVERO_CASE16(n) TALVERO_CASE4(n) TALVERO_CASE4((n) + 4) TALVERO_CASE4((n) + 8) TALVERO_CASE4((n) + 12)
+#define TALVERO_CASE64(n) TALVERO_CASE16(n) TALVERO_CASE16((n) + 16) TALVERO_CASE16((n) + 32) TALVERO_CASE16((n) + 48)
+            TALVERO_CASE64(0) TALVERO_CASE64(64) TALVERO_CASE64(128) TALVERO_CASE64(192)
+#undef TALVERO_CASE64
+#undef TALVERO_CASE16
+#undef TALVERO_CASE4
+#undef TALVERO_CASE
+        }
+        return 0;  // not reached: every byte has its case
+    }
+
     template <std::size_t row>
-    static int instruction(Cpu& cpu, std::uint8_t opcode)
+    [[gnu::always_inline]] static int instruction(Cpu& cpu, std::uint8_t opcode)
     {
         constexpr Instruction in = kInstructions[row];
         if constexpr (in.operation == Operation::Test) {
@@ -394,12 +430,19 @@ inline int Cpu::stepRunning()
     return Execute::handlers()[0][opcode](*this, opcode);
 }
 
-std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
+[[gnu::flatten]] std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
 {
     batchEnded_ = state_ != CpuState::Running;
     std::uint64_t steps = 0;
     while (!batchEnded_ && steps < maxSteps && cycles < until) {
-        cycles += static_cast<std::uint64_t>(stepRunning());
+        int used = 0;
+        if (xirq_ || (interruptHint_ && !(regs_.ccr & CcrI))) [[unlikely]]
+            used = takeInterrupt();
+        if (used == 0) {
+            const std::uint8_t opcode = fetch8();
+            used = Execute::dispatch(*this, opcode);
+        }
+        cycles += static_cast<std::uint64_t>(used);
         ++steps;
     }
     return steps;
