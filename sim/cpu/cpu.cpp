@@ -339,13 +339,13 @@ struct Cpu::Execute {
         case Operation::Wai:
             cpu.stackRegisters();
             cpu.state_ = CpuState::Waiting;
-            cpu.batchEnded_ = true;
+            cpu.batchUntil_ = 0;
             break;
         case Operation::Stop:
             // With S set (the reset state), STOP is a NOP.
             if (!(ccr & CcrS)) {
                 cpu.state_ = CpuState::Stopped;
-                cpu.batchEnded_ = true;
+                cpu.batchUntil_ = 0;
             }
             break;
 
@@ -422,7 +422,7 @@ int Cpu::step()
 
 inline int Cpu::stepRunning()
 {
-    if (xirq_ || (interruptHint_ && !(regs_.ccr & CcrI))) [[unlikely]] {
+    if (attention_ && (xirq_ || !(regs_.ccr & CcrI))) [[unlikely]] {
         if (const int cycles = takeInterrupt())
             return cycles;
     }
@@ -432,11 +432,11 @@ inline int Cpu::stepRunning()
 
 [[gnu::flatten]] std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
 {
-    batchEnded_ = state_ != CpuState::Running;
+    batchUntil_ = state_ == CpuState::Running ? until : 0;
     std::uint64_t steps = 0;
-    while (!batchEnded_ && steps < maxSteps && cycles < until) {
+    while (cycles < batchUntil_ && steps < maxSteps) {
         int used = 0;
-        if (xirq_ || (interruptHint_ && !(regs_.ccr & CcrI))) [[unlikely]]
+        if (attention_ && (xirq_ || !(regs_.ccr & CcrI))) [[unlikely]]
             used = takeInterrupt();
         if (used == 0) {
             const std::uint8_t opcode = fetch8();
@@ -501,7 +501,7 @@ int Cpu::trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched)
     ++illegalOpcodes_;
     lastIllegalOpcode_ = opcode;
     lastIllegalAddress_ = address;
-    batchEnded_ = true;
+    batchUntil_ = 0;
     // The stacked return address is the first byte of the illegal opcode, prefix
     // included, so the handler can look at it.
     regs_.pc = address;

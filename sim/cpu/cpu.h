@@ -93,21 +93,29 @@ public:
     std::uint64_t runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps);
     // Ends the runBatch() under way after the present step (its caller's interrupt hint
     // may no longer hold).
-    void endBatch() { batchEnded_ = true; }
+    void endBatch() { batchUntil_ = 0; }
 
     Registers& regs() { return regs_; }
     const Registers& regs() const { return regs_; }
     CpuState state() const { return state_; }
 
     // Level of the XIRQ pin (true = asserted). Masked by the X bit.
-    void setXirq(bool asserted) { xirq_ = asserted; }
+    void setXirq(bool asserted)
+    {
+        xirq_ = asserted;
+        attention_ = xirq_ || interruptHint_;
+    }
     // The MCU's highest-priority pending I-maskable interrupt (IRQ pin, SCI, timers...):
     // its vector address, or 0 when none is pending. Masked by the I bit.
     std::function<std::uint16_t()> pendingInterrupt;
     // A cheap hint for the MCU: while false, the CPU does not call pendingInterrupt at
     // all. An MCU that keeps it up to date (true as soon as any interrupt source may be
     // pending) spares the call on every instruction; the default, true, polls always.
-    void setInterruptPending(bool pending) { interruptHint_ = pending; }
+    void setInterruptPending(bool pending)
+    {
+        interruptHint_ = pending;
+        attention_ = xirq_ || interruptHint_;
+    }
     // Special test mode, the only one where the TEST opcode is legal; elsewhere it traps
     // as an illegal opcode.
     void setTestMode(bool enabled) { testMode_ = enabled; }
@@ -132,7 +140,10 @@ private:
     // Implementation details below may be extended by the CPU's author.
     bool interruptHint_ = true;
     bool testMode_ = false;
-    bool batchEnded_ = false;
+    // XIRQ or the hint: one test per instruction when neither is up.
+    bool attention_ = true;
+    // runBatch() runs while the clock is below this; 0 ends the batch.
+    std::uint64_t batchUntil_ = 0;
     std::uint16_t lastIllegalAddress_ = 0;
 
     struct Interrupt {
