@@ -7,7 +7,7 @@ apt-get install -y --no-install-recommends \
   cmake g++ make ninja-build pkg-config \
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev \
   libgtest-dev libgmock-dev \
-  binutils-m68hc1x \
+  binutils-m68hc1x srecord \
   nlohmann-json3-dev \
   xvfb xauth x11-apps imagemagick xdotool \
   fonts-dejavu-core fonts-liberation \
