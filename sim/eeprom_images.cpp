@@ -104,6 +104,7 @@ bool Mcu::loadExternalEepromImage(const std::string& path, std::string& error)
     std::string bytes;
     if (!readImage(path, jedec_->cells().size(), false, bytes, error))
         return false;
+    // Into the device's own cells: the bus reads them in place.
     std::copy(bytes.begin(), bytes.end(), jedec_->cells().begin());
     return true;
 }

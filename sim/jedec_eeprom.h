@@ -29,6 +29,8 @@ public:
     // Completes a write cycle still in progress (before saving an image).
     void finishWrite();
     bool busy(std::uint64_t now) const { return pending_ && now < pendingEnd_; }
+    // A write began and no access has completed it yet (its cycle may be over).
+    bool writePending() const { return pending_; }
     bool softwareProtected() const { return protected_; }
 
     std::uint64_t bytesWritten() const { return bytesWritten_; }

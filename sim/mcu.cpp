@@ -57,8 +57,27 @@ void Mcu::reset(ResetMode mode)
 
 void Mcu::controlsChanged()
 {
-    cpu_->setInterruptPending(sci_->interruptsEnabled() || timer_->interruptsEnabled());
+    cpu_->setInterruptPending(sourcesEnabled());
     cpu_->setTestMode(bus_->mode() == OperatingMode::SpecialTest);
+    if (quietBatch_) {
+        quietBatch_ = false;
+        cpu_->endBatch();
+    }
+}
+
+bool Mcu::sourcesEnabled() const
+{
+    return sci_->interruptsEnabled() || timer_->interruptsEnabled();
+}
+
+void Mcu::sourceTouched()
+{
+    // Back to asking at every instruction until the next batch works it out again.
+    if (quietBatch_) {
+        quietBatch_ = false;
+        cpu_->setInterruptPending(sourcesEnabled());
+        cpu_->endBatch();
+    }
 }
 
 std::uint64_t Mcu::cyclesFromMicros(double micros) const
@@ -145,6 +164,53 @@ double Mcu::nextInterruptEvent()
     return std::max(next, static_cast<double>(cycles_));
 }
 
+std::uint64_t Mcu::nextSourceEvent()
+{
+    std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
+    if (sci_->interruptsEnabled()) {
+        const double sci = std::ceil(sci_->nextEventTime());
+        if (sci < static_cast<double>(next))
+            next = static_cast<std::uint64_t>(std::max(sci, 0.0));
+    }
+    if (timer_->interruptsEnabled())
+        next = std::min(next, timer_->nextEventTime());
+    return next;
+}
+
+std::uint64_t Mcu::runCpu(std::uint64_t until, std::uint64_t maxSteps)
+{
+    // Between two events of the interrupt sources only the program's own accesses to
+    // their registers can raise or clear a request: with none pending now, the CPU need
+    // not ask again before the next event or such an access.
+    std::uint64_t horizon = until;
+    if (sourcesEnabled() && pendingInterruptVector() == 0) {
+        const std::uint64_t next = nextSourceEvent();
+        if (next > cycles_) {
+            horizon = std::min(horizon, next);
+            quietBatch_ = true;
+            cpu_->setInterruptPending(false);
+        }
+    }
+    const std::uint64_t steps = cpu_->runBatch(cycles_, horizon, maxSteps);
+    if (quietBatch_) {
+        quietBatch_ = false;
+        cpu_->setInterruptPending(true);
+    }
+    return steps;
+}
+
+std::uint64_t Mcu::runSteps(std::uint64_t cycle, std::uint64_t maxSteps)
+{
+    if (bootloader_->active())
+        return 0;
+    const std::uint64_t illegalBefore = cpu_->illegalOpcodes();
+    std::uint64_t steps = 0;
+    while (steps < maxSteps && cycles_ < cycle && cpu_->state() == CpuState::Running
+           && cpu_->illegalOpcodes() == illegalBefore)
+        steps += runCpu(cycle, maxSteps - steps);
+    return steps;
+}
+
 void Mcu::run(std::uint64_t cycles)
 {
     runUntil(cycles_ + cycles);
@@ -158,7 +224,7 @@ void Mcu::runUntil(std::uint64_t cycle)
             continue;
         }
         while (cycles_ < cycle && cpu_->state() == CpuState::Running)
-            cycles_ += static_cast<std::uint64_t>(cpu_->step());
+            runCpu(cycle, std::numeric_limits<std::uint64_t>::max());
         if (cycles_ >= cycle)
             break;
         // Waiting or stopped: nothing happens before the next event of an enabled
@@ -199,7 +265,8 @@ HaltReason Mcu::runUntilHalt(std::uint64_t maxCycles)
     const std::uint64_t end = cycles_ + maxCycles;
     const std::uint64_t illegalBefore = cpu_->illegalOpcodes();
     while (cycles_ < end) {
-        step();
+        if (runSteps(end, std::numeric_limits<std::uint64_t>::max()) == 0)
+            step();
         if (cpu_->illegalOpcodes() != illegalBefore)
             return HaltReason::IllegalOpcode;
         if (cpu_->state() == CpuState::Waiting)

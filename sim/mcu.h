@@ -101,6 +101,11 @@ public:
     HaltReason runUntilHalt(std::uint64_t maxCycles);
     // One instruction (or one bootloader event); returns the E cycles used.
     int step();
+    // Steps as step() does, but only while the CPU runs the program, until `cycle` is
+    // reached, `maxSteps` steps have run or the CPU stops running instructions: WAI,
+    // STOP or an illegal opcode trap. Returns the steps run (0 when the bootstrap ROM has
+    // control or the CPU waits or is stopped).
+    std::uint64_t runSteps(std::uint64_t cycle, std::uint64_t maxSteps);
 
     std::uint64_t cycles() const { return cycles_; }
     double eClockHz() const { return config_.eClockHz; }
@@ -156,6 +161,14 @@ private:
     // Keeps the CPU's hints in step with the registers: whether an interrupt source is
     // enabled at all, and whether TEST is legal (special test mode).
     void controlsChanged();
+    // The program touched a register of an interrupt source: a request may have been
+    // raised or cleared, or the next event moved.
+    void sourceTouched();
+    bool sourcesEnabled() const;
+    // The next cycle at which an enabled interrupt source's flags may change (or max).
+    std::uint64_t nextSourceEvent();
+    // One batch of CPU steps up to `until` or the next source event.
+    std::uint64_t runCpu(std::uint64_t until, std::uint64_t maxSteps);
 
     McuConfig config_;
     std::uint64_t cycles_ = 0;
@@ -170,6 +183,8 @@ private:
     std::unique_ptr<Bootloader> bootloader_;
     std::vector<Pd5Change> pd5Log_;
     bool pd5Level_ = true;
+    // True while a batch runs with the CPU told that no interrupt is pending.
+    bool quietBatch_ = false;
 };
 
 } // namespace sim

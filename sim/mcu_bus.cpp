@@ -102,8 +102,10 @@ McuBus::Area McuBus::locate(std::uint16_t address, int& offset) const
         return Area::Eeprom;
     const OperatingMode current = mode();
     const bool expanded = current == OperatingMode::Expanded || current == OperatingMode::SpecialTest;
-    if (expanded && mcu_.jedec_ && mcu_.jedec_->selects(address))
+    if (expanded && mcu_.jedec_ && mcu_.jedec_->selects(address)) {
+        offset = static_cast<int>(mcu_.jedec_->deviceAddress(address));
         return Area::External;
+    }
     return Area::None;
 }
 
@@ -162,9 +164,10 @@ void McuBus::rebuildPages(int firstPage, int lastPage)
                 readPages_[page] = mcu_.eeprom_->cells().data() + firstOffset;
             break;
         case Area::External:
-            // Plain reads while the device is idle; during a write cycle reads poll it.
-            if (!mcu_.jedec_->busy(mcu_.cycles_))
-                readPages_[page] = mcu_.jedec_->cells().data() + mcu_.jedec_->deviceAddress(first);
+            // Plain reads while no write is outstanding; during a write cycle reads poll
+            // the device (toggle bits), and the first read after it puts the byte in place.
+            if (!mcu_.jedec_->writePending())
+                readPages_[page] = mcu_.jedec_->cells().data() + firstOffset;
             break;
         default:
             break;
@@ -194,7 +197,7 @@ std::uint8_t McuBus::readSlow(std::uint16_t address)
         return mcu_.eeprom_->latched() ? 0xFF : mcu_.eeprom_->cells()[static_cast<std::size_t>(offset)];
     case Area::External: {
         const std::uint8_t value = mcu_.jedec_->read(address, mcu_.cycles_);
-        if (externalPagesStale_ && !mcu_.jedec_->busy(mcu_.cycles_)) {
+        if (externalPagesStale_ && !mcu_.jedec_->writePending()) {
             externalPagesStale_ = false;
             rebuildPages();
         }
@@ -232,7 +235,7 @@ void McuBus::write(std::uint16_t address, std::uint8_t value)
     case Area::Eeprom: mcu_.eeprom_->latch(offset, value); break;
     case Area::External:
         mcu_.jedec_->write(address, value, mcu_.cycles_);
-        if (mcu_.jedec_->busy(mcu_.cycles_) && !externalPagesStale_) {
+        if (mcu_.jedec_->writePending() && !externalPagesStale_) {
             externalPagesStale_ = true;
             rebuildPages();
         }
@@ -266,10 +269,14 @@ bool McuBus::withinTimedWindow() const
 
 std::uint8_t McuBus::readRegister(int offset)
 {
-    if (offset >= Sci::Baud && offset <= Sci::Scdr)
+    if (offset >= Sci::Baud && offset <= Sci::Scdr) {
+        mcu_.sourceTouched();
         return mcu_.sci_->read(offset, static_cast<double>(mcu_.cycles_));
-    if (Timer::handles(offset))
+    }
+    if (Timer::handles(offset)) {
+        mcu_.sourceTouched();
         return mcu_.timer_->read(offset, mcu_.cycles_);
+    }
     return peekRegister(offset);
 }
 
@@ -299,6 +306,7 @@ std::uint8_t McuBus::peekRegister(int offset) const
 void McuBus::writeRegister(int offset, std::uint8_t value)
 {
     if (Timer::handles(offset)) {
+        mcu_.sourceTouched();
         mcu_.timer_->write(offset, value, mcu_.cycles_, withinTimedWindow());
         if (offset == Timer::Tmsk1 || offset == Timer::Tmsk2)
             mcu_.controlsChanged();
@@ -318,6 +326,7 @@ void McuBus::writeRegister(int offset, std::uint8_t value)
     case Sci::Sccr2:
     case Sci::Scsr:
     case Sci::Scdr:
+        mcu_.sourceTouched();
         mcu_.sci_->write(offset, value, static_cast<double>(mcu_.cycles_));
         if (offset == Sci::Sccr2)
             mcu_.controlsChanged();

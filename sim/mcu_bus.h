@@ -58,8 +58,6 @@ private:
     std::vector<std::uint8_t> ram_;
     std::array<std::uint8_t, 256> bootRom_{};
     std::array<std::uint8_t, 96> registers_{};
-    std::array<const std::uint8_t*, 256> readPages_{};
-    std::array<std::uint8_t*, 256> writePages_{};
     std::uint8_t hprio_ = 0;
     std::uint8_t init_ = 0x01;
     std::uint8_t config_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "simtool/exit_codes.h"
 #include "simtool/pin_recorder.h"
@@ -13,6 +14,8 @@ namespace simtool {
 namespace {
 
 constexpr int BreakBits = 20;
+// Steps between two looks at TxD, the pins and the stop flag (a power of two).
+constexpr std::uint64_t StepsBetweenLooks = 0x1000;
 constexpr std::uint16_t Scsr = 0x102E, Sccr2 = 0x102D;
 constexpr std::uint8_t Tc = 0x40, SciInterrupts = 0xF0;
 
@@ -121,13 +124,27 @@ RunOutcome ProgramRunner::run(std::uint64_t maxCycles, const volatile std::sig_a
     txReceiver_.skipTo(std::max(static_cast<double>(startCycle), mcu_.txLine().freeAt()));
     const std::uint64_t startInstructions = cpu.instructions();
     const std::uint64_t startIllegal = cpu.illegalOpcodes();
+    const std::uint64_t endCycle =
+        maxCycles > std::numeric_limits<std::uint64_t>::max() - startCycle ? std::numeric_limits<std::uint64_t>::max()
+                                                                           : startCycle + maxCycles;
     std::uint64_t steps = 0;
     while (mcu_.cycles() - startCycle < maxCycles) {
-        if (tracer_)
-            tracer_->before(mcu_);
-        const std::uint16_t address = cpu.regs().pc;
-        mcu_.step();
-        if ((++steps & 0xFFF) == 0) {
+        std::uint16_t address = cpu.regs().pc;
+        // Untraced, the program runs in batches up to the next look at TxD, the pins and
+        // the stop flag; a batch ends early where the program halts.
+        const std::uint64_t untilLook = StepsBetweenLooks - (steps & (StepsBetweenLooks - 1));
+        const std::uint64_t batch = tracer_ ? 0 : mcu_.runSteps(endCycle, untilLook);
+        if (batch == 0) {
+            if (tracer_)
+                tracer_->before(mcu_);
+            mcu_.step();
+            ++steps;
+        } else {
+            steps += batch;
+            address = cpu.illegalOpcodes() != startIllegal ? cpu.lastIllegalAddress()
+                                                           : static_cast<std::uint16_t>(cpu.regs().pc - 1);
+        }
+        if ((steps & (StepsBetweenLooks - 1)) == 0) {
             collectTransmitted(outcome.transmitted, static_cast<double>(mcu_.cycles()));
             if (pins_)
                 pins_->update();

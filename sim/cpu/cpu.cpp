@@ -81,8 +81,44 @@ struct Cpu::Execute {
                                static_cast<std::uint16_t>(prefixOf(page) << 8 | opcode), fetched);
     }
 
+    // The plain page's `opcode` with its handler inlined: a case of the run loop's switch.
+    template <int opcode>
+    [[gnu::always_inline]] static int plain(Cpu& cpu)
+    {
+        constexpr auto code = static_cast<std::uint8_t>(opcode);
+        constexpr const Instruction* in = decode(Page::Plain, code);
+        if constexpr (code == prefixOf(Page::Prefix18))
+            return prefixed<Page::Prefix18>(cpu, code);
+        else if constexpr (code == prefixOf(Page::Prefix1A))
+            return prefixed<Page::Prefix1A>(cpu, code);
+        else if constexpr (code == prefixOf(Page::PrefixCD))
+            return prefixed<Page::PrefixCD>(cpu, code);
+        else if constexpr (in == nullptr)
+            return illegal<Page::Plain>(cpu, code);
+        else
+            return instruction<static_cast<std::size_t>(in - kInstructions)>(cpu, code);
+    }
+
+    // One jump through a switch instead of a call through the table.
+    [[gnu::always_inline]] static int dispatch(Cpu& cpu, std::uint8_t opcode)
+    {
+        switch (opcode) {
+#define TALVERO_CASE(n) \
+    case (n): return plain<(n)>(cpu);
+#define TALVERO_CASE4(n) TALVERO_CASE(n) TALVERO_CASE((n) + 1) TALVERO_CASE((n) + 2) TALVERO_CASE((n) + 3)
+#define TALVERO_CASE16(n) TALVERO_CASE4(n) TALVERO_CASE4((n) + 4) TALVERO_CASE4((n) + 8) TALVERO_CASE4((n) + 12)
+#define TALVERO_CASE64(n) TALVERO_CASE16(n) TALVERO_CASE16((n) + 16) TALVERO_CASE16((n) + 32) TALVERO_CASE16((n) + 48)
+            TALVERO_CASE64(0) TALVERO_CASE64(64) TALVERO_CASE64(128) TALVERO_CASE64(192)
+#undef TALVERO_CASE64
+#undef TALVERO_CASE16
+#undef TALVERO_CASE4
+#undef TALVERO_CASE
+        }
+        return 0;  // not reached: every byte has its case
+    }
+
     template <std::size_t row>
-    static int instruction(Cpu& cpu, std::uint8_t opcode)
+    [[gnu::always_inline]] static int instruction(Cpu& cpu, std::uint8_t opcode)
     {
         constexpr Instruction in = kInstructions[row];
         if constexpr (in.operation == Operation::Test) {
@@ -118,7 +154,7 @@ struct Cpu::Execute {
         if constexpr (mode == Mode::Immediate8)
             return cpu.fetch8();
         else
-            return cpu.bus_.read(effectiveAddress<mode>(cpu));
+            return cpu.bus_.load(effectiveAddress<mode>(cpu));
     }
 
     template <Mode mode>
@@ -170,7 +206,7 @@ struct Cpu::Execute {
             value = modify(cpu.regs_.ccr, value);
         } else {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
-            cpu.bus_.write(address, modify(cpu.regs_.ccr, cpu.bus_.read(address)));
+            cpu.bus_.store(address, modify(cpu.regs_.ccr, cpu.bus_.load(address)));
         }
     }
 
@@ -260,9 +296,9 @@ struct Cpu::Execute {
         case Operation::Bclr: {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
             const std::uint8_t mask = cpu.fetch8();
-            const std::uint8_t value = bus.read(address);
+            const std::uint8_t value = bus.load(address);
             const auto result = static_cast<std::uint8_t>(operation == Operation::Bset ? value | mask : value & ~mask);
-            bus.write(address, alu::logic8(ccr, result));
+            bus.store(address, alu::logic8(ccr, result));
             break;
         }
         case Operation::Brset:
@@ -270,7 +306,7 @@ struct Cpu::Execute {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
             const std::uint8_t mask = cpu.fetch8();
             const std::uint8_t offset = cpu.fetch8();
-            const std::uint8_t value = bus.read(address);
+            const std::uint8_t value = bus.load(address);
             const auto tested = static_cast<std::uint8_t>(operation == Operation::Brset ? ~value : value);
             branchIf(cpu, (tested & mask) == 0, offset);
             break;
@@ -303,11 +339,14 @@ struct Cpu::Execute {
         case Operation::Wai:
             cpu.stackRegisters();
             cpu.state_ = CpuState::Waiting;
+            cpu.batchUntil_ = 0;
             break;
         case Operation::Stop:
             // With S set (the reset state), STOP is a NOP.
-            if (!(ccr & CcrS))
+            if (!(ccr & CcrS)) {
                 cpu.state_ = CpuState::Stopped;
+                cpu.batchUntil_ = 0;
+            }
             break;
 
         case Operation::Neg: readModifyWrite<reg, mode>(cpu, alu::neg8); break;
@@ -325,7 +364,7 @@ struct Cpu::Execute {
             if constexpr (isAccumulator(reg))
                 alu::tst8(ccr, accumulator<reg>(cpu));
             else
-                alu::tst8(ccr, bus.read(effectiveAddress<mode>(cpu)));
+                alu::tst8(ccr, bus.load(effectiveAddress<mode>(cpu)));
             break;
 
         case Operation::Sub: accumulator<reg>(cpu) = alu::sub8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), false); break;
@@ -350,7 +389,7 @@ struct Cpu::Execute {
         case Operation::Store: {
             const std::uint16_t address = effectiveAddress<mode>(cpu);
             if constexpr (isAccumulator(reg))
-                bus.write(address, alu::logic8(ccr, accumulator<reg>(cpu)));
+                bus.store(address, alu::logic8(ccr, accumulator<reg>(cpu)));
             else
                 cpu.write16(address, alu::logic16(ccr, register16<reg>(cpu)));
             break;
@@ -378,12 +417,42 @@ int Cpu::step()
 {
     if (state_ != CpuState::Running)
         return stepHalted();
-    if (xirq_ || (interruptHint_ && !(regs_.ccr & CcrI))) {
-        if (const Interrupt interrupt = acceptableInterrupt(); interrupt.vector != 0)
-            return enterInterrupt(interrupt);
+    return stepRunning();
+}
+
+inline int Cpu::stepRunning()
+{
+    if (attention_ && (xirq_ || !(regs_.ccr & CcrI))) [[unlikely]] {
+        if (const int cycles = takeInterrupt())
+            return cycles;
     }
     const std::uint8_t opcode = fetch8();
     return Execute::handlers()[0][opcode](*this, opcode);
+}
+
+[[gnu::flatten]] std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
+{
+    batchUntil_ = state_ == CpuState::Running ? until : 0;
+    std::uint64_t steps = 0;
+    while (cycles < batchUntil_ && steps < maxSteps) {
+        int used = 0;
+        if (attention_ && (xirq_ || !(regs_.ccr & CcrI))) [[unlikely]]
+            used = takeInterrupt();
+        if (used == 0) {
+            const std::uint8_t opcode = fetch8();
+            used = Execute::dispatch(*this, opcode);
+        }
+        cycles += static_cast<std::uint64_t>(used);
+        ++steps;
+    }
+    return steps;
+}
+
+// The cycles of the interrupt entry, or 0 when none is to be taken.
+int Cpu::takeInterrupt()
+{
+    const Interrupt interrupt = acceptableInterrupt();
+    return interrupt.vector != 0 ? enterInterrupt(interrupt) : 0;
 }
 
 int Cpu::stepHalted()
@@ -431,6 +500,8 @@ int Cpu::trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched)
 {
     ++illegalOpcodes_;
     lastIllegalOpcode_ = opcode;
+    lastIllegalAddress_ = address;
+    batchUntil_ = 0;
     // The stacked return address is the first byte of the illegal opcode, prefix
     // included, so the handler can look at it.
     regs_.pc = address;
@@ -446,26 +517,26 @@ std::uint16_t Cpu::fetch16()
 
 std::uint16_t Cpu::read16(std::uint16_t address)
 {
-    const std::uint8_t high = bus_.read(address);
-    return static_cast<std::uint16_t>(high << 8 | bus_.read(static_cast<std::uint16_t>(address + 1)));
+    const std::uint8_t high = bus_.load(address);
+    return static_cast<std::uint16_t>(high << 8 | bus_.load(static_cast<std::uint16_t>(address + 1)));
 }
 
 void Cpu::write16(std::uint16_t address, std::uint16_t value)
 {
-    bus_.write(address, static_cast<std::uint8_t>(value >> 8));
-    bus_.write(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value));
+    bus_.store(address, static_cast<std::uint8_t>(value >> 8));
+    bus_.store(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value));
 }
 
 void Cpu::push8(std::uint8_t value)
 {
-    bus_.write(regs_.sp, value);
+    bus_.store(regs_.sp, value);
     --regs_.sp;
 }
 
 std::uint8_t Cpu::pull8()
 {
     ++regs_.sp;
-    return bus_.read(regs_.sp);
+    return bus_.load(regs_.sp);
 }
 
 void Cpu::push16(std::uint16_t value)

@@ -3,6 +3,7 @@
 // pages, with the reference manual's flags and E-cycle counts. It sees memory only
 // through a Bus; peripherals are advanced by the MCU with the cycles each step returns.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,28 @@ public:
     {
         return static_cast<std::uint16_t>(read(address) << 8 | read(static_cast<std::uint16_t>(address + 1)));
     }
+
+    // read() and write() without a call where a page of plain memory allows it: the CPU's
+    // way to memory.
+    std::uint8_t load(std::uint16_t address)
+    {
+        if (const std::uint8_t* page = readPages_[address >> 8])
+            return page[address & 0xFF];
+        return read(address);
+    }
+    void store(std::uint16_t address, std::uint8_t value)
+    {
+        if (std::uint8_t* page = writePages_[address >> 8])
+            page[address & 0xFF] = value;
+        else
+            write(address, value);
+    }
+
+protected:
+    // The 256-byte pages that are plain memory, read or written with no side effect, or
+    // null. A bus that fills them keeps them in step with what read() and write() do.
+    std::array<const std::uint8_t*, 256> readPages_{};
+    std::array<std::uint8_t*, 256> writePages_{};
 };
 
 // Condition code register bits.
@@ -63,20 +86,36 @@ public:
     // Idle cycles change nothing but time, so an MCU may advance its peripherals in
     // larger strides while state() is not Running.
     int step();
+    // Steps as step() does while the CPU is running, adding each step's cycles to
+    // `cycles` (the caller's clock, which the bus may read during a step), until it
+    // reaches `until`, `maxSteps` steps have run, the CPU halts (WAI, STOP), an illegal
+    // opcode traps or endBatch() is called. Returns the steps run.
+    std::uint64_t runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps);
+    // Ends the runBatch() under way after the present step (its caller's interrupt hint
+    // may no longer hold).
+    void endBatch() { batchUntil_ = 0; }
 
     Registers& regs() { return regs_; }
     const Registers& regs() const { return regs_; }
     CpuState state() const { return state_; }
 
     // Level of the XIRQ pin (true = asserted). Masked by the X bit.
-    void setXirq(bool asserted) { xirq_ = asserted; }
+    void setXirq(bool asserted)
+    {
+        xirq_ = asserted;
+        attention_ = xirq_ || interruptHint_;
+    }
     // The MCU's highest-priority pending I-maskable interrupt (IRQ pin, SCI, timers...):
     // its vector address, or 0 when none is pending. Masked by the I bit.
     std::function<std::uint16_t()> pendingInterrupt;
     // A cheap hint for the MCU: while false, the CPU does not call pendingInterrupt at
     // all. An MCU that keeps it up to date (true as soon as any interrupt source may be
     // pending) spares the call on every instruction; the default, true, polls always.
-    void setInterruptPending(bool pending) { interruptHint_ = pending; }
+    void setInterruptPending(bool pending)
+    {
+        interruptHint_ = pending;
+        attention_ = xirq_ || interruptHint_;
+    }
     // Special test mode, the only one where the TEST opcode is legal; elsewhere it traps
     // as an illegal opcode.
     void setTestMode(bool enabled) { testMode_ = enabled; }
@@ -87,6 +126,8 @@ public:
     // The opcode (with its page prefix in the high byte, 0 for the plain page) of the
     // last illegal opcode trapped.
     std::uint16_t lastIllegalOpcode() const { return lastIllegalOpcode_; }
+    // Its address (of the prefix, for a page prefix).
+    std::uint16_t lastIllegalAddress() const { return lastIllegalAddress_; }
 
 private:
     Bus& bus_;
@@ -99,6 +140,11 @@ private:
     // Implementation details below may be extended by the CPU's author.
     bool interruptHint_ = true;
     bool testMode_ = false;
+    // XIRQ or the hint: one test per instruction when neither is up.
+    bool attention_ = true;
+    // runBatch() runs while the clock is below this; 0 ends the batch.
+    std::uint64_t batchUntil_ = 0;
+    std::uint16_t lastIllegalAddress_ = 0;
 
     struct Interrupt {
         std::uint16_t vector = 0;   // 0: none to take
@@ -107,12 +153,15 @@ private:
     // The instruction handlers, one per opcode, generated from the instruction table.
     struct Execute;
 
+    int stepRunning();
     int stepHalted();
+    // Rare paths, kept out of line so that the instruction path stays lean.
+    [[gnu::noinline]] int takeInterrupt();
     Interrupt acceptableInterrupt();
-    int enterInterrupt(Interrupt interrupt);
-    int trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched);
+    [[gnu::noinline]] int enterInterrupt(Interrupt interrupt);
+    [[gnu::noinline]] int trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched);
 
-    std::uint8_t fetch8() { return bus_.read(regs_.pc++); }
+    std::uint8_t fetch8() { return bus_.load(regs_.pc++); }
     std::uint16_t fetch16();
     std::uint16_t read16(std::uint16_t address);
     void write16(std::uint16_t address, std::uint16_t value);

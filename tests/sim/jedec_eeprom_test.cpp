@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 namespace sim {
 namespace {
 
@@ -102,6 +106,56 @@ TEST_P(JedecTest, WriteAfterUnlockIsDataEvenAtACommandAddress)
     unlock(device, 0);
     device.write(0xD555, 0xAA, 1);
     EXPECT_EQ(device.read(0xD555, 5000), 0xAA);
+}
+
+// Through the MCU's bus, where plain reads of the device take a fast path: a write cycle
+// must still show its polling bits, then the new byte; an image loaded later is what reads
+// see.
+TEST_P(JedecTest, TheMcuReadsTheDeviceAsItChanges)
+{
+    McuConfig config;
+    config.resetMode = ResetMode::Expanded;
+    ExternalEepromConfig device;
+    device.size = GetParam().size;
+    device.base = GetParam().base;
+    device.writeCycleMicros = 500;
+    device.softwareProtected = false;
+    config.externalEeprom = device;
+    Mcu mcu(config);
+    Bus& bus = mcu.bus();
+    const std::uint16_t target = GetParam().target;
+    const auto other = static_cast<std::uint16_t>(target ^ 0x0100);
+    ASSERT_TRUE(mcu.poke(other, 0x11));
+    EXPECT_EQ(bus.read(other), 0x11);
+
+    bus.write(target, 0x3C);
+    const std::uint8_t first = bus.read(target);
+    const std::uint8_t second = bus.read(other);
+    EXPECT_EQ(first & 0x80, 0x80) << "data polling, bit 7 complemented";
+    EXPECT_NE(first & 0x40, second & 0x40) << "bit 6 toggles, whatever the address";
+    mcu.run(1000);
+    EXPECT_EQ(bus.read(other), 0x11);
+    EXPECT_EQ(bus.read(target), 0x3C);
+
+    // A cycle of no length: the byte is there at the next read.
+    McuConfig instant = config;
+    instant.externalEeprom->writeCycleMicros = 0;
+    Mcu quick(instant);
+    EXPECT_EQ(quick.bus().read(target), 0xFF);
+    quick.bus().write(target, 0x5A);
+    EXPECT_EQ(quick.bus().read(target), 0x5A);
+
+    const std::string image = testing::TempDir() + "talvero_jedec_bus_test.bin";
+    {
+        std::ofstream out(image, std::ios::binary);
+        const std::string bytes(GetParam().size, '\x77');
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::string error;
+    ASSERT_TRUE(mcu.loadExternalEepromImage(image, error)) << error;
+    std::remove(image.c_str());
+    EXPECT_EQ(bus.read(target), 0x77);
+    EXPECT_EQ(bus.read(other), 0x77);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, JedecTest,

@@ -5,12 +5,14 @@
 #include "sim/internal_eeprom.h"
 #include "sim/jedec_eeprom.h"
 #include "sim/mcu.h"
+#include "s19_image.h"
 #include "test_config.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace sim {
 namespace {
@@ -305,6 +307,43 @@ TEST(McuVariantTest, NamesAndShortForms)
     EXPECT_EQ(variantFromName("E2"), Variant::MC68HC811E2);
     EXPECT_EQ(variantFromName("f1"), Variant::MC68HC11F1);
     EXPECT_EQ(variantFromName("A8"), std::nullopt);
+}
+
+// run() and runUntilHalt() go in batches between the interrupt sources' events; the
+// result must be that of single steps: the same interrupts at the same cycles, the same
+// registers, RAM and characters sent.
+TEST(McuRunTest, BatchesDoWhatSingleStepsDo)
+{
+    const std::vector<std::uint8_t> image =
+        testing_support::s19Image(SIM_TEST_PROGRAMS "/sim_interrupt_mix.s19", 0xF800, 0x800);
+    auto make = [&image] {
+        auto mcu = std::make_unique<Mcu>(configFor(Variant::MC68HC811E2, ResetMode::SingleChip));
+        for (std::size_t i = 0; i < image.size(); ++i)
+            mcu->poke(static_cast<std::uint16_t>(0xF800 + i), image[i]);
+        mcu->reset();
+        return mcu;
+    };
+    const std::unique_ptr<Mcu> stepped = make();
+    const std::unique_ptr<Mcu> batched = make();
+    for (const std::uint64_t until : {700u, 4000u, 9000u, 70000u, 200000u}) {
+        while (stepped->cycles() < until)
+            stepped->step();
+        stepped->runUntil(stepped->cycles());  // the peripherals up to date, as run() leaves them
+        batched->runUntil(until);
+        ASSERT_EQ(stepped->cycles(), batched->cycles()) << until;
+        const Registers& a = stepped->cpu().regs();
+        const Registers& b = batched->cpu().regs();
+        EXPECT_EQ(std::tie(a.a, a.b, a.x, a.y, a.sp, a.pc, a.ccr), std::tie(b.a, b.b, b.x, b.y, b.sp, b.pc, b.ccr))
+            << until;
+        for (std::uint16_t address = 0; address < 0x100; ++address)
+            ASSERT_EQ(stepped->peek(address), batched->peek(address)) << "RAM at " << address << ", cycle " << until;
+        EXPECT_EQ(stepped->stats().charsTransmitted, batched->stats().charsTransmitted) << until;
+        EXPECT_EQ(stepped->cpu().instructions(), batched->cpu().instructions()) << until;
+    }
+    EXPECT_EQ(batched->peek(0x74), 20) << "all characters sent";
+    EXPECT_GT(batched->peek(0x72), 150) << "output compare interrupts";
+    EXPECT_GT(batched->peek(0x73), 20) << "real-time interrupts";
+    EXPECT_EQ(stepped->txLine().freeAt(), batched->txLine().freeAt());
 }
 
 } // namespace
