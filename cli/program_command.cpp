@@ -1,14 +1,11 @@
 #include "cli/program_command.h"
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
-#include <iostream>
-#include <utility>
-#include <vector>
-
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "cli/cli_prompter.h"
 #include "cli/json_report.h"
