@@ -1,14 +1,11 @@
 #include "cli/program_command.h"
 
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
-#include <iostream>
-#include <utility>
-#include <vector>
-
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "cli/cli_prompter.h"
 #include "cli/json_report.h"
@@ -53,22 +50,6 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
         config.externalEeprom = device;
     }
     return config;
-}
-
-std::string dumpText(sim::Mcu& mcu, const cmdline::DumpRange& dump)
-{
-    std::string text;
-    char piece[16];
-    for (std::uint32_t offset = 0; offset < dump.length; offset += 16) {
-        std::snprintf(piece, sizeof piece, "%04X:", dump.address + offset);
-        text += piece;
-        for (std::uint32_t i = offset; i < std::min(dump.length, offset + 16); ++i) {
-            std::snprintf(piece, sizeof piece, " %02X", mcu.peek(static_cast<std::uint16_t>(dump.address + i)));
-            text += piece;
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 int exitFor(TransferOutcome outcome)
@@ -263,11 +244,12 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     if (board) {
         Json memory = Json::array();
         for (const cmdline::DumpRange& dump : options.board.dumps) {
-            const std::string lines = dumpText(board->mcu(), dump);
+            sim::Mcu& mcu = board->mcu();
+            const std::string lines = cmdline::formatDump(dump, [&mcu](std::uint16_t address) { return mcu.peek(address); });
             text << lines;
             Json bytes = Json::array();
             for (std::uint32_t i = 0; i < dump.length; ++i)
-                bytes.push_back(board->mcu().peek(static_cast<std::uint16_t>(dump.address + i)));
+                bytes.push_back(mcu.peek(static_cast<std::uint16_t>(dump.address + i)));
             memory.push_back({{"address", dump.address}, {"bytes", bytes}});
         }
         report.document["memory"] = memory;

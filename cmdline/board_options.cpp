@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 
 #include "cmdline/french_app.h"
 
@@ -108,6 +109,24 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
         ->check(frenchCheck([](const std::string& text) { return parseDump(text).has_value(); },
                             "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"))
         ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
+}
+
+std::string formatDump(const DumpRange& range, const std::function<std::uint8_t(std::uint16_t)>& peek)
+{
+    std::string text;
+    char piece[8];
+    for (std::uint32_t offset = 0; offset < range.length; ++offset) {
+        const auto address = static_cast<std::uint16_t>(range.address + offset);
+        if (offset % 16 == 0) {
+            std::snprintf(piece, sizeof piece, "%04X:", address);
+            text += piece;
+        }
+        std::snprintf(piece, sizeof piece, " %02X", peek(address));
+        text += piece;
+        if (offset % 16 == 15 || offset + 1 == range.length)
+            text += '\n';
+    }
+    return text;
 }
 
 sim::Variant simVariant(VariantChoice choice)

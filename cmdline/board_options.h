@@ -3,6 +3,7 @@
 // talvero-sim, so that a value means the same, or is refused the same, in both.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,5 +46,9 @@ std::optional<std::string> nonEmpty(const std::string& text);                   
 void addBoardOptions(CLI::App& app, BoardOptions& options);
 
 sim::Variant simVariant(VariantChoice choice);
+
+// What --dump prints, the same in both programs: "B600: 01 02 ..." lines of 16 bytes, each
+// ended by "\n". `peek` reads memory without side effects.
+std::string formatDump(const DumpRange& range, const std::function<std::uint8_t(std::uint16_t)>& peek);
 
 } // namespace talvero::cmdline

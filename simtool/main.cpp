@@ -47,7 +47,7 @@ int fail(int code, const std::string& message)
 void printDumps(const simtool::Options& options, const sim::Mcu& mcu)
 {
     for (const simtool::DumpRange& range : options.dumps)
-        std::cout << simtool::formatDump(range, [&mcu](std::uint16_t address) { return mcu.peek(address); });
+        std::cout << talvero::cmdline::formatDump(range, [&mcu](std::uint16_t address) { return mcu.peek(address); });
 }
 
 // Closes the trace and the chronogram, then saves the images; a failure is said and turns

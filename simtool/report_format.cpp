@@ -24,22 +24,4 @@ std::string formatRegisters(const sim::Registers& r)
     return text;
 }
 
-std::string formatDump(const DumpRange& range, const std::function<std::uint8_t(std::uint16_t)>& peek)
-{
-    std::string text;
-    char piece[8];
-    for (std::uint32_t offset = 0; offset < range.length; ++offset) {
-        const auto address = static_cast<std::uint16_t>(range.address + offset);
-        if (offset % 16 == 0) {
-            std::snprintf(piece, sizeof piece, "%04X:", address);
-            text += piece;
-        }
-        std::snprintf(piece, sizeof piece, " %02X", peek(address));
-        text += piece;
-        if (offset % 16 == 15 || offset + 1 == range.length)
-            text += '\n';
-    }
-    return text;
-}
-
 } // namespace simtool
