@@ -1,13 +1,13 @@
 #include "core/programming/transfer.h"
 
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "core/programming/echo_check.h"
 #include "core/programming/qccom32.h"
 #include "core/programming/talkers.h"
 #include "core/s19/convert.h"
+#include "core/s19/record_check.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
@@ -19,6 +19,14 @@ constexpr std::uint8_t kPadding = 0xFF;
 
 // A file's lines read the run-time's way, up to the end of its input.
 using FileLines = std::vector<std::string>;
+
+// What a run sends, read and checked before the port opens.
+struct Prepared {
+    TargetMode mode = RamLoad;
+    FileLines file;    // the loaded file's lines
+    FileLines talker;  // the external talker's lines, for that mode
+    std::vector<std::string> warnings;
+};
 
 // The failure that ends a run: logged, put in the status bar, returned.
 class Failure {
@@ -32,56 +40,100 @@ public:
 
 class Transfer {
 public:
-    Transfer(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing)
-        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), com_(links, prompter) {}
+    Transfer(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing,
+             const TransferChecks& checks)
+        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), checks_(checks), com_(links, prompter) {}
 
     TransferResult run();
 
 private:
     void log(const std::string& line) { sink_.log(line); }
-    std::optional<FileLines> readFile(const std::string& path);
+    void report(const Failure& failure, TransferResult& result);
+    Prepared prepare();
+    FileLines checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
+                           const std::string& what, std::vector<std::string>& warnings);
+    std::string readFile(const std::string& path);
     void sendByte(std::uint8_t value, EchoCheck& echo);
     void sendText(const std::string& text, EchoCheck& echo);
     void afterWrite(bool accepted, EchoCheck& echo);
     void finishEcho(EchoCheck& echo, std::chrono::milliseconds wait);
     void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress, int& sentCount);
     void pad(int alreadySent, EchoCheck& echo);
-    void eepromStage(EchoCheck& downloadEcho);
+    void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
     void endSteps();
 
     Session& s_;
     Prompter& prompter_;
     RunSink& sink_;
     const TransferTiming& timing_;
+    const TransferChecks& checks_;
     T_QCCom32 com_;
 };
 
-std::optional<FileLines> Transfer::readFile(const std::string& path)
+std::string Transfer::readFile(const std::string& path)
 {
-    S19TextReader reader;
+    std::string contents;
     std::string error;
+    if (S19TextReader::readFile(path, contents, error))
+        return contents;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored))
         error = "Fichier introuvable";
-    else if (!reader.open(path, error) && error.empty())
-        error = "Erreur de lecture du fichier";
-    if (!error.empty()) {
-        prompter_.error(kApplicationTitle, error + "\r" + path);
-        return std::nullopt;
+    prompter_.error(kApplicationTitle, error + "\r" + path);
+    throw Failure(TransferOutcome::FileError, "ERREUR : impossible de lire " + path + " : " + error,
+                  "Échec : fichier illisible. Rien n'a été envoyé.");
+}
+
+FileLines Transfer::checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
+                                 const std::string& what, std::vector<std::string>& warnings)
+{
+    RecordCheck check = checkS1Records(contents, scope, checks_.acceptChecksumErrors);
+    for (const RecordProblem& accepted : check.acceptedChecksums)
+        warnings.push_back("ATTENTION : ligne " + std::to_string(accepted.lineNumber) + " de " + path + " : "
+                           + accepted.reason + " Envoyée quand même, comme demandé.");
+    if (!check.refusal)
+        return std::move(check.lines);
+    const RecordProblem& refusal = *check.refusal;
+    const std::string where = what + " refusé, ligne " + std::to_string(refusal.lineNumber);
+    prompter_.error(kApplicationTitle, where + " :\r" + check.lines[refusal.lineNumber - 1] + "\r" + refusal.reason
+                                           + "\r" + path);
+    throw Failure(TransferOutcome::FileError,
+                  "ERREUR : " + where + " de " + path + " : " + refusal.reason + " Rien n'a été envoyé.",
+                  "Échec : " + where + " : " + refusal.reason);
+}
+
+Prepared Transfer::prepare()
+{
+    Prepared prepared;
+    prepared.mode = s_.loaded.Mode;
+    if (prepared.mode != RamLoad && s_.settings.externalTalkerActive)
+        prepared.mode = ExternalTalker;
+    const std::string& path = s_.loaded.CurrentFileName;
+    // The figures on show, and the checks made when the file was loaded, hold for the
+    // bytes read then: a file changed since must be loaded again.
+    if (readFile(path) != s_.loaded.Contents)
+        throw Failure(TransferOutcome::FileError,
+                      "ERREUR : le fichier " + path + " a changé depuis son chargement. Chargez-le de nouveau"
+                          " avant de programmer. Rien n'a été envoyé.",
+                      "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
+    prepared.file = checkedLines(path, s_.loaded.Contents,
+                                 prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every, "fichier",
+                                 prepared.warnings);
+    if (prepared.mode == ExternalTalker) {
+        const std::string& talker = s_.settings.externalTalkerPath;
+        prepared.talker = checkedLines(talker, readFile(talker), RecordScope::Leading, "talker", prepared.warnings);
     }
-    FileLines lines;
-    while (!reader.atEnd())
-        lines.push_back(reader.readLine());
-    // A record that claims more data than its line holds would shift every later byte
-    // on the target: refuse the file before any of its bytes is sent.
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (isS1Record(lines[i]) && !s1DataBytes(lines[i])) {
-            prompter_.error(kApplicationTitle, "Enregistrement S1 incomplet, ligne " + std::to_string(i + 1) +
-                                                   " :\r" + lines[i] + "\r" + path);
-            return std::nullopt;
-        }
-    }
-    return lines;
+    return prepared;
+}
+
+void Transfer::report(const Failure& failure, TransferResult& result)
+{
+    result.outcome = failure.outcome;
+    result.message = failure.message;
+    log("");
+    log(failure.message);
+    log("");
+    sink_.status(failure.status);
 }
 
 void Transfer::sendByte(std::uint8_t value, EchoCheck& echo)
@@ -136,7 +188,7 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
         }
         if (!isS1Record(line))
             return;
-        const auto data = s1DataBytes(line);  // checked complete when the file was read
+        const auto data = s1DataBytes(line);  // checked whole before the port opened
         for (std::uint8_t byte : *data) {
             if (sentCount >= MaxDownloadBytes)
                 break;
@@ -162,7 +214,7 @@ void Transfer::pad(int alreadySent, EchoCheck& echo)
     log("");
 }
 
-void Transfer::eepromStage(EchoCheck& downloadEcho)
+void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
 {
     log("Chargement du fichier dans l'Eeprom...");
     log("");
@@ -178,12 +230,9 @@ void Transfer::eepromStage(EchoCheck& downloadEcho)
     com_.Link()->discardInput();  // whatever the speed change left on the line
 
     const int total = s_.loaded.FileByteCount;
-    auto file = readFile(s_.loaded.CurrentFileName);
-    if (!file)
-        throw Failure(TransferOutcome::FileError, {}, {});
     s_.loaded.FileByteCount = 0;
     EchoCheck echo("l'écriture en EEPROM (9600 bauds)");
-    for (const std::string& line : *file) {
+    for (const std::string& line : file) {
         if (!isS1Record(line))
             continue;
         log("Envois : " + line);
@@ -213,6 +262,15 @@ void Transfer::endSteps()
 
 TransferResult Transfer::run()
 {
+    TransferResult result;
+    Prepared prepared;
+    try {
+        prepared = prepare();
+    } catch (const Failure& failure) {
+        report(failure, result);
+        return result;
+    }
+
     com_.setBaud(s_.TalkerBaud);
     com_.setPort(s_.settings.comPort);
     com_.Open();
@@ -220,7 +278,6 @@ TransferResult Transfer::run()
     if (!com_.Opened())
         return {TransferOutcome::PortNotOpened, {}, {}};
 
-    TransferResult result;
     result.target = com_.Link()->description();
     // What waited on the line before we spoke (the ROM's break at reset, noise) is no echo.
     com_.Link()->discardInput();
@@ -232,6 +289,8 @@ TransferResult Transfer::run()
         log("Debut du fichier : " + s_.loaded.CurrentFileName);
         log(kSeparator);
         log("");
+        for (const std::string& warning : prepared.warnings)
+            log(warning);
 
         // The ROM echoes the first 256 bytes; the program it then starts may change the
         // line at once and cut the last echo, so that one is not judged.
@@ -240,17 +299,12 @@ TransferResult Transfer::run()
         int progress = 2;
         int sentCount = 0;
 
-        if (s_.loaded.Mode != RamLoad && s_.settings.externalTalkerActive)
-            s_.loaded.Mode = ExternalTalker;
-
+        s_.loaded.Mode = prepared.mode;
         if (s_.loaded.Mode == RamLoad) {
             log("Chargement du programme en Ram en cour...");
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
-            auto file = readFile(s_.loaded.CurrentFileName);
-            if (!file)
-                throw Failure(TransferOutcome::FileError, {}, {});
-            download(*file, true, echo, progress, sentCount);
+            download(prepared.file, true, echo, progress, sentCount);
             pad(s_.loaded.FileByteCount, echo);
             sendText("S9", echo);
             finishEcho(echo, timing_.downloadEchoWait);
@@ -258,12 +312,9 @@ TransferResult Transfer::run()
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
-            auto file = readFile(s_.settings.externalTalkerPath);
-            if (!file)
-                throw Failure(TransferOutcome::FileError, {}, {});
-            download(*file, true, echo, progress, sentCount);
+            download(prepared.talker, true, echo, progress, sentCount);
             pad(sentCount, echo);
-            eepromStage(echo);
+            eepromStage(prepared.file, echo);
         } else {
             sink_.status("Chargement du talker...");
             log("Chargement du TALKER TALVERO en Ram en cour...");
@@ -272,18 +323,11 @@ TransferResult Transfer::run()
             download(std::vector<std::string>(image.begin(), image.end()), false, echo, progress, sentCount);
             log("Chargement Terminé...");
             log("");
-            eepromStage(echo);
+            eepromStage(prepared.file, echo);
         }
         endSteps();
     } catch (const Failure& failure) {
-        result.outcome = failure.outcome;
-        result.message = failure.message;
-        if (!failure.message.empty()) {
-            log("");
-            log(failure.message);
-            log("");
-            sink_.status(failure.status);
-        }
+        report(failure, result);
     }
     com_.Close();
     return result;
@@ -292,9 +336,9 @@ TransferResult Transfer::run()
 } // namespace
 
 TransferResult TransferClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
-                             const TransferTiming& timing)
+                             const TransferTiming& timing, const TransferChecks& checks)
 {
-    return Transfer(session, links, prompter, sink, timing).run();
+    return Transfer(session, links, prompter, sink, timing, checks).run();
 }
 
 } // namespace talvero

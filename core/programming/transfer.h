@@ -20,7 +20,8 @@ inline constexpr int BootstrapImageSize = 256;
 enum class TransferOutcome {
     Verified,        // every checked byte came back equal
     PortNotOpened,   // the user gave up opening the port: nothing sent
-    FileError,       // the S19 or talker file could not be read, or holds a truncated record
+    FileError,       // the S19 or talker file could not be read, changed since it was loaded,
+                     // or holds a record that cannot be sent: refused before the port opens
     PortFailed,      // a write was refused, or the port could not be reopened
     TargetSilent,    // nothing came back at all
     VerifyFailed,    // the echo differs or stopped
@@ -43,7 +44,13 @@ struct TransferTiming {
     std::chrono::milliseconds streamEchoWait{500};
 };
 
+struct TransferChecks {
+    // A record whose only fault is its checksum is sent all the same (a deliberate choice
+    // of the command line's user; the window never makes it).
+    bool acceptChecksumErrors = false;
+};
+
 TransferResult TransferClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
-                             const TransferTiming& timing = {});
+                             const TransferTiming& timing = {}, const TransferChecks& checks = {});
 
 } // namespace talvero

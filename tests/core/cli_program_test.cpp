@@ -52,6 +52,8 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
 {
     const std::string good = dir.write("a1.s19", countingRecords(16, 0xB600));
     const std::string unknown = dir.write("unknown.s19", countingRecords(16, 0xC100));
+    const std::string truncated = dir.write("truncated.s19", countingRecords(16, 0xB600) + "S1130010AABB\r\n");
+    const std::string badSum = dir.write("sum.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n");
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
@@ -64,11 +66,17 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         {"missing file", {(dir.path() / "absent.s19").string(), "--port", "sim"}, cli::ProgramFileError},
         {"no known address", {unknown, "--port", "sim"}, cli::ProgramFileError},
         {"missing talker", {good, "--port", "sim", "--talker", (dir.path() / "none.s19").string()}, cli::ProgramFileError},
+        {"count past the line", {truncated, "--port", "sim"}, cli::ProgramFileError},
+        {"checksum", {badSum, "--port", "sim"}, cli::ProgramFileError},
     };
     for (const Case& c : cases) {
         const CliRun run = program(c.arguments);
         EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.out << run.err;
         EXPECT_EQ(run.out.find("Résultat : programmation vérifiée"), std::string::npos) << c.name;
+        // A failure always says why.
+        const std::string failed = "Résultat : ÉCHEC.";
+        for (std::size_t at = run.out.find(failed); at != std::string::npos; at = run.out.find(failed, at + 1))
+            EXPECT_GT(run.out.find('\n', at) - at, failed.size() + 2) << c.name << "\n" << run.out;
     }
 }
 

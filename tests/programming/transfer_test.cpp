@@ -32,11 +32,13 @@ protected:
         session.loaded.FileByteCount = count;
         session.loaded.Mode = mode;
         session.loaded.TalkerLength = mode == RamLoad || mode == ExternalTalker ? count : 256;
+        std::ifstream file(path, std::ios::binary);
+        session.loaded.Contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    TransferResult run(TargetScript script = {})
+    TransferResult run(TargetScript script = {}, TransferChecks checks = {})
     {
         links = std::make_unique<ScriptedLinks>(script);
-        return TransferClick(session, *links, prompter, sink);
+        return TransferClick(session, *links, prompter, sink, {}, checks);
     }
     std::vector<std::uint8_t> bytesAt(int baud) const
     {
@@ -147,28 +149,97 @@ TEST_F(TransferTest, ExternalTalkerIsPaddedAndUsedForEveryEepromMode)
     EXPECT_EQ(session.loaded.Mode, ExternalTalker);
 }
 
-TEST_F(TransferTest, MissingExternalTalkerEndsAfterItsHeaderLines)
+TEST_F(TransferTest, MissingExternalTalkerIsRefusedBeforeThePortOpens)
 {
     session.settings.externalTalkerActive = true;
     session.settings.externalTalkerPath = (dir.path() / "absent.s19").string();
     loaded(dir.write("ext.s19", countingRecords(16, 0xE000)), 16, ExternalEeprom);
     const TransferResult result = run();
     EXPECT_EQ(result.outcome, TransferOutcome::FileError);
-    EXPECT_EQ(bytesAt(1200), (std::vector<std::uint8_t>{0xFF}));
-    EXPECT_TRUE(sink.logged("Chargement du Talker (EXTERNE) en Ram en cour..."));
+    EXPECT_EQ(links->lastPort, 0);  // never opened
+    EXPECT_TRUE(links->state.line.empty());
     ASSERT_EQ(prompter.texts("error").size(), 1u);
     EXPECT_NE(prompter.texts("error")[0].find("Fichier introuvable"), std::string::npos);
+    EXPECT_NE(result.message.find("absent.s19"), std::string::npos);
+    EXPECT_TRUE(sink.logged(result.message));
     EXPECT_FALSE(sink.logged("Programmation terminée..."));
 }
 
-TEST_F(TransferTest, TruncatedRecordIsRefusedBeforeAnyOfItsBytesIsSent)
+// Every record the run would send is checked before the port opens: a fault found only
+// once the talker runs comes after the EEPROM has been bulk-erased.
+TEST_F(TransferTest, BrokenRecordsAreRefusedBeforeThePortOpens)
 {
-    loaded(dir.write("bad.s19", countingRecords(32, 0xB600) + "S1130010AABB\r\n"), 48, InternalEeprom);
+    struct Case {
+        const char* name;
+        std::string record;
+        const char* reason;
+    };
+    const Case faults[] = {
+        {"count past the line", "S1130010AABB", "annonce 19 octets"},
+        {"not a hex digit", "S105B6005X00", "caractère « X » en position 10"},
+        {"NUL byte", std::string("S105B600\0" "000", 12), "caractère de code 0"},
+        {"data past $FFFF", "S113FFF8000102030405060708090A0B0C0D0E0F00", "au-delà de $FFFF"},
+        {"checksum", "S104B6005A00", "somme de contrôle $00 au lieu de $EB"},
+    };
+    struct Mode {
+        const char* name;
+        TargetMode mode;
+        bool talkerFile;  // the broken record is in the external talker
+    };
+    const Mode modes[] = {{"RAM image", RamLoad, false}, {"EEPROM file", InternalEeprom, false},
+                          {"external talker", ExternalEeprom, true}};
+    for (const Mode& m : modes) {
+        for (const Case& c : faults) {
+            SCOPED_TRACE(std::string(m.name) + ", " + c.name);
+            sink = {};
+            prompter.boxes.clear();
+            const std::string broken = countingRecords(64, m.mode == RamLoad ? 0 : 0xB600) + c.record + "\r\n";
+            session.settings.externalTalkerActive = m.talkerFile;
+            session.settings.externalTalkerPath = dir.write("talker.s19", m.talkerFile ? broken : countingRecords(64, 0));
+            loaded(dir.write("file.s19", m.talkerFile ? countingRecords(16, 0xB600) : broken), 48, m.mode);
+
+            const TransferResult result = run();
+            EXPECT_EQ(result.outcome, TransferOutcome::FileError);
+            EXPECT_EQ(links->lastPort, 0);
+            EXPECT_TRUE(links->state.line.empty());
+            EXPECT_NE(result.message.find(std::string(m.talkerFile ? "talker" : "fichier") + " refusé, ligne 3 de "),
+                      std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+            EXPECT_TRUE(sink.logged(result.message));
+            EXPECT_NE(sink.statusText.find("ligne 3"), std::string::npos) << sink.statusText;
+            EXPECT_NE(sink.statusText.find(c.reason), std::string::npos) << sink.statusText;
+            EXPECT_EQ(prompter.texts("error").size(), 1u);
+        }
+    }
+}
+
+TEST_F(TransferTest, RecordsNoRunSendsAreNotChecked)
+{
+    // A download ends at the first line that is no S1 record.
+    loaded(dir.write("ram.s19", countingRecords(32, 0) + "S9030000FC\r\nS1130010AABB\r\n"), 32, RamLoad);
+    EXPECT_EQ(run().outcome, TransferOutcome::Verified);
+}
+
+TEST_F(TransferTest, ChecksumErrorsAreSentOnlyWhenAcceptedOnRequest)
+{
+    loaded(dir.write("a1.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n"), 17, InternalEeprom);
+    EXPECT_EQ(run({}, {.acceptChecksumErrors = true}).outcome, TransferOutcome::Verified);
+    EXPECT_TRUE(sink.logged("ATTENTION : ligne 2 de " + session.loaded.CurrentFileName
+                            + " : somme de contrôle $00 au lieu de $DB. Envoyée quand même, comme demandé."));
+    const std::string sent(reinterpret_cast<const char*>(bytesAt(9600).data()), bytesAt(9600).size());
+    EXPECT_NE(sent.find("S104B6105A00"), std::string::npos);
+}
+
+TEST_F(TransferTest, FileChangedSinceItWasLoadedIsRefused)
+{
+    const std::string path = dir.write("a1.s19", countingRecords(56, 0xB600));
+    loaded(path, 56, InternalEeprom);
+    dir.write("a1.s19", countingRecords(2048, 0xB600));  // replaced after the load
     const TransferResult result = run();
     EXPECT_EQ(result.outcome, TransferOutcome::FileError);
-    EXPECT_TRUE(bytesAt(9600).empty());
-    ASSERT_EQ(prompter.texts("error").size(), 1u);
-    EXPECT_NE(prompter.texts("error")[0].find("ligne 2"), std::string::npos);
+    EXPECT_TRUE(links->state.line.empty());
+    EXPECT_NE(result.message.find("a changé depuis son chargement"), std::string::npos);
+    EXPECT_EQ(sink.statusText, "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
 }
 
 TEST_F(TransferTest, WhatComesBackDecidesSuccess)
