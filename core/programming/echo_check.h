@@ -14,7 +14,7 @@
 namespace talvero {
 
 struct EchoFault {
-    enum Kind { Silent, Differs, Stopped } kind;
+    enum Kind { Silent, Differs, Stopped, Looped } kind;
     std::size_t offset = 0;          // 0-based position in the stage
     std::uint8_t sent = 0;
     std::optional<std::uint8_t> received;  // none when the echo stopped there
@@ -27,6 +27,9 @@ public:
     explicit EchoCheck(std::string stage) : stage_(std::move(stage)) {}
 
     void setJudged(std::size_t judged) { judged_ = judged; }
+    // A byte sent just before the stage that a target never echoes (the ROM's $FF): an
+    // echo that starts with it and follows the bytes sent one behind is a looped line.
+    void setUnechoedLead(std::uint8_t lead) { lead_ = lead; }
     void sent(const std::uint8_t* data, std::size_t size);
     // Reads what is waiting, without waiting. Returns the first fault seen so far.
     std::optional<EchoFault> poll(ByteLink& link);
@@ -43,6 +46,8 @@ private:
     std::string stage_;
     std::vector<std::uint8_t> sent_;
     std::size_t judged_ = SIZE_MAX;
+    std::optional<std::uint8_t> lead_;
+    bool looped_ = true;  // with a lead: every byte so far is what a looped line returns
     std::size_t received_ = 0;
     std::optional<EchoFault> fault_;
 };

@@ -148,6 +148,25 @@ void Transfer::sendText(const std::string& text, EchoCheck& echo)
     afterWrite(com_.SendString(text), echo);
 }
 
+// The failure an echo fault ends the run with.
+Failure echoFailure(const EchoFault& fault, const EchoCheck& echo)
+{
+    const std::string message = describeEchoFault(fault, echo.stage());
+    switch (fault.kind) {
+    case EchoFault::Silent:
+        return {TransferOutcome::TargetSilent, message,
+                "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port."};
+    case EchoFault::Looped:
+        return {TransferOutcome::TargetSilent, message,
+                "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond."};
+    case EchoFault::Stopped:
+        return {TransferOutcome::VerifyFailed, message, "Échec : la cible a cessé de répondre."};
+    case EchoFault::Differs:
+        break;
+    }
+    return {TransferOutcome::VerifyFailed, message, "Échec de la vérification : l'écho de la cible diffère."};
+}
+
 void Transfer::afterWrite(bool accepted, EchoCheck& echo)
 {
     if (!accepted)
@@ -155,8 +174,7 @@ void Transfer::afterWrite(bool accepted, EchoCheck& echo)
                       "Échec : écriture impossible sur le port.");
     // What came back so far, read without waiting: the host never throttles.
     if (auto fault = echo.poll(*com_.Link()))
-        throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
-                      "Échec de la vérification : l'écho de la cible diffère.");
+        throw echoFailure(*fault, echo);
 }
 
 void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds wait)
@@ -165,17 +183,8 @@ void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds wait)
     if (!link.drain())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
-    auto fault = echo.finish(link, wait);
-    if (!fault)
-        return;
-    if (fault->kind == EchoFault::Silent)
-        throw Failure(TransferOutcome::TargetSilent, describeEchoFault(*fault, echo.stage()),
-                      "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.");
-    if (fault->kind == EchoFault::Stopped)
-        throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
-                      "Échec : la cible a cessé de répondre.");
-    throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
-                  "Échec de la vérification : l'écho de la cible diffère.");
+    if (auto fault = echo.finish(link, wait))
+        throw echoFailure(*fault, echo);
 }
 
 void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress,
@@ -282,9 +291,13 @@ TransferResult Transfer::run()
     // What waited on the line before we spoke (the ROM's break at reset, noise) is no echo.
     com_.Link()->discardInput();
     try {
-        EchoCheck noEcho("l'octet de synchronisation");
-        noEcho.setJudged(0);  // the ROM takes $FF to pick its speed and does not echo it
-        sendByte(kFirstByte, noEcho);
+        // The ROM echoes the first 256 bytes; the program it then starts may change the
+        // line at once and cut the last echo, so that one is not judged. The ROM takes the
+        // $FF to pick its speed and does not echo it.
+        EchoCheck echo("le chargement en RAM (1200 bauds)");
+        echo.setJudged(BootstrapImageSize - 1);
+        echo.setUnechoedLead(kFirstByte);
+        afterWrite(com_.SendByte(kFirstByte), echo);
         log(kSeparator);
         log("Debut du fichier : " + s_.loaded.CurrentFileName);
         log(kSeparator);
@@ -292,10 +305,6 @@ TransferResult Transfer::run()
         for (const std::string& warning : prepared.warnings)
             log(warning);
 
-        // The ROM echoes the first 256 bytes; the program it then starts may change the
-        // line at once and cut the last echo, so that one is not judged.
-        EchoCheck echo("le chargement en RAM (1200 bauds)");
-        echo.setJudged(BootstrapImageSize - 1);
         int progress = 2;
         int sentCount = 0;
 

@@ -24,7 +24,7 @@ struct SentByte {
 };
 
 struct TargetScript {
-    enum Answer { Echo, Silent } answer = Echo;
+    enum Answer { Echo, Silent, Loop } answer = Echo;  // Loop: a looped line, the $FF echoed too
     long corruptAt = -1;   // index among all echoed bytes whose echo is changed
     long stopAfter = -1;   // echo no more after this many bytes
     long failWriteAt = -1; // this write (counted over the run) is refused
@@ -59,7 +59,7 @@ public:
             state_.line.push_back({baud_, data[i]});
             const bool romSync = firstAfterOpen_ && baud_ == 1200 && data[i] == 0xFF;
             firstAfterOpen_ = false;
-            if (romSync || script_.answer == TargetScript::Silent)
+            if ((romSync && script_.answer != TargetScript::Loop) || script_.answer == TargetScript::Silent)
                 continue;
             if (script_.stopAfter >= 0 && state_.echoed >= script_.stopAfter)
                 continue;

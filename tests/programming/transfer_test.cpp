@@ -275,3 +275,37 @@ TEST_F(TransferTest, LastDownloadEchoMayBeCutByTheProgramItStarts)
     loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
     EXPECT_EQ(run({TargetScript::Echo, 255}).outcome, TransferOutcome::Verified);
 }
+
+// A looped-back cable, a line with local echo or an unpowered board behind level shifters
+// echoes every byte, the leading $FF too, which the bootstrap ROM never echoes.
+TEST_F(TransferTest, ALineThatEchoesTheLeadingFFIsNoTarget)
+{
+    struct Case {
+        const char* name;
+        bool paced;     // the echo comes at the line's pace instead of at once
+        bool ramImage;  // a RAM image whose first bytes are $FF themselves
+    };
+    const Case cases[] = {{"at once", false, false}, {"at the line's pace", true, false},
+                          {"image starting with $FF", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink = {};
+        if (c.ramImage)
+            loaded(dir.write("ram.s19", countingRecords(64, 0, 0xFF)), 64, RamLoad);
+        else
+            loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
+        TransferResult result;
+        if (c.paced) {
+            PacedLinks paced({.loopedLine = true});
+            result = TransferClick(session, paced, prompter, sink);
+        } else {
+            result = run({TargetScript::Loop});
+        }
+        EXPECT_EQ(result.outcome, TransferOutcome::TargetSilent);
+        EXPECT_NE(result.message.find("la ligne renvoie tout ce qui est envoyé, même l'octet $FF"), std::string::npos)
+            << result.message;
+        EXPECT_EQ(sink.statusText,
+                  "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.");
+        EXPECT_FALSE(sink.logged("Programmation terminée..."));
+    }
+}
