@@ -45,10 +45,18 @@ std::optional<EchoFault> EchoCheck::poll(ByteLink& link)
     return fault_;
 }
 
-std::optional<EchoFault> EchoCheck::finish(ByteLink& link, std::chrono::milliseconds timeout)
+std::chrono::milliseconds EchoCheck::lineTime(std::size_t bytes, int baud)
 {
+    const long long bits = static_cast<long long>(bytes) * 10;
+    const long long rate = std::max(baud, 1);
+    return std::chrono::milliseconds((bits * 1000 + rate - 1) / rate);
+}
+
+std::optional<EchoFault> EchoCheck::finish(ByteLink& link, int baud, std::chrono::milliseconds slack)
+{
+    auto allowance = [&] { return lineTime(expectedCount() - received_, baud) + slack; };
     // The link's clock may be virtual: count the time-out in the reads' own slices.
-    std::chrono::milliseconds left = timeout;
+    std::chrono::milliseconds left = allowance();
     const std::chrono::milliseconds slice(10);
     std::uint8_t buffer[512];
     while (!fault_ && received_ < expectedCount() && left.count() > 0 && !link.failed()) {
@@ -56,6 +64,7 @@ std::optional<EchoFault> EchoCheck::finish(ByteLink& link, std::chrono::millisec
         const std::size_t got = link.read(buffer, sizeof buffer, wait);
         if (got > 0) {
             take(buffer, got);
+            left = allowance();
             continue;  // more may follow at once
         }
         left -= wait;

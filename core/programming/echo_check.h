@@ -33,12 +33,18 @@ public:
     void sent(const std::uint8_t* data, std::size_t size);
     // Reads what is waiting, without waiting. Returns the first fault seen so far.
     std::optional<EchoFault> poll(ByteLink& link);
-    // Waits for the rest of the judged echo until `timeout` has passed.
-    std::optional<EchoFault> finish(ByteLink& link, std::chrono::milliseconds timeout);
+    // Waits for the rest of the judged echo. The bytes may still be on their way (a pty or
+    // a USB adapter lets the drain return before they have left), so the wait allowed
+    // runs from the last byte that came back: the line time of the bytes still due at
+    // `baud`, plus `slack` for the target's own delays and a busy host.
+    std::optional<EchoFault> finish(ByteLink& link, int baud, std::chrono::milliseconds slack);
 
     const std::string& stage() const { return stage_; }
     std::size_t receivedCount() const { return received_; }
     std::size_t expectedCount() const;
+
+    // Ten bits a character (start, eight data, stop) at `baud`, rounded up.
+    static std::chrono::milliseconds lineTime(std::size_t bytes, int baud);
 
 private:
     void take(const std::uint8_t* data, std::size_t size);

@@ -16,6 +16,11 @@ namespace {
 const std::string kSeparator(75, '=');
 constexpr std::uint8_t kFirstByte = 0xFF;
 constexpr std::uint8_t kPadding = 0xFF;
+// How long a target may hold an echo back beyond the line time: the ROM echoes each byte
+// as it stores it; a built-in talker echoes at once but may be writing a byte (1.8 ms),
+// and an external EEPROM takes up to about 5 ms before its talker reads again.
+constexpr std::chrono::milliseconds kRomEchoDelay{0};
+constexpr std::chrono::milliseconds kTalkerEchoDelay{5};
 
 // A file's lines read the run-time's way, up to the end of its input.
 using FileLines = std::vector<std::string>;
@@ -56,7 +61,7 @@ private:
     void sendByte(std::uint8_t value, EchoCheck& echo);
     void sendText(const std::string& text, EchoCheck& echo);
     void afterWrite(bool accepted, EchoCheck& echo);
-    void finishEcho(EchoCheck& echo, std::chrono::milliseconds wait);
+    void finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay);
     void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress, int& sentCount);
     void pad(int alreadySent, EchoCheck& echo);
     void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
@@ -177,13 +182,13 @@ void Transfer::afterWrite(bool accepted, EchoCheck& echo)
         throw echoFailure(*fault, echo);
 }
 
-void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds wait)
+void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay)
 {
     ByteLink& link = *com_.Link();
     if (!link.drain())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
-    if (auto fault = echo.finish(link, wait))
+    if (auto fault = echo.finish(link, com_.Baud(), targetDelay + timing_.echoMargin))
         throw echoFailure(*fault, echo);
 }
 
@@ -229,7 +234,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     log("");
     sink_.status("Chargement du fichier dans l'Eeprom...");
     // The download's echo is collected at the bootstrap speed, before the change.
-    finishEcho(downloadEcho, timing_.downloadEchoWait);
+    finishEcho(downloadEcho, kRomEchoDelay);
     com_.setBaud(s_.TalkerBaud);
     if (!com_.Opened())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : impossible de rouvrir " + com_.PortName() + " à " +
@@ -251,7 +256,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
         sendText(line, echo);
     }
     sendText("S9", echo);
-    finishEcho(echo, timing_.streamEchoWait);
+    finishEcho(echo, kTalkerEchoDelay);
 }
 
 void Transfer::endSteps()
@@ -316,7 +321,7 @@ TransferResult Transfer::run()
             download(prepared.file, true, echo, progress, sentCount);
             pad(s_.loaded.FileByteCount, echo);
             sendText("S9", echo);
-            finishEcho(echo, timing_.downloadEchoWait);
+            finishEcho(echo, kRomEchoDelay);
         } else if (s_.loaded.Mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");

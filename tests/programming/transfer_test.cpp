@@ -309,3 +309,62 @@ TEST_F(TransferTest, ALineThatEchoesTheLeadingFFIsNoTarget)
         EXPECT_FALSE(sink.logged("Programmation terminée..."));
     }
 }
+
+// Over a pty or a USB adapter the drain returns before the bytes have left, and on a busy
+// machine the other end may hold its echo back for a while: none of that is a failure.
+TEST_F(TransferTest, EchoHeldBackWithinTheLineTimeIsNoFailure)
+{
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        long gapAfter;
+        milliseconds gap;
+    };
+    const Case cases[] = {
+        {"before the first echo", 0, milliseconds(600)},
+        {"in the download", 146, milliseconds(600)},
+        {"in the records", 256 + 400, milliseconds(900)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink = {};
+        loaded(dir.write("a1.s19", countingRecords(512, 0xB600)), 512, InternalEeprom);
+        PacedLinks paced({.gapAfter = c.gapAfter, .gap = c.gap});
+        const TransferResult result = TransferClick(session, paced, prompter, sink);
+        EXPECT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    }
+}
+
+// A target that really stops is reported once the line time of what it still owes, and a
+// margin, have passed since its last echo: not before, and not much later.
+TEST_F(TransferTest, ATargetThatStopsIsReportedSoonAfterTheLineTimeOfWhatIsStillDue)
+{
+    using std::chrono::milliseconds;
+    const std::string records = countingRecords(512, 0xB600);
+    std::size_t streamLength = 2;  // "S9"
+    for (char ch : records)
+        streamLength += ch != '\r' && ch != '\n';
+    struct Case {
+        const char* name;
+        long stopAfter;
+        std::size_t stillDue;
+        int baud;
+    };
+    const Case cases[] = {
+        {"in the download", 100, 255 - 100, 1200},
+        {"in the records", 256 + 300, streamLength - 300, 9600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink = {};
+        loaded(dir.write("a1.s19", records), 512, InternalEeprom);
+        PacedLinks paced({.stopAfter = c.stopAfter});
+        const TransferResult result = TransferClick(session, paced, prompter, sink);
+        EXPECT_EQ(result.outcome, TransferOutcome::VerifyFailed);
+        EXPECT_NE(result.message.find("l'écho s'est arrêté"), std::string::npos) << result.message;
+        const auto reportedAfter = std::chrono::duration_cast<milliseconds>(paced.state.clock - paced.state.lastDelivery);
+        const milliseconds lineTime(static_cast<long>(c.stillDue * 10 * 1000 / c.baud));
+        EXPECT_GE(reportedAfter, lineTime);
+        EXPECT_LE(reportedAfter, lineTime + milliseconds(2000));
+    }
+}
