@@ -31,6 +31,8 @@ void EchoCheck::take(const std::uint8_t* data, std::size_t size)
             fault_ = EchoFault{lead_ && looped_ ? EchoFault::Looped : EchoFault::Differs, received_, sent_[received_],
                                data[i]};
     }
+    if (onReceived_ && size > 0)
+        onReceived_(received_);
 }
 
 std::optional<EchoFault> EchoCheck::poll(ByteLink& link)

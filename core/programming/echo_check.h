@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     // A byte sent just before the stage that a target never echoes (the ROM's $FF): an
     // echo that starts with it and follows the bytes sent one behind is a looped line.
     void setUnechoedLead(std::uint8_t lead) { lead_ = lead; }
+    // Told how many bytes have come back, each time more have.
+    void setOnReceived(std::function<void(std::size_t)> onReceived) { onReceived_ = std::move(onReceived); }
     void sent(const std::uint8_t* data, std::size_t size);
     // Reads what is waiting, without waiting. Returns the first fault seen so far.
     std::optional<EchoFault> poll(ByteLink& link);
@@ -56,6 +59,7 @@ private:
     bool looped_ = true;  // with a lead: every byte so far is what a looped line returns
     std::size_t received_ = 0;
     std::optional<EchoFault> fault_;
+    std::function<void(std::size_t)> onReceived_;
 };
 
 // The French text for a fault, for the log.

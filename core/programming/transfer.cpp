@@ -1,5 +1,6 @@
 #include "core/programming/transfer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -62,7 +63,10 @@ private:
     void sendText(const std::string& text, EchoCheck& echo);
     void afterWrite(bool accepted, EchoCheck& echo);
     void finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay);
-    void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress, int& sentCount);
+    void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo);
+    // The bars move with what the target has echoed, not with what the system has taken.
+    void showRamProgress(std::size_t echoed);
+    void showEepromProgress(std::size_t echoed);
     void pad(int alreadySent, EchoCheck& echo);
     void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
     void endSteps();
@@ -73,6 +77,12 @@ private:
     const TransferTiming& timing_;
     const TransferChecks& checks_;
     T_QCCom32 com_;
+    int downloaded_ = 0;  // data bytes sent in the download, at most MaxDownloadBytes
+    int lastRam_ = -1;
+    // Where each record starts in the EEPROM stream, and the data bytes up to its end.
+    std::vector<std::pair<std::size_t, int>> records_;
+    int eepromTotal_ = 0;
+    int lastEeprom_ = -1;
 };
 
 std::string Transfer::readFile(const std::string& path)
@@ -192,9 +202,9 @@ void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay
         throw echoFailure(*fault, echo);
 }
 
-void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress,
-                        int& sentCount)
+void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo)
 {
+    echo.setOnReceived([this](std::size_t echoed) { showRamProgress(echoed); });
     for (const std::string& line : lines) {
         if (logLines) {
             log("Envois : " + line);
@@ -204,15 +214,39 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
             return;
         const auto data = s1DataBytes(line);  // checked whole before the port opened
         for (std::uint8_t byte : *data) {
-            if (sentCount >= MaxDownloadBytes)
+            if (downloaded_ >= MaxDownloadBytes)
                 break;
-            const int length = s_.loaded.TalkerLength;
-            sink_.progress(ProgressBar::Ram, length > 0 ? progress * 100 / length : 0);
-            ++progress;
+            ++downloaded_;
+            showRamProgress(echo.receivedCount());
             sendByte(byte, echo);
-            ++sentCount;
         }
     }
+}
+
+void Transfer::showRamProgress(std::size_t echoed)
+{
+    if (downloaded_ == 0)
+        return;  // the padding does not move the bar
+    // The progress counter starts at 2 and ends one above the data bytes sent.
+    const int counter = 2 + static_cast<int>(std::min<std::size_t>(echoed, downloaded_ - 1));
+    const int length = s_.loaded.TalkerLength;
+    const int value = length > 0 ? counter * 100 / length : 0;
+    if (value != lastRam_)
+        sink_.progress(ProgressBar::Ram, value);
+    lastRam_ = value;
+}
+
+void Transfer::showEepromProgress(std::size_t echoed)
+{
+    // The record whose echo is due next counts whole, as it did when it was sent.
+    auto after = std::upper_bound(records_.begin(), records_.end(), echoed,
+                                  [](std::size_t at, const auto& record) { return at < record.first; });
+    if (after == records_.begin())
+        return;
+    const int value = eepromTotal_ > 0 ? std::prev(after)->second * 100 / eepromTotal_ : 0;
+    if (value != lastEeprom_)
+        sink_.progress(ProgressBar::Eeprom, value);
+    lastEeprom_ = value;
 }
 
 void Transfer::pad(int alreadySent, EchoCheck& echo)
@@ -235,6 +269,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     sink_.status("Chargement du fichier dans l'Eeprom...");
     // The download's echo is collected at the bootstrap speed, before the change.
     finishEcho(downloadEcho, kRomEchoDelay);
+    showRamProgress(downloaded_);
     com_.setBaud(s_.TalkerBaud);
     if (!com_.Opened())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : impossible de rouvrir " + com_.PortName() + " à " +
@@ -243,16 +278,20 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     com_.Link()->pause(timing_.talkerStartPause);
     com_.Link()->discardInput();  // whatever the speed change left on the line
 
-    const int total = s_.loaded.FileByteCount;
+    eepromTotal_ = s_.loaded.FileByteCount;
     s_.loaded.FileByteCount = 0;
     EchoCheck echo("l'écriture en EEPROM (9600 bauds)");
+    echo.setOnReceived([this](std::size_t echoed) { showEepromProgress(echoed); });
+    std::size_t streamed = 0;
     for (const std::string& line : file) {
         if (!isS1Record(line))
             continue;
         log("Envois : " + line);
         s_.loaded.FileByteCount += Data_Count(line.size() > 3 ? line.substr(3, 1) : "",
                                               line.size() > 2 ? line.substr(2, 1) : "");
-        sink_.progress(ProgressBar::Eeprom, total > 0 ? s_.loaded.FileByteCount * 100 / total : 0);
+        records_.emplace_back(streamed, s_.loaded.FileByteCount);
+        streamed += line.size();
+        showEepromProgress(echo.receivedCount());
         sendText(line, echo);
     }
     sendText("S9", echo);
@@ -310,31 +349,30 @@ TransferResult Transfer::run()
         for (const std::string& warning : prepared.warnings)
             log(warning);
 
-        int progress = 2;
-        int sentCount = 0;
 
         s_.loaded.Mode = prepared.mode;
         if (s_.loaded.Mode == RamLoad) {
             log("Chargement du programme en Ram en cour...");
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
-            download(prepared.file, true, echo, progress, sentCount);
+            download(prepared.file, true, echo);
             pad(s_.loaded.FileByteCount, echo);
             sendText("S9", echo);
             finishEcho(echo, kRomEchoDelay);
+            showRamProgress(downloaded_);
         } else if (s_.loaded.Mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
-            download(prepared.talker, true, echo, progress, sentCount);
-            pad(sentCount, echo);
+            download(prepared.talker, true, echo);
+            pad(downloaded_, echo);
             eepromStage(prepared.file, echo);
         } else {
             sink_.status("Chargement du talker...");
             log("Chargement du TALKER TALVERO en Ram en cour...");
             log("");
             const TalkerImage& image = *talkerForMode(s_.loaded.Mode);
-            download(std::vector<std::string>(image.begin(), image.end()), false, echo, progress, sentCount);
+            download(std::vector<std::string>(image.begin(), image.end()), false, echo);
             log("Chargement Terminé...");
             log("");
             eepromStage(prepared.file, echo);

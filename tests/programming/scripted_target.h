@@ -129,6 +129,7 @@ struct PacedState {
     std::chrono::microseconds lastArrival{0};
     long scheduled = 0;  // bytes given an arrival time
     long delivered = 0;  // echoed bytes the host has read
+    std::map<int, long> deliveredAt;  // the same by line speed
     std::chrono::microseconds lastDelivery{0};
     std::vector<SentByte> line;
 };
@@ -185,6 +186,7 @@ public:
             buffer[n++] = state_.coming.front().second;
             state_.coming.pop_front();
             ++state_.delivered;
+            ++state_.deliveredAt[baud_];
             state_.lastDelivery = state_.clock;
         }
         return n;
@@ -223,7 +225,7 @@ struct RecordingSink : RunSink {
     {
         (bar == ProgressBar::Ram ? ram : eeprom).push_back(position);
         if (echoedNow)
-            (bar == ProgressBar::Ram ? ramEchoed : eepromEchoed).push_back(echoedNow());
+            (bar == ProgressBar::Ram ? ramEchoed : eepromEchoed).push_back(echoedNow(bar));
     }
     bool logged(const std::string& line) const
     {
@@ -235,8 +237,8 @@ struct RecordingSink : RunSink {
     std::vector<std::string> lines;
     std::string statusText;
     std::vector<int> ram, eeprom;
-    // When set, how many echoed bytes the host had read at each progress step.
-    std::function<long()> echoedNow;
+    // When set, how many echoed bytes of the bar's stage the host had read at each step.
+    std::function<long(ProgressBar)> echoedNow;
     std::vector<long> ramEchoed, eepromEchoed;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,9 +129,10 @@ TEST_F(TransferTest, ProgressBarsFollowTheirArithmeticAndEndAtZero)
 {
     loaded(dir.write("a1.s19", countingRecords(64, 0xB600) + "S9030000FC\r\n"), 64, InternalEeprom);
     run();
-    ASSERT_EQ(sink.ram.size(), 257u);  // 256 bytes, then the reset at the end
-    EXPECT_EQ(sink.ram.front(), 0);    // 2 * 100 / 256
-    EXPECT_EQ(sink.ram[255], 100);     // 257 * 100 / 256, before the last byte
+    ASSERT_GE(sink.ram.size(), 3u);
+    EXPECT_EQ(sink.ram.front(), 0);                 // 2 * 100 / 256
+    EXPECT_EQ(sink.ram[sink.ram.size() - 2], 100);  // 257 * 100 / 256
+    EXPECT_TRUE(std::is_sorted(sink.ram.begin(), sink.ram.end() - 1));
     EXPECT_EQ(sink.ram.back(), 0);
     EXPECT_EQ(sink.eeprom, (std::vector<int>{50, 100, 0}));
 }
@@ -367,4 +369,33 @@ TEST_F(TransferTest, ATargetThatStopsIsReportedSoonAfterTheLineTimeOfWhatIsStill
         EXPECT_GE(reportedAfter, lineTime);
         EXPECT_LE(reportedAfter, lineTime + milliseconds(2000));
     }
+}
+
+// A write returns once the system has the bytes; the bars show what the target has echoed.
+TEST_F(TransferTest, ProgressBarsFollowTheEchoNotTheWrites)
+{
+    const std::string records = countingRecords(512, 0xB600);
+    loaded(dir.write("a1.s19", records), 512, InternalEeprom);
+    PacedLinks paced;
+    sink.echoedNow = [&](ProgressBar bar) { return paced.state.deliveredAt[bar == ProgressBar::Ram ? 1200 : 9600]; };
+    ASSERT_EQ(TransferClick(session, paced, prompter, sink).outcome, TransferOutcome::Verified);
+
+    // RAM: from 2 * 100 / 256 up to 257 * 100 / 256, never ahead of the download's echo.
+    ASSERT_GE(sink.ram.size(), 3u);
+    EXPECT_EQ(sink.ram.front(), 0);
+    EXPECT_EQ(sink.ram[sink.ram.size() - 2], 100);
+    for (std::size_t i = 0; i + 1 < sink.ram.size(); ++i)
+        EXPECT_LE(sink.ram[i], (2 + sink.ramEchoed[i]) * 100 / 256) << "step " << i;
+
+    // EEPROM: a record counts once the echo of every record before it is in.
+    const std::size_t recordLength = records.find('\r');  // 16 records of 32 bytes, 74 characters each
+    ASSERT_GE(sink.eeprom.size(), 3u);
+    EXPECT_EQ(sink.eeprom.front(), 32 * 100 / 512);
+    EXPECT_EQ(sink.eeprom[sink.eeprom.size() - 2], 100);
+    for (std::size_t i = 0; i + 1 < sink.eeprom.size(); ++i) {
+        const long recordsEchoed = sink.eepromEchoed[i] / static_cast<long>(recordLength);
+        EXPECT_LE(sink.eeprom[i], (recordsEchoed + 1) * 32 * 100 / 512) << "step " << i;
+    }
+    EXPECT_EQ(sink.ram.back(), 0);
+    EXPECT_EQ(sink.eeprom.back(), 0);
 }
