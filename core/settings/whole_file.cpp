@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -45,6 +46,8 @@ bool mayWrite(const fs::path& path)
 }
 // The rename itself is flushed by the file system on Windows.
 void flushDirectory(const fs::path&) {}
+// Windows files have no owner and group of this kind.
+void keepOwner(int, const fs::path&) {}
 #else
 int createNewFile(const fs::path& path)
 {
@@ -74,6 +77,16 @@ void flushDirectory(const fs::path& directory)
         ::fsync(fd);
         ::close(fd);
     }
+}
+// The new file gets the old one's owner and group, as far as the system lets this user:
+// saved by root, a user's file must stay the user's, or the user's next save fails.
+void keepOwner(int fd, const fs::path& old)
+{
+    struct stat status {};
+    if (::stat(old.c_str(), &status) != 0)
+        return;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), status.st_gid);  // the group alone, when it is one of ours
 }
 #endif
 
@@ -131,12 +144,16 @@ WholeFile readWholeFile(const fs::path& path)
 bool replaceWholeFile(const fs::path& path, const std::string& contents)
 {
     std::error_code error;
-    // Through a symbolic link the link stays and the file it names gets the new contents.
+    // Through a symbolic link (or a chain of them) the links stay and the file they name
+    // gets the new contents, also when that file does not exist yet.
     fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        const fs::path resolved = fs::weakly_canonical(path, error);
-        if (!error)
-            target = resolved;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
+        if (hops == 40)
+            return false;  // a loop of links
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            return false;
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
     const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
@@ -155,6 +172,8 @@ bool replaceWholeFile(const fs::path& path, const std::string& contents)
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0)
         return false;
+    if (oldExists)
+        keepOwner(fd, target);
     bool done = writeAll(fd, contents) && flushToDisk(fd);
     done = closeFile(fd) == 0 && done;
     if (done && oldExists) {
