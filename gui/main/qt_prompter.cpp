@@ -1,7 +1,13 @@
 #include "gui/main/qt_prompter.h"
 
+#include <QCompleter>
 #include <QDir>
+#include <QEvent>
+#include <QMetaObject>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -37,13 +43,71 @@ QString boxText(const std::string& text)
     return shown;
 }
 
+namespace {
+
+// Qt's French texts lack the file type of a folder and a drive; the types of files come
+// from the MIME database, in the language of the default locale.
+class FrenchFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return QStringLiteral("Lecteur");
+        if (info.isDir())
+            return QStringLiteral("Dossier");
+        return QFileIconProvider::type(info);
+    }
+};
+
+// The name box's completer looks for suggestions again once the file model has read a
+// directory, which may be after the dialog has closed: its list would then come up alone
+// and swallow the next click in the window. This keeps it down while the dialog is hidden.
+class SuggestionGuard : public QObject {
+public:
+    explicit SuggestionGuard(QFileDialog* dialog) : QObject(dialog), dialog_(dialog) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !dialog_->isVisible())
+            QMetaObject::invokeMethod(static_cast<QWidget*>(watched), &QWidget::hide, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QFileDialog* dialog_;
+};
+
+} // namespace
+
 QtPrompter::QtPrompter(QWidget* owner, const QString& openDialogName)
     : owner_(owner), openDialog_(new QFileDialog(owner))
 {
     openDialog_->setObjectName(openDialogName);
+    // Qt's own dialog, the same on every system, so that it speaks French everywhere.
+    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
     // A name typed that matches no file is taken and reported by the loader.
     openDialog_->setFileMode(QFileDialog::AnyFile);
     openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    // The dialog does not own its provider: one for the program's whole life.
+    static FrenchFileTypes fileTypes;
+    openDialog_->setIconProvider(&fileTypes);
+    // Room for the French column titles and dates, the name taking what is left.
+    openDialog_->resize(760, 460);
+    if (auto* details = openDialog_->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    // The name box's suggestion list goes with the dialog and stays away once it is closed.
+    auto* guard = new SuggestionGuard(openDialog_);
+    for (QCompleter* completer : openDialog_->findChildren<QCompleter*>())
+        completer->popup()->installEventFilter(guard);
+    QObject::connect(openDialog_, &QDialog::finished, openDialog_, [dialog = openDialog_] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+            completer->popup()->hide();
+    });
 }
 
 void QtPrompter::error(const std::string& title, const std::string& text)
