@@ -6,7 +6,11 @@
 #include <QMetaObject>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QSplitter>
 #include <QTreeView>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -35,6 +39,16 @@ QString dialogStartDirectory(const std::string& stored)
     return QDir::homePath();
 }
 
+QString frenchFileSize(qint64 bytes)
+{
+    const QLocale french(QLocale::French, QLocale::France);
+    if (bytes < 1024)
+        return QStringLiteral("%1 octet%2").arg(bytes).arg(bytes > 1 ? "s" : "");
+    if (bytes < 1024 * 1024)
+        return french.toString(bytes / 1024.0, 'f', 1) + QStringLiteral(" Kio");
+    return french.toString(bytes / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mio");
+}
+
 QString boxText(const std::string& text)
 {
     QString shown = QString::fromStdString(text);
@@ -56,6 +70,24 @@ public:
         if (info.isDir())
             return QStringLiteral("Dossier");
         return QFileIconProvider::type(info);
+    }
+};
+
+// The file model writes sizes and dates the system's way, in English where Qt has no French
+// for them: the dialog shows them in French.
+class FrenchSizesAndDates : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == 1)
+            return info.isDir() ? QString() : frenchFileSize(info.size());
+        return QLocale(QLocale::French, QLocale::France).toString(info.lastModified(), QLocale::ShortFormat);
     }
 };
 
@@ -92,8 +124,12 @@ QtPrompter::QtPrompter(QWidget* owner, const QString& openDialogName)
     // The dialog does not own its provider: one for the program's whole life.
     static FrenchFileTypes fileTypes;
     openDialog_->setIconProvider(&fileTypes);
-    // Room for the French column titles and dates, the name taking what is left.
+    openDialog_->setProxyModel(new FrenchSizesAndDates(openDialog_));
+    // Room for the French column titles and dates, the name taking what is left, and for
+    // "Ordinateur" in the side bar.
     openDialog_->resize(760, 460);
+    if (auto* panes = openDialog_->findChild<QSplitter*>(QStringLiteral("splitter")))
+        panes->setSizes({130, 630});
     if (auto* details = openDialog_->findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = details->header();
         header->setStretchLastSection(false);

@@ -176,7 +176,7 @@ TEST_F(QtPrompterTest, OpenDialogLeavesNoSuggestionListBehind)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(QtPrompterTest, OpenDialogCallsAFolderInFrench)
+TEST_F(QtPrompterTest, OpenDialogSpeaksFrench)
 {
     talvero::testing::TempDir dir;
     QWidget owner;
@@ -186,6 +186,11 @@ TEST_F(QtPrompterTest, OpenDialogCallsAFolderInFrench)
     ASSERT_NE(dialog->iconProvider(), nullptr);
     const QFileInfo folder(QString::fromStdString(dir.path().string()));
     EXPECT_EQ(dialog->iconProvider()->type(folder), "Dossier");
+    EXPECT_NE(dialog->proxyModel(), nullptr);  // sizes and dates in French
+    EXPECT_EQ(frenchFileSize(1), "1 octet");
+    EXPECT_EQ(frenchFileSize(148), "148 octets");
+    EXPECT_EQ(frenchFileSize(2048), "2,0 Kio");
+    EXPECT_EQ(frenchFileSize(1536 * 1024), "1,5 Mio");
 }
 
 } // namespace
