@@ -34,6 +34,9 @@ struct Options {
     std::string file;
     std::optional<std::string> port;
     std::optional<std::string> talker;
+    std::optional<std::string> settingsFile;
+    bool builtInTalker = false;
+    bool acceptChecksumErrors = false;
     cmdline::BoardOptions board;
     OutputOptions output;
     bool listPorts = false;
@@ -126,11 +129,18 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     };
 
     Session session;
-    SettingsFile(settingsFilePath()).load(session.settings);
+    const std::filesystem::path settingsPath =
+        options.settingsFile ? std::filesystem::path(*options.settingsFile) : settingsFilePath();
+    if (options.settingsFile && !std::filesystem::is_regular_file(settingsPath))
+        return fileFailure("Fichier de réglages introuvable : " + settingsPath.string());
+    SettingsFile(settingsPath).load(session.settings);
     session.startUp({});
+    const bool talkerFromSettings = session.settings.externalTalkerActive;
     if (options.talker) {
         session.settings.externalTalkerActive = true;
         session.settings.externalTalkerPath = *options.talker;
+    } else if (options.builtInTalker) {
+        session.settings.externalTalkerActive = false;
     }
 
     CliPrompter prompter(err);
@@ -143,6 +153,19 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         return fileFailure("Fichier non programmable : " + session.display.status);
     text << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
          << session.display.adresseStartEnd << '\n';
+    // The settings file may name an external talker: say which one runs, and why.
+    if (session.loaded.Mode == RamLoad)
+        text << "Talker : aucun, le fichier est chargé directement en RAM.\n";
+    else if (session.loaded.Mode == ExternalTalker)
+        text << "Talker : externe, " << session.settings.externalTalkerPath
+             << (options.talker ? " (option --talker).\n"
+                                : " (réglages " + settingsPath.string() + ", [TALKER] ACTIVE=1 ; --builtin-talker "
+                                      "pour le talker intégré).\n");
+    else
+        text << "Talker : intégré (TALKER TALVERO)"
+             << (options.builtInTalker && talkerFromSettings ? ", imposé par --builtin-talker malgré le talker externe des "
+                                                               "réglages " + settingsPath.string() + ".\n"
+                                                             : ".\n");
 
     std::unique_ptr<sim::SimulatedPorts> board;
     std::unique_ptr<LinkProvider> serialPorts;
@@ -162,18 +185,17 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     } else {
 #ifdef TALVERO_HAVE_SERIAL_PORTS
         qtApplication();
-        PortMap map = session.settings.portMap;
+        auto provider = std::make_unique<SerialLinkProvider>(session.settings.portMap);
         if (options.port) {
             int number = 0;
             const auto [end, error] = std::from_chars(options.port->data(), options.port->data() + options.port->size(), number);
             if (error != std::errc{} || end != options.port->data() + options.port->size()) {
-                // A device path: the command uses port number 1 pointed at it.
+                // A device path: that path, named as such, whatever the port number.
                 number = 1;
-                map[1] = *options.port;
+                *provider = SerialLinkProvider::forNamedDevice(*options.port);
             }
             session.settings.comPort = number;
         }
-        auto provider = std::make_unique<SerialLinkProvider>(map);
         if (!provider->mapProblem().empty())
             err << provider->mapProblem() << '\n';
         portUsed = provider->devicePath(session.settings.comPort);
@@ -194,7 +216,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     LineMonitor line(*links, [&sink](const std::string& diagnostic) { sink.diagnostic(diagnostic); });
     sink.watch(line);
     const auto started = std::chrono::steady_clock::now();
-    const TransferResult result = TransferClick(session, line, prompter, sink);
+    const TransferResult result =
+        TransferClick(session, line, prompter, sink, {}, {.acceptChecksumErrors = options.acceptChecksumErrors});
     sink.finish();
 
     const std::vector<LineMonitor::Stage> stages = line.stages();
@@ -272,7 +295,14 @@ Command addProgramCommand(CLI::App& app)
     command->add_option("--port", options->port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
                                                   "(le 68HC11 simulé) ; sans --port, le port des réglages")
         ->type_name("P");
-    command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
+    CLI::Option* talker = command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
+    command->add_flag("--builtin-talker", options->builtInTalker,
+                      "le talker intégré, même si les réglages désignent un talker externe")
+        ->excludes(talker);
+    command->add_option("--settings", options->settingsFile, "le fichier de réglages à lire (au lieu de KOVALINE.INI)")
+        ->type_name("FICHIER");
+    command->add_flag("--accept-checksum-errors", options->acceptChecksumErrors,
+                      "envoie aussi les enregistrements dont seule la somme de contrôle est fausse");
     cmdline::addBoardOptions(*command, options->board);
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
     addOutputOptions(*command, options->output);

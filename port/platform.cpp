@@ -3,6 +3,8 @@
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
+#include <filesystem>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -23,6 +25,39 @@ std::string defaultDevicePath(int portNumber)
     return "COM" + std::to_string(portNumber);
 #else
     return "/dev/ttyS" + std::to_string(portNumber - 1);
+#endif
+}
+
+std::string userDevicePath(const std::string& path)
+{
+#ifdef Q_OS_WIN
+    return path;
+#else
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+#endif
+}
+
+std::optional<std::string> notASerialDevice(const std::string& path)
+{
+#ifdef Q_OS_WIN
+    (void)path;
+    return std::nullopt;
+#else
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISCHR(status.st_mode))
+        return std::nullopt;
+    std::string kind = "un fichier spécial";
+    if (S_ISREG(status.st_mode))
+        kind = "un fichier ordinaire";
+    else if (S_ISDIR(status.st_mode))
+        kind = "un répertoire";
+    else if (S_ISFIFO(status.st_mode))
+        kind = "un tube nommé (FIFO)";
+    else if (S_ISSOCK(status.st_mode))
+        kind = "une socket";
+    return "Le chemin " + path + " n'est pas un port série (périphérique de type terminal) : c'est " + kind + ".";
 #endif
 }
 

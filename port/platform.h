@@ -14,6 +14,15 @@ namespace talvero {
 // elsewhere, so 1 to 4 are the platform's first four serial devices. Empty below 1.
 std::string defaultDevicePath(int portNumber);
 
+// A device path the user typed, as the system must open it: relative paths from the
+// current directory (Qt would read a bare "tty1" as /dev/tty1). Unchanged on Windows,
+// where "COM3" is a device name.
+std::string userDevicePath(const std::string& path);
+
+// Why something that exists at the path cannot be a serial port (a regular file, a
+// directory, a FIFO...), in French; nothing when it may be one or when nothing is there.
+std::optional<std::string> notASerialDevice(const std::string& path);
+
 // Blocks until every byte handed to the system for the open port has left the line.
 bool drainOutput(QSerialPort& port);
 

@@ -56,6 +56,10 @@ bool SerialLink::open(int baud, std::string& error)
 
 bool SerialLink::openDevice(int baud, std::string& error)
 {
+    if (const std::optional<std::string> reason = notASerialDevice(path_)) {
+        error = *reason;
+        return false;
+    }
     port_.setPortName(QString::fromStdString(path_));
     // Set before opening, so the line is never driven with other settings.
     port_.setBaudRate(baud);

@@ -18,16 +18,30 @@ SerialLinkProvider::SerialLinkProvider(PortMap overrides)
     }
 }
 
+SerialLinkProvider SerialLinkProvider::forNamedDevice(const std::string& path)
+{
+    SerialLinkProvider provider;
+    provider.namedDevice_ = userDevicePath(path);
+    return provider;
+}
+
 std::unique_ptr<ByteLink> SerialLinkProvider::linkForPort(int portNumber)
 {
     std::string path = devicePath(portNumber);
     if (path.empty())
         return nullptr;
-    return std::make_unique<SerialLink>("COM" + std::to_string(portNumber), std::move(path));
+    return std::make_unique<SerialLink>(portLabel(portNumber), std::move(path));
+}
+
+std::string SerialLinkProvider::portLabel(int portNumber) const
+{
+    return namedDevice_.empty() ? LinkProvider::portLabel(portNumber) : namedDevice_;
 }
 
 std::string SerialLinkProvider::devicePath(int portNumber) const
 {
+    if (!namedDevice_.empty())
+        return namedDevice_;
     const auto found = overrides_.find(portNumber);
     return found != overrides_.end() ? found->second : defaultDevicePath(portNumber);
 }

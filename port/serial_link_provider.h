@@ -15,9 +15,13 @@ public:
     // `overrides` come from the settings file; TALVERO_PORT_MAP, when set, overrides
     // them in turn (a run pointing the window at the simulator's pty).
     explicit SerialLinkProvider(PortMap overrides = {});
+    // Every port number opens the one device the user named, called by its path: a
+    // relative path is taken from the current directory, never as a name under /dev.
+    static SerialLinkProvider forNamedDevice(const std::string& path);
 
     // Null when the number stands for no device.
     std::unique_ptr<ByteLink> linkForPort(int portNumber) override;
+    std::string portLabel(int portNumber) const override;
     // The device port number n stands for; empty when none.
     std::string devicePath(int portNumber) const;
     // What could not be read in TALVERO_PORT_MAP (French), for the front end to show.
@@ -26,6 +30,7 @@ public:
 private:
     PortMap overrides_;
     std::string mapProblem_;
+    std::string namedDevice_;  // empty: the port numbers and the map decide
 };
 
 } // namespace talvero

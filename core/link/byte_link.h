@@ -49,6 +49,8 @@ class LinkProvider {
 public:
     virtual ~LinkProvider() = default;
     virtual std::unique_ptr<ByteLink> linkForPort(int portNumber) = 0;
+    // What messages call the port: "COM" + number, unless the user named a device.
+    virtual std::string portLabel(int portNumber) const { return "COM" + std::to_string(portNumber); }
 };
 
 } // namespace talvero

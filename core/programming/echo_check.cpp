@@ -18,11 +18,21 @@ void EchoCheck::sent(const std::uint8_t* data, std::size_t size)
 void EchoCheck::take(const std::uint8_t* data, std::size_t size)
 {
     for (std::size_t i = 0; i < size && !fault_; ++i, ++received_) {
-        if (received_ >= expectedCount())
-            continue;  // past what can be judged: a running program may answer anything
+        if (lead_ && looped_ && received_ < judged_)
+            looped_ = received_ <= sent_.size() && data[i] == (received_ == 0 ? *lead_ : sent_[received_ - 1]);
+        if (received_ >= expectedCount()) {
+            // A line echoing ahead of what was sent is looped back; past what can be judged,
+            // a running program may answer anything.
+            if (lead_ && looped_ && received_ < judged_)
+                fault_ = EchoFault{EchoFault::Looped, received_, data[i], data[i]};
+            continue;
+        }
         if (data[i] != sent_[received_])
-            fault_ = EchoFault{EchoFault::Differs, received_, sent_[received_], data[i]};
+            fault_ = EchoFault{lead_ && looped_ ? EchoFault::Looped : EchoFault::Differs, received_, sent_[received_],
+                               data[i]};
     }
+    if (onReceived_ && size > 0)
+        onReceived_(received_);
 }
 
 std::optional<EchoFault> EchoCheck::poll(ByteLink& link)
@@ -37,10 +47,18 @@ std::optional<EchoFault> EchoCheck::poll(ByteLink& link)
     return fault_;
 }
 
-std::optional<EchoFault> EchoCheck::finish(ByteLink& link, std::chrono::milliseconds timeout)
+std::chrono::milliseconds EchoCheck::lineTime(std::size_t bytes, int baud)
 {
+    const long long bits = static_cast<long long>(bytes) * 10;
+    const long long rate = std::max(baud, 1);
+    return std::chrono::milliseconds((bits * 1000 + rate - 1) / rate);
+}
+
+std::optional<EchoFault> EchoCheck::finish(ByteLink& link, int baud, std::chrono::milliseconds slack)
+{
+    auto allowance = [&] { return lineTime(expectedCount() - received_, baud) + slack; };
     // The link's clock may be virtual: count the time-out in the reads' own slices.
-    std::chrono::milliseconds left = timeout;
+    std::chrono::milliseconds left = allowance();
     const std::chrono::milliseconds slice(10);
     std::uint8_t buffer[512];
     while (!fault_ && received_ < expectedCount() && left.count() > 0 && !link.failed()) {
@@ -48,6 +66,7 @@ std::optional<EchoFault> EchoCheck::finish(ByteLink& link, std::chrono::millisec
         const std::size_t got = link.read(buffer, sizeof buffer, wait);
         if (got > 0) {
             take(buffer, got);
+            left = allowance();
             continue;  // more may follow at once
         }
         left -= wait;
@@ -69,6 +88,10 @@ std::string describeEchoFault(const EchoFault& fault, const std::string& stage)
         std::snprintf(text, sizeof text, "ERREUR : l'écho diffère pendant %s, octet %zu : envoyé $%02X, reçu $%02X.",
                       stage.c_str(), fault.offset + 1, fault.sent, *fault.received);
         return text;
+    case EchoFault::Looped:
+        return "ERREUR : la ligne renvoie tout ce qui est envoyé, même l'octet $FF de synchronisation qu'un 68HC11 en"
+               " mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou carte non alimentée. Aucune cible"
+               " n'a reçu le programme.";
     case EchoFault::Stopped:
         std::snprintf(text, sizeof text, "ERREUR : l'écho s'est arrêté pendant %s, à l'octet %zu (attendu $%02X).",
                       stage.c_str(), fault.offset + 1, fault.sent);

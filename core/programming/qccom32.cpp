@@ -87,7 +87,7 @@ int T_QCCom32::Port() const { return impl_->port; }
 bool T_QCCom32::Opened() const { return impl_->link != nullptr; }
 bool T_QCCom32::InUse() const { return impl_->inUse; }
 ByteLink* T_QCCom32::Link() { return impl_->link.get(); }
-std::string T_QCCom32::PortName() const { return "COM" + std::to_string(impl_->port); }
+std::string T_QCCom32::PortName() const { return impl_->links.portLabel(impl_->port); }
 bool T_QCCom32::Failed() const { return impl_->link && impl_->link->failed(); }
 const std::string& T_QCCom32::LastError() const { return impl_->lastError; }
 

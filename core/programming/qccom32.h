@@ -44,7 +44,7 @@ public:
     std::function<void()> processEvents;
     // The open link, for callers that read the echo or pause the line; null when closed.
     ByteLink* Link();
-    // The name used in messages, "COM" + number.
+    // The name used in messages: "COM" + number, or the device the user named.
     std::string PortName() const;
     // The open link has failed for good (device unplugged, peer closed): writes return
     // false and reads end at once until the port is opened again.

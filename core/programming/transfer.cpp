@@ -1,13 +1,14 @@
 #include "core/programming/transfer.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "core/programming/echo_check.h"
 #include "core/programming/qccom32.h"
 #include "core/programming/talkers.h"
 #include "core/s19/convert.h"
+#include "core/s19/record_check.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
@@ -16,9 +17,22 @@ namespace {
 const std::string kSeparator(75, '=');
 constexpr std::uint8_t kFirstByte = 0xFF;
 constexpr std::uint8_t kPadding = 0xFF;
+// How long a target may hold an echo back beyond the line time: the ROM echoes each byte
+// as it stores it; a built-in talker echoes at once but may be writing a byte (1.8 ms),
+// and an external EEPROM takes up to about 5 ms before its talker reads again.
+constexpr std::chrono::milliseconds kRomEchoDelay{0};
+constexpr std::chrono::milliseconds kTalkerEchoDelay{5};
 
 // A file's lines read the run-time's way, up to the end of its input.
 using FileLines = std::vector<std::string>;
+
+// What a run sends, read and checked before the port opens.
+struct Prepared {
+    TargetMode mode = RamLoad;
+    FileLines file;    // the loaded file's lines
+    FileLines talker;  // the external talker's lines, for that mode
+    std::vector<std::string> warnings;
+};
 
 // The failure that ends a run: logged, put in the status bar, returned.
 class Failure {
@@ -40,56 +54,113 @@ public:
 
 class Transfer {
 public:
-    Transfer(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing)
-        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), com_(links, prompter) {}
+    Transfer(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing,
+             const TransferChecks& checks)
+        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), checks_(checks), com_(links, prompter) {}
 
     TransferResult run();
 
 private:
     void log(const std::string& line) { sink_.log(line); }
-    std::optional<FileLines> readFile(const std::string& path);
+    void report(const Failure& failure, TransferResult& result);
+    Prepared prepare();
+    FileLines checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
+                           const std::string& what, std::vector<std::string>& warnings);
+    std::string readFile(const std::string& path);
     void sendByte(std::uint8_t value, EchoCheck& echo);
     void sendText(const std::string& text, EchoCheck& echo);
     void afterWrite(bool accepted, EchoCheck& echo);
-    void finishEcho(EchoCheck& echo, std::chrono::milliseconds wait);
-    void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress, int& sentCount);
+    void finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay);
+    void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo);
+    // The bars move with what the target has echoed, not with what the system has taken.
+    void showRamProgress(std::size_t echoed);
+    void showEepromProgress(std::size_t echoed);
     void pad(int alreadySent, EchoCheck& echo);
-    void eepromStage(EchoCheck& downloadEcho);
+    void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
     void endSteps();
 
     Session& s_;
     Prompter& prompter_;
     RunSink& sink_;
     const TransferTiming& timing_;
+    const TransferChecks& checks_;
     T_QCCom32 com_;
+    int downloaded_ = 0;  // data bytes sent in the download, at most MaxDownloadBytes
+    int lastRam_ = -1;
+    // Where each record starts in the EEPROM stream, and the data bytes up to its end.
+    std::vector<std::pair<std::size_t, int>> records_;
+    int eepromTotal_ = 0;
+    int lastEeprom_ = -1;
 };
 
-std::optional<FileLines> Transfer::readFile(const std::string& path)
+std::string Transfer::readFile(const std::string& path)
 {
-    S19TextReader reader;
+    std::string contents;
     std::string error;
+    if (S19TextReader::readFile(path, contents, error))
+        return contents;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored))
         error = "Fichier introuvable";
-    else if (!reader.open(path, error) && error.empty())
-        error = "Erreur de lecture du fichier";
-    if (!error.empty()) {
-        prompter_.error(kApplicationTitle, error + "\r" + path);
-        return std::nullopt;
+    prompter_.error(kApplicationTitle, error + "\r" + path);
+    throw Failure(TransferOutcome::FileError, "ERREUR : impossible de lire " + path + " : " + error,
+                  "Échec : fichier illisible. Rien n'a été envoyé.");
+}
+
+FileLines Transfer::checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
+                                 const std::string& what, std::vector<std::string>& warnings)
+{
+    RecordCheck check = checkS1Records(contents, scope, checks_.acceptChecksumErrors);
+    for (const RecordProblem& accepted : check.acceptedChecksums)
+        warnings.push_back("ATTENTION : ligne " + std::to_string(accepted.lineNumber) + " de " + path + " : "
+                           + accepted.reason + " Envoyée quand même, comme demandé.");
+    if (!check.refusal)
+        return std::move(check.lines);
+    const RecordProblem& refusal = *check.refusal;
+    const std::string where = what + " refusé, ligne " + std::to_string(refusal.lineNumber);
+    prompter_.error(kApplicationTitle, where + " :\r" + check.lines[refusal.lineNumber - 1] + "\r" + refusal.reason
+                                           + "\r" + path);
+    throw Failure(TransferOutcome::FileError,
+                  "ERREUR : " + where + " de " + path + " : " + refusal.reason + " Rien n'a été envoyé.",
+                  "Échec : " + where + " : " + refusal.reason);
+}
+
+Prepared Transfer::prepare()
+{
+    Prepared prepared;
+    prepared.mode = s_.loaded.Mode;
+    if (prepared.mode != RamLoad && s_.settings.externalTalkerActive)
+        prepared.mode = ExternalTalker;
+    const std::string& path = s_.loaded.CurrentFileName;
+    // The figures on show, and the checks made when the file was loaded, hold for the
+    // bytes read then: a file changed since must be loaded again.
+    if (readFile(path) != s_.loaded.Contents)
+        throw Failure(TransferOutcome::FileError,
+                      "ERREUR : le fichier " + path + " a changé depuis son chargement. Chargez-le de nouveau"
+                          " avant de programmer. Rien n'a été envoyé.",
+                      "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
+    prepared.file = checkedLines(path, s_.loaded.Contents,
+                                 prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every, "fichier",
+                                 prepared.warnings);
+    if (prepared.mode == ExternalTalker) {
+        const std::string& talker = s_.settings.externalTalkerPath;
+        prepared.talker = checkedLines(talker, readFile(talker), RecordScope::Leading, "talker", prepared.warnings);
     }
-    FileLines lines;
-    while (!reader.atEnd())
-        lines.push_back(reader.readLine());
-    // A record that claims more data than its line holds would shift every later byte
-    // on the target: refuse the file before any of its bytes is sent.
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (isS1Record(lines[i]) && !s1DataBytes(lines[i])) {
-            prompter_.error(kApplicationTitle, "Enregistrement S1 incomplet, ligne " + std::to_string(i + 1) +
-                                                   " :\r" + lines[i] + "\r" + path);
-            return std::nullopt;
-        }
-    }
-    return lines;
+    return prepared;
+}
+
+void Transfer::report(const Failure& failure, TransferResult& result)
+{
+    result.outcome = failure.outcome;
+    result.message = failure.message;
+    result.failedStage = failure.failedStage;
+    result.echoFault = failure.echoFault;
+    if (failure.message.empty())
+        return;
+    log("");
+    log(failure.message);
+    log("");
+    sink_.status(failure.status);
 }
 
 void Transfer::sendByte(std::uint8_t value, EchoCheck& echo)
@@ -104,6 +175,24 @@ void Transfer::sendText(const std::string& text, EchoCheck& echo)
     afterWrite(com_.SendString(text), echo);
 }
 
+// The failure an echo fault ends the run with.
+Failure echoFailure(const EchoFault& fault, const EchoCheck& echo)
+{
+    switch (fault.kind) {
+    case EchoFault::Silent:
+        return {TransferOutcome::TargetSilent, fault, echo.stage(),
+                "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port."};
+    case EchoFault::Looped:
+        return {TransferOutcome::TargetSilent, fault, echo.stage(),
+                "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond."};
+    case EchoFault::Stopped:
+        return {TransferOutcome::VerifyFailed, fault, echo.stage(), "Échec : la cible a cessé de répondre."};
+    case EchoFault::Differs:
+        break;
+    }
+    return {TransferOutcome::VerifyFailed, fault, echo.stage(), "Échec de la vérification : l'écho de la cible diffère."};
+}
+
 void Transfer::afterWrite(bool accepted, EchoCheck& echo)
 {
     if (!accepted)
@@ -111,31 +200,22 @@ void Transfer::afterWrite(bool accepted, EchoCheck& echo)
                       "Échec : écriture impossible sur le port.");
     // What came back so far, read without waiting: the host never throttles.
     if (auto fault = echo.poll(*com_.Link()))
-        throw Failure(TransferOutcome::VerifyFailed, *fault, echo.stage(),
-                      "Échec de la vérification : l'écho de la cible diffère.");
+        throw echoFailure(*fault, echo);
 }
 
-void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds wait)
+void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay)
 {
     ByteLink& link = *com_.Link();
     if (!link.drain())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
-    auto fault = echo.finish(link, wait);
-    if (!fault)
-        return;
-    if (fault->kind == EchoFault::Silent)
-        throw Failure(TransferOutcome::TargetSilent, *fault, echo.stage(),
-                      "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.");
-    if (fault->kind == EchoFault::Stopped)
-        throw Failure(TransferOutcome::VerifyFailed, *fault, echo.stage(), "Échec : la cible a cessé de répondre.");
-    throw Failure(TransferOutcome::VerifyFailed, *fault, echo.stage(),
-                  "Échec de la vérification : l'écho de la cible diffère.");
+    if (auto fault = echo.finish(link, com_.Baud(), targetDelay + timing_.echoMargin))
+        throw echoFailure(*fault, echo);
 }
 
-void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo, int& progress,
-                        int& sentCount)
+void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo)
 {
+    echo.setOnReceived([this](std::size_t echoed) { showRamProgress(echoed); });
     for (const std::string& line : lines) {
         if (logLines) {
             log("Envois : " + line);
@@ -143,17 +223,41 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
         }
         if (!isS1Record(line))
             return;
-        const auto data = s1DataBytes(line);  // checked complete when the file was read
+        const auto data = s1DataBytes(line);  // checked whole before the port opened
         for (std::uint8_t byte : *data) {
-            if (sentCount >= MaxDownloadBytes)
+            if (downloaded_ >= MaxDownloadBytes)
                 break;
-            const int length = s_.loaded.TalkerLength;
-            sink_.progress(ProgressBar::Ram, length > 0 ? progress * 100 / length : 0);
-            ++progress;
+            ++downloaded_;
+            showRamProgress(echo.receivedCount());
             sendByte(byte, echo);
-            ++sentCount;
         }
     }
+}
+
+void Transfer::showRamProgress(std::size_t echoed)
+{
+    if (downloaded_ == 0)
+        return;  // the padding does not move the bar
+    // The progress counter starts at 2 and ends one above the data bytes sent.
+    const int counter = 2 + static_cast<int>(std::min<std::size_t>(echoed, downloaded_ - 1));
+    const int length = s_.loaded.TalkerLength;
+    const int value = length > 0 ? counter * 100 / length : 0;
+    if (value != lastRam_)
+        sink_.progress(ProgressBar::Ram, value);
+    lastRam_ = value;
+}
+
+void Transfer::showEepromProgress(std::size_t echoed)
+{
+    // The record whose echo is due next counts whole, as it did when it was sent.
+    auto after = std::upper_bound(records_.begin(), records_.end(), echoed,
+                                  [](std::size_t at, const auto& record) { return at < record.first; });
+    if (after == records_.begin())
+        return;
+    const int value = eepromTotal_ > 0 ? std::prev(after)->second * 100 / eepromTotal_ : 0;
+    if (value != lastEeprom_)
+        sink_.progress(ProgressBar::Eeprom, value);
+    lastEeprom_ = value;
 }
 
 void Transfer::pad(int alreadySent, EchoCheck& echo)
@@ -169,13 +273,14 @@ void Transfer::pad(int alreadySent, EchoCheck& echo)
     log("");
 }
 
-void Transfer::eepromStage(EchoCheck& downloadEcho)
+void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
 {
     log("Chargement du fichier dans l'Eeprom...");
     log("");
     sink_.status("Chargement du fichier dans l'Eeprom...");
     // The download's echo is collected at the bootstrap speed, before the change.
-    finishEcho(downloadEcho, timing_.downloadEchoWait);
+    finishEcho(downloadEcho, kRomEchoDelay);
+    showRamProgress(downloaded_);
     com_.setBaud(s_.TalkerBaud);
     if (!com_.Opened())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : impossible de rouvrir " + com_.PortName() + " à " +
@@ -184,23 +289,24 @@ void Transfer::eepromStage(EchoCheck& downloadEcho)
     com_.Link()->pause(timing_.talkerStartPause);
     com_.Link()->discardInput();  // whatever the speed change left on the line
 
-    const int total = s_.loaded.FileByteCount;
-    auto file = readFile(s_.loaded.CurrentFileName);
-    if (!file)
-        throw Failure(TransferOutcome::FileError, {}, {});
+    eepromTotal_ = s_.loaded.FileByteCount;
     s_.loaded.FileByteCount = 0;
     EchoCheck echo("l'écriture en EEPROM (9600 bauds)");
-    for (const std::string& line : *file) {
+    echo.setOnReceived([this](std::size_t echoed) { showEepromProgress(echoed); });
+    std::size_t streamed = 0;
+    for (const std::string& line : file) {
         if (!isS1Record(line))
             continue;
         log("Envois : " + line);
         s_.loaded.FileByteCount += Data_Count(line.size() > 3 ? line.substr(3, 1) : "",
                                               line.size() > 2 ? line.substr(2, 1) : "");
-        sink_.progress(ProgressBar::Eeprom, total > 0 ? s_.loaded.FileByteCount * 100 / total : 0);
+        records_.emplace_back(streamed, s_.loaded.FileByteCount);
+        streamed += line.size();
+        showEepromProgress(echo.receivedCount());
         sendText(line, echo);
     }
     sendText("S9", echo);
-    finishEcho(echo, timing_.streamEchoWait);
+    finishEcho(echo, kTalkerEchoDelay);
 }
 
 void Transfer::endSteps()
@@ -220,6 +326,15 @@ void Transfer::endSteps()
 
 TransferResult Transfer::run()
 {
+    TransferResult result;
+    Prepared prepared;
+    try {
+        prepared = prepare();
+    } catch (const Failure& failure) {
+        report(failure, result);
+        return result;
+    }
+
     com_.setBaud(s_.TalkerBaud);
     com_.setPort(s_.settings.comPort);
     com_.Open();
@@ -227,72 +342,55 @@ TransferResult Transfer::run()
     if (!com_.Opened())
         return {TransferOutcome::PortNotOpened, {}, {}};
 
-    TransferResult result;
     result.target = com_.Link()->description();
     // What waited on the line before we spoke (the ROM's break at reset, noise) is no echo.
     com_.Link()->discardInput();
     try {
-        EchoCheck noEcho("l'octet de synchronisation");
-        noEcho.setJudged(0);  // the ROM takes $FF to pick its speed and does not echo it
-        sendByte(kFirstByte, noEcho);
+        // The ROM echoes the first 256 bytes; the program it then starts may change the
+        // line at once and cut the last echo, so that one is not judged. The ROM takes the
+        // $FF to pick its speed and does not echo it.
+        EchoCheck echo("le chargement en RAM (1200 bauds)");
+        echo.setJudged(BootstrapImageSize - 1);
+        echo.setUnechoedLead(kFirstByte);
+        afterWrite(com_.SendByte(kFirstByte), echo);
         log(kSeparator);
         log("Debut du fichier : " + s_.loaded.CurrentFileName);
         log(kSeparator);
         log("");
+        for (const std::string& warning : prepared.warnings)
+            log(warning);
 
-        // The ROM echoes the first 256 bytes; the program it then starts may change the
-        // line at once and cut the last echo, so that one is not judged.
-        EchoCheck echo("le chargement en RAM (1200 bauds)");
-        echo.setJudged(BootstrapImageSize - 1);
-        int progress = 2;
-        int sentCount = 0;
 
-        if (s_.loaded.Mode != RamLoad && s_.settings.externalTalkerActive)
-            s_.loaded.Mode = ExternalTalker;
-
+        s_.loaded.Mode = prepared.mode;
         if (s_.loaded.Mode == RamLoad) {
             log("Chargement du programme en Ram en cour...");
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
-            auto file = readFile(s_.loaded.CurrentFileName);
-            if (!file)
-                throw Failure(TransferOutcome::FileError, {}, {});
-            download(*file, true, echo, progress, sentCount);
+            download(prepared.file, true, echo);
             pad(s_.loaded.FileByteCount, echo);
             sendText("S9", echo);
-            finishEcho(echo, timing_.downloadEchoWait);
+            finishEcho(echo, kRomEchoDelay);
+            showRamProgress(downloaded_);
         } else if (s_.loaded.Mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
-            auto file = readFile(s_.settings.externalTalkerPath);
-            if (!file)
-                throw Failure(TransferOutcome::FileError, {}, {});
-            download(*file, true, echo, progress, sentCount);
-            pad(sentCount, echo);
-            eepromStage(echo);
+            download(prepared.talker, true, echo);
+            pad(downloaded_, echo);
+            eepromStage(prepared.file, echo);
         } else {
             sink_.status("Chargement du talker...");
             log("Chargement du TALKER TALVERO en Ram en cour...");
             log("");
             const TalkerImage& image = *talkerForMode(s_.loaded.Mode);
-            download(std::vector<std::string>(image.begin(), image.end()), false, echo, progress, sentCount);
+            download(std::vector<std::string>(image.begin(), image.end()), false, echo);
             log("Chargement Terminé...");
             log("");
-            eepromStage(echo);
+            eepromStage(prepared.file, echo);
         }
         endSteps();
     } catch (const Failure& failure) {
-        result.outcome = failure.outcome;
-        result.message = failure.message;
-        result.failedStage = failure.failedStage;
-        result.echoFault = failure.echoFault;
-        if (!failure.message.empty()) {
-            log("");
-            log(failure.message);
-            log("");
-            sink_.status(failure.status);
-        }
+        report(failure, result);
     }
     com_.Close();
     return result;
@@ -301,9 +399,9 @@ TransferResult Transfer::run()
 } // namespace
 
 TransferResult TransferClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
-                             const TransferTiming& timing)
+                             const TransferTiming& timing, const TransferChecks& checks)
 {
-    return Transfer(session, links, prompter, sink, timing).run();
+    return Transfer(session, links, prompter, sink, timing, checks).run();
 }
 
 } // namespace talvero

@@ -22,7 +22,8 @@ inline constexpr int BootstrapImageSize = 256;
 enum class TransferOutcome {
     Verified,        // every checked byte came back equal
     PortNotOpened,   // the user gave up opening the port: nothing sent
-    FileError,       // the S19 or talker file could not be read, or holds a truncated record
+    FileError,       // the S19 or talker file could not be read, changed since it was loaded,
+                     // or holds a record that cannot be sent: refused before the port opens
     PortFailed,      // a write was refused, or the port could not be reopened
     TargetSilent,    // nothing came back at all
     VerifyFailed,    // the echo differs or stopped
@@ -42,13 +43,20 @@ struct TransferTiming {
     // nothing for 26.3 ms while it erases the EEPROM and programs CONFIG, and an
     // MC68HC11F1's ROM starts it only after four idle characters (33 ms at 1200 baud).
     std::chrono::milliseconds talkerStartPause{100};
-    // After the last download byte has left, how long its echo may take.
-    std::chrono::milliseconds downloadEchoWait{200};
-    // After "S9" has left, how long the rest of the talker's echo may take.
-    std::chrono::milliseconds streamEchoWait{500};
+    // Once everything is written, the echo still due may take its line time (10 bits a
+    // byte at the current speed) plus the target's own delays plus this margin, counted
+    // afresh from each byte that comes back: a pty or a USB adapter lets the drain return
+    // before the bytes have left, and a busy machine holds the line's other end back.
+    std::chrono::milliseconds echoMargin{1000};
+};
+
+struct TransferChecks {
+    // A record whose only fault is its checksum is sent all the same (a deliberate choice
+    // of the command line's user; the window never makes it).
+    bool acceptChecksumErrors = false;
 };
 
 TransferResult TransferClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
-                             const TransferTiming& timing = {});
+                             const TransferTiming& timing = {}, const TransferChecks& checks = {});
 
 } // namespace talvero

@@ -18,6 +18,9 @@ struct LoadedFile {
     std::int32_t FileByteCount = 0;
     TargetMode Mode = RamLoad;
     std::int32_t TalkerLength = 0;
+    // The bytes the figures above were read from: a run sends these, not whatever the
+    // file holds by then.
+    std::string Contents;
 };
 
 } // namespace talvero

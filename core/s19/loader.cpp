@@ -212,12 +212,16 @@ void Init_File(Session& session, const std::string& path, Prompter& prompter)
     }
     showFileName(session, path);
     session.loaded.FileByteCount = 0;
-    S19TextReader reader;
+    session.loaded.Contents.clear();
+    std::string contents;
     std::string reason;
-    if (!reader.open(path, reason)) {
+    if (!S19TextReader::readFile(path, contents, reason)) {
         reportUnreadableFile(session, path, reason, prompter);
         return;
     }
+    S19TextReader reader;
+    reader.openText(contents);
+    session.loaded.Contents = std::move(contents);
     analyse(session, path, reader, prompter);
 }
 
@@ -226,7 +230,8 @@ void Init_File(Session& session, const std::string& path, std::string contents, 
     showFileName(session, path);
     session.loaded.FileByteCount = 0;
     S19TextReader reader;
-    reader.openText(std::move(contents));
+    reader.openText(contents);
+    session.loaded.Contents = std::move(contents);
     analyse(session, path, reader, prompter);
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
+constexpr std::string_view kLineEnds = "\r\n";
 constexpr char kEndOfInput = 26;  // Ctrl-Z
 
 std::string reasonForErrno(int error)
@@ -54,6 +55,15 @@ struct FileCloser {
 
 bool S19TextReader::open(const std::string& path, std::string& error)
 {
+    std::string contents;
+    if (!readFile(path, contents, error))
+        return false;
+    openText(std::move(contents));
+    return true;
+}
+
+bool S19TextReader::readFile(const std::string& path, std::string& contents, std::string& error)
+{
     // O_NONBLOCK: opening a FIFO must not wait for a writer; the type is checked
     // right after, on the open descriptor, so nothing can swap the file in between.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -78,7 +88,7 @@ bool S19TextReader::open(const std::string& path, std::string& error)
     }
 
     // Read to the real end, not to the size fstat saw: the file may change meanwhile.
-    std::string contents;
+    contents.clear();
     contents.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
@@ -97,7 +107,6 @@ bool S19TextReader::open(const std::string& path, std::string& error)
             return false;
         }
     }
-    openText(std::move(contents));
     return true;
 }
 
@@ -126,15 +135,16 @@ std::string_view S19TextReader::nextLine()
     if (pos_ >= end_)
         return {};
     const std::string_view rest(data_.data() + pos_, end_ - pos_);
-    const std::size_t cr = rest.find(kCarriageReturn);
-    if (cr == std::string_view::npos) {
+    // Unix tools end lines with a lone LF: no record can hold one, so it ends a line too.
+    const std::size_t stop = rest.find_first_of(kLineEnds);
+    if (stop == std::string_view::npos) {
         pos_ = end_;
         return rest;
     }
-    pos_ += cr + 1;
-    if (pos_ < end_ && data_[pos_] == kLineFeed)
+    pos_ += stop + 1;
+    if (rest[stop] == kCarriageReturn && pos_ < end_ && data_[pos_] == kLineFeed)
         ++pos_;
-    return rest.substr(0, cr);
+    return rest.substr(0, stop);
 }
 
 bool S19TextReader::atEnd() const

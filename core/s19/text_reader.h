@@ -1,7 +1,7 @@
 #pragma once
-// Reads an S19 file as text, line by line: a carriage return ends a line and a line feed
-// right after it goes with it; a lone line feed stays in the line; Ctrl-Z or the end of
-// the file ends the input, after which every read gives an empty line.
+// Reads an S19 file as text, line by line: a carriage return, a line feed, or the pair
+// CR LF (counted once) ends a line; Ctrl-Z or the end of the file ends the input, after
+// which every read gives an empty line.
 
 #include <cstddef>
 #include <string>
@@ -17,6 +17,8 @@ public:
     // Reads the whole file. False, with a French reason for the user, when the path
     // cannot be read (missing, a directory, no permission, a device or FIFO, too large).
     bool open(const std::string& path, std::string& error);
+    // The same read, giving the file's bytes as they are.
+    static bool readFile(const std::string& path, std::string& contents, std::string& error);
     // Takes the given text as the file's contents.
     void openText(std::string contents);
     std::string readLine();

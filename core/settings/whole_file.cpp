@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +45,8 @@ bool mayWrite(const fs::path& path)
 }
 // The rename itself is flushed by the file system on Windows.
 void flushDirectory(const fs::path&) {}
+// Windows files have no owner and group of this kind.
+void keepOwner(int, const fs::path&) {}
 #else
 int createNewFile(const fs::path& path)
 {
@@ -73,6 +76,16 @@ void flushDirectory(const fs::path& directory)
         ::fsync(fd);
         ::close(fd);
     }
+}
+// The new file gets the old one's owner and group, as far as the system lets this user:
+// saved by root, a user's file must stay the user's, or the user's next save fails.
+void keepOwner(int fd, const fs::path& old)
+{
+    struct stat status {};
+    if (::stat(old.c_str(), &status) != 0)
+        return;
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), status.st_gid);  // the group alone, when it is one of ours
 }
 #endif
 
@@ -106,16 +119,21 @@ int createTemporaryBeside(const fs::path& target, fs::path& temporary)
     return -1;
 }
 
-// Through a symbolic link the link stays and the file it names gets the new contents.
+// Through a symbolic link (or a chain of them) the links stay and the file they name gets
+// the new contents, also when that file does not exist yet. Empty for a loop of links.
 fs::path writtenPath(const fs::path& path)
 {
     std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        const fs::path resolved = fs::weakly_canonical(path, error);
-        if (!error)
-            return resolved;
+    fs::path target = path;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, error)); ++hops) {
+        if (hops == 40)
+            return {};
+        const fs::path next = fs::read_symlink(target, error);
+        if (error)
+            return {};
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return path;
+    return target;
 }
 
 fs::path directoryOf(const fs::path& target)
@@ -158,6 +176,8 @@ bool mayReplaceWholeFile(const fs::path& path)
 {
     std::error_code error;
     const fs::path target = writtenPath(path);
+    if (target.empty())
+        return false;
     const fs::file_status old = fs::status(target, error);
     if (fs::exists(old))
         return fs::is_regular_file(old) && mayWrite(target);
@@ -168,6 +188,8 @@ bool replaceWholeFile(const fs::path& path, const std::string& contents)
 {
     std::error_code error;
     const fs::path target = writtenPath(path);
+    if (target.empty())
+        return false;
     const fs::path directory = directoryOf(target);
 
     fs::create_directories(directory, error);
@@ -185,6 +207,8 @@ bool replaceWholeFile(const fs::path& path, const std::string& contents)
     const int fd = createTemporaryBeside(target, temporary);
     if (fd < 0)
         return false;
+    if (oldExists)
+        keepOwner(fd, target);
     bool done = writeAll(fd, contents) && flushToDisk(fd);
     done = closeFile(fd) == 0 && done;
     if (done && oldExists) {

@@ -22,6 +22,8 @@ int main(int argc, char* argv[])
     // One look on every system, so that the designed places and sizes hold.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program speaks French: so do Qt's own dialogs (the open-file dialog, buttons).
+    // Dates, and the file types the MIME database names, in French too.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -22,6 +22,9 @@ QString qtFileFilter(const std::string& filter);
 // (a directory kept from another system, such as "c:\windows", stays stored as it is).
 QString dialogStartDirectory(const std::string& stored);
 
+// A file size as the open-file dialog shows it: "148 octets", "2,0 Kio", "1,5 Mio".
+QString frenchFileSize(qint64 bytes);
+
 // Message-box text with its carriage returns turned into line breaks.
 QString boxText(const std::string& text);
 

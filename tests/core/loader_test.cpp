@@ -95,11 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFile, ::testing::Values(
     LoadCase{"InternalEeprom512BytesCrOnly", s19Image(0xB600, 512, "\r"), false,
         "   512", "DE ($B600) A ($B800)", "MC68HC11A1 ($B600)", "000512", "000256", "   512", "     0",
         InternalEeprom, 256, false, kLoaded, true},
-    // With line feeds only, the whole file is one data line, followed by the empty
-    // line (-3) that ends the count.
-    LoadCase{"LineFeedsOnlyMakeOneLine", s19Image(0xB600, 512, "\n"), false,
-        "    29", "DE ($B600) A ($B61D)", "MC68HC11A1 ($B600)", "000512", "000256", "    29", "   483",
+    // Unix line ends read like the others.
+    LoadCase{"InternalEeprom512BytesLfOnly", s19Image(0xB600, 512, "\n"), false,
+        "   512", "DE ($B600) A ($B800)", "MC68HC11A1 ($B600)", "000512", "000256", "   512", "     0",
         InternalEeprom, 256, false, kLoaded, true},
+    LoadCase{"RamImage200BytesLfOnly", s19Image(0x0000, 200, "\n"), false,
+        "   200", "DE ($0000) A ($00C8)", "Chargement en RAM ($0000)", "??????", "??????", "000000", "000000",
+        RamLoad, 200, true, kLoaded, true},
     LoadCase{"ExternalTalkerTakesTheEepromFile", s19Image(0xB600, 512), true,
         "   512", "DE ($B600) A ($B800)", "MC68HC11A1 ($B600)", "000512", "000256", "   512", "     0",
         ExternalTalker, 512, false, kLoaded, true},

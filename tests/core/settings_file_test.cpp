@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/settings/settings_file.h"
 #include "settings_test_support.h"
 
@@ -331,6 +334,61 @@ TEST(SettingsFile, ALinkedFileStaysLinkedAndKeepsItsPermissions)
     EXPECT_EQ(std::filesystem::status(real).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write
                   | std::filesystem::perms::group_read);
+}
+
+TEST(SettingsFile, SavedThroughAnyLinkTheLinksStay)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it names
+        std::string real;  // the file that holds the settings, from the directory
+        bool realExists;
+    };
+    const Case cases[] = {
+        {"relative link", {{"KOVALINE.INI", "dotfiles/KOVALINE.INI"}}, "dotfiles/KOVALINE.INI", true},
+        {"chain of links", {{"KOVALINE.INI", "middle.ini"}, {"middle.ini", "dotfiles/KOVALINE.INI"}},
+         "dotfiles/KOVALINE.INI", true},
+        {"link to a file not made yet", {{"KOVALINE.INI", "dotfiles/KOVALINE.INI"}}, "dotfiles/KOVALINE.INI", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsDirectory directory;
+        const auto real = directory.path() / c.real;
+        std::filesystem::create_directories(real.parent_path());
+        if (c.realExists)
+            writeText(real, "[COMMUNICATION]\nPORT=3\n");
+        for (const auto& [link, named] : c.links)
+            std::filesystem::create_symlink(named, directory.path() / link);
+
+        Settings settings = loadedFrom(directory.file());
+        settings.comPort = 1;
+        saveOrFail(directory.file(), settings);
+
+        for (const auto& [link, named] : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(directory.path() / link)) << link;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(real)));
+        EXPECT_EQ(loadedFrom(directory.file()).comPort, 1);
+    }
+}
+
+// Saved by another user (root, through sudo), the file stays its owner's.
+TEST(SettingsFile, SavingKeepsTheFilesOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    SettingsDirectory directory;
+    writeText(directory.file(), "[COMMUNICATION]\nPORT=3\n");
+    ASSERT_EQ(::chown(directory.file().c_str(), 4242, 4343), 0);
+
+    Settings settings = loadedFrom(directory.file());
+    settings.comPort = 1;
+    saveOrFail(directory.file(), settings);
+
+    struct stat status {};
+    ASSERT_EQ(::stat(directory.file().c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4242u);
+    EXPECT_EQ(status.st_gid, 4343u);
+    EXPECT_EQ(loadedFrom(directory.file()).comPort, 1);
 }
 
 } // namespace

@@ -7,10 +7,19 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QAbstractFileIconProvider>
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 
 #include <functional>
+#include <optional>
 
 #include "gui/main/qt_prompter.h"
+#include "tests/support/temp_dir.h"
 #include "window_fixture.h"
 
 namespace talvero::gui::testing {
@@ -113,6 +122,75 @@ TEST_F(QtPrompterTest, ErrorAndMessageHaveOneOk)
                       box.accept();
                   });
     }
+}
+
+// Types a path into the open-file dialog and confirms it, as a user does.
+std::optional<std::string> typeIntoOpenDialog(QtPrompter& prompter, const QString& typed)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        // The last character typed starts the completer on a directory not read yet.
+        edit->setText(typed.chopped(1));
+        QTest::keyClick(edit, typed.back().toLatin1());
+        // What Enter does in the name box once the list has let it through.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTimer::singleShot(5000, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    poll.start();
+    return prompter.openFile({"Charger un fichier S19", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*", {}});
+}
+
+// The suggestion list of the name box must go with the dialog, or it swallows the next
+// click in the main window. The completer looks for suggestions again once the dialog's
+// file model has read the directory, which may be after the dialog has closed.
+TEST_F(QtPrompterTest, OpenDialogLeavesNoSuggestionListBehind)
+{
+    talvero::testing::TempDir dir;
+    dir.write("prog.s19", "S9030000FC\r\n");
+    dir.write("prog2.s19", "S9030000FC\r\n");
+    QWidget owner;
+    owner.show();
+    QtPrompter prompter(&owner, "OpenDialog");
+    const QString path = QString::fromStdString((dir.path() / "prog.s19").string());
+    EXPECT_EQ(typeIntoOpenDialog(prompter, path), path.toStdString());
+
+    auto* completer = owner.findChild<QFileDialog*>("OpenDialog")->findChild<QLineEdit*>("fileNameEdit")->completer();
+    ASSERT_NE(completer, nullptr);
+    completer->setCompletionPrefix(QString::fromStdString((dir.path() / "prog").string()));
+    for (int i = 0; i < 500 && completer->completionCount() == 0; ++i)
+        QTest::qWait(10);  // the directory is read in the background
+    ASSERT_GT(completer->completionCount(), 0);
+    completer->complete();  // what the completer does once the directory is read
+    QApplication::processEvents();
+    EXPECT_FALSE(completer->popup()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(QtPrompterTest, OpenDialogSpeaksFrench)
+{
+    talvero::testing::TempDir dir;
+    QWidget owner;
+    QtPrompter prompter(&owner, "OpenDialog");
+    auto* dialog = owner.findChild<QFileDialog*>("OpenDialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->iconProvider(), nullptr);
+    const QFileInfo folder(QString::fromStdString(dir.path().string()));
+    EXPECT_EQ(dialog->iconProvider()->type(folder), "Dossier");
+    EXPECT_NE(dialog->proxyModel(), nullptr);  // sizes and dates in French
+    EXPECT_EQ(frenchFileSize(1), "1 octet");
+    EXPECT_EQ(frenchFileSize(148), "148 octets");
+    EXPECT_EQ(frenchFileSize(2048), "2,0 Kio");
+    EXPECT_EQ(frenchFileSize(1536 * 1024), "1,5 Mio");
 }
 
 } // namespace

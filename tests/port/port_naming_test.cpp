@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <grp.h>
 #include <pwd.h>
@@ -14,7 +15,9 @@
 #include "port/open_failure.h"
 #include "port/port_list.h"
 #include "port/port_map.h"
+#include "port/serial_link.h"
 #include "port/serial_link_provider.h"
+#include "tests/support/temp_dir.h"
 
 namespace talvero::testing {
 namespace {
@@ -68,6 +71,52 @@ TEST_F(ProviderTest, EnvironmentOverridesTheSettingsMap)
     EXPECT_EQ(links.devicePath(3), "/dev/ttyS2");
     EXPECT_EQ(links.mapProblem(),
               "TALVERO_PORT_MAP : Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) : « bad »");
+}
+
+// A path given by the user is that path, from the current directory, and is called by it.
+TEST_F(ProviderTest, ANamedDeviceIsThatPathCalledByItsPath)
+{
+    TempDir dir;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    SerialLinkProvider links = SerialLinkProvider::forNamedDevice("tty1");
+    std::filesystem::current_path(before);
+
+    const std::string expected = (dir.path() / "tty1").string();
+    for (int port : {1, 3}) {
+        EXPECT_EQ(links.devicePath(port), expected);
+        EXPECT_EQ(links.portLabel(port), expected);
+        EXPECT_EQ(links.linkForPort(port)->description(), expected);
+    }
+    EXPECT_EQ(SerialLinkProvider().portLabel(2), "COM2");
+}
+
+// Something at the path that cannot be a serial port is named for what it is.
+TEST(OpenFailure, SaysWhatAPathThatIsNoSerialDeviceIs)
+{
+    TempDir dir;
+    const std::string fifo = (dir.path() / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        std::string kind;
+    };
+    const Case cases[] = {
+        {dir.write("plain", "S9030000FC\r\n"), "un fichier ordinaire"},
+        {dir.path().string(), "un répertoire"},
+        {fifo, "un tube nommé (FIFO)"},
+    };
+    for (const Case& c : cases) {
+        SerialLink link("COM1", c.path);
+        std::string error;
+        EXPECT_FALSE(link.open(1200, error));
+        EXPECT_EQ(error, "Le chemin " + c.path + " n'est pas un port série (périphérique de type terminal) : c'est "
+                             + c.kind + ".");
+    }
+    SerialLink missing("COM1", (dir.path() / "none").string());
+    std::string error;
+    EXPECT_FALSE(missing.open(1200, error));
+    EXPECT_NE(error.find("n'existe pas"), std::string::npos) << error;
 }
 
 TEST(OpenFailure, TellsTheUserWhy)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,11 +33,13 @@ protected:
         session.loaded.FileByteCount = count;
         session.loaded.Mode = mode;
         session.loaded.TalkerLength = mode == RamLoad || mode == ExternalTalker ? count : 256;
+        std::ifstream file(path, std::ios::binary);
+        session.loaded.Contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    TransferResult run(TargetScript script = {})
+    TransferResult run(TargetScript script = {}, TransferChecks checks = {})
     {
         links = std::make_unique<ScriptedLinks>(script);
-        return TransferClick(session, *links, prompter, sink);
+        return TransferClick(session, *links, prompter, sink, {}, checks);
     }
     std::vector<std::uint8_t> bytesAt(int baud) const
     {
@@ -126,9 +129,10 @@ TEST_F(TransferTest, ProgressBarsFollowTheirArithmeticAndEndAtZero)
 {
     loaded(dir.write("a1.s19", countingRecords(64, 0xB600) + "S9030000FC\r\n"), 64, InternalEeprom);
     run();
-    ASSERT_EQ(sink.ram.size(), 257u);  // 256 bytes, then the reset at the end
-    EXPECT_EQ(sink.ram.front(), 0);    // 2 * 100 / 256
-    EXPECT_EQ(sink.ram[255], 100);     // 257 * 100 / 256, before the last byte
+    ASSERT_GE(sink.ram.size(), 3u);
+    EXPECT_EQ(sink.ram.front(), 0);                 // 2 * 100 / 256
+    EXPECT_EQ(sink.ram[sink.ram.size() - 2], 100);  // 257 * 100 / 256
+    EXPECT_TRUE(std::is_sorted(sink.ram.begin(), sink.ram.end() - 1));
     EXPECT_EQ(sink.ram.back(), 0);
     EXPECT_EQ(sink.eeprom, (std::vector<int>{50, 100, 0}));
 }
@@ -147,28 +151,97 @@ TEST_F(TransferTest, ExternalTalkerIsPaddedAndUsedForEveryEepromMode)
     EXPECT_EQ(session.loaded.Mode, ExternalTalker);
 }
 
-TEST_F(TransferTest, MissingExternalTalkerEndsAfterItsHeaderLines)
+TEST_F(TransferTest, MissingExternalTalkerIsRefusedBeforeThePortOpens)
 {
     session.settings.externalTalkerActive = true;
     session.settings.externalTalkerPath = (dir.path() / "absent.s19").string();
     loaded(dir.write("ext.s19", countingRecords(16, 0xE000)), 16, ExternalEeprom);
     const TransferResult result = run();
     EXPECT_EQ(result.outcome, TransferOutcome::FileError);
-    EXPECT_EQ(bytesAt(1200), (std::vector<std::uint8_t>{0xFF}));
-    EXPECT_TRUE(sink.logged("Chargement du Talker (EXTERNE) en Ram en cour..."));
+    EXPECT_EQ(links->lastPort, 0);  // never opened
+    EXPECT_TRUE(links->state.line.empty());
     ASSERT_EQ(prompter.texts("error").size(), 1u);
     EXPECT_NE(prompter.texts("error")[0].find("Fichier introuvable"), std::string::npos);
+    EXPECT_NE(result.message.find("absent.s19"), std::string::npos);
+    EXPECT_TRUE(sink.logged(result.message));
     EXPECT_FALSE(sink.logged("Programmation terminée..."));
 }
 
-TEST_F(TransferTest, TruncatedRecordIsRefusedBeforeAnyOfItsBytesIsSent)
+// Every record the run would send is checked before the port opens: a fault found only
+// once the talker runs comes after the EEPROM has been bulk-erased.
+TEST_F(TransferTest, BrokenRecordsAreRefusedBeforeThePortOpens)
 {
-    loaded(dir.write("bad.s19", countingRecords(32, 0xB600) + "S1130010AABB\r\n"), 48, InternalEeprom);
+    struct Case {
+        const char* name;
+        std::string record;
+        const char* reason;
+    };
+    const Case faults[] = {
+        {"count past the line", "S1130010AABB", "annonce 19 octets"},
+        {"not a hex digit", "S105B6005X00", "caractère « X » en position 10"},
+        {"NUL byte", std::string("S105B600\0" "000", 12), "caractère de code 0"},
+        {"data past $FFFF", "S113FFF8000102030405060708090A0B0C0D0E0F00", "au-delà de $FFFF"},
+        {"checksum", "S104B6005A00", "somme de contrôle $00 au lieu de $EB"},
+    };
+    struct Mode {
+        const char* name;
+        TargetMode mode;
+        bool talkerFile;  // the broken record is in the external talker
+    };
+    const Mode modes[] = {{"RAM image", RamLoad, false}, {"EEPROM file", InternalEeprom, false},
+                          {"external talker", ExternalEeprom, true}};
+    for (const Mode& m : modes) {
+        for (const Case& c : faults) {
+            SCOPED_TRACE(std::string(m.name) + ", " + c.name);
+            sink = {};
+            prompter.boxes.clear();
+            const std::string broken = countingRecords(64, m.mode == RamLoad ? 0 : 0xB600) + c.record + "\r\n";
+            session.settings.externalTalkerActive = m.talkerFile;
+            session.settings.externalTalkerPath = dir.write("talker.s19", m.talkerFile ? broken : countingRecords(64, 0));
+            loaded(dir.write("file.s19", m.talkerFile ? countingRecords(16, 0xB600) : broken), 48, m.mode);
+
+            const TransferResult result = run();
+            EXPECT_EQ(result.outcome, TransferOutcome::FileError);
+            EXPECT_EQ(links->lastPort, 0);
+            EXPECT_TRUE(links->state.line.empty());
+            EXPECT_NE(result.message.find(std::string(m.talkerFile ? "talker" : "fichier") + " refusé, ligne 3 de "),
+                      std::string::npos) << result.message;
+            EXPECT_NE(result.message.find(c.reason), std::string::npos) << result.message;
+            EXPECT_TRUE(sink.logged(result.message));
+            EXPECT_NE(sink.statusText.find("ligne 3"), std::string::npos) << sink.statusText;
+            EXPECT_NE(sink.statusText.find(c.reason), std::string::npos) << sink.statusText;
+            EXPECT_EQ(prompter.texts("error").size(), 1u);
+        }
+    }
+}
+
+TEST_F(TransferTest, RecordsNoRunSendsAreNotChecked)
+{
+    // A download ends at the first line that is no S1 record.
+    loaded(dir.write("ram.s19", countingRecords(32, 0) + "S9030000FC\r\nS1130010AABB\r\n"), 32, RamLoad);
+    EXPECT_EQ(run().outcome, TransferOutcome::Verified);
+}
+
+TEST_F(TransferTest, ChecksumErrorsAreSentOnlyWhenAcceptedOnRequest)
+{
+    loaded(dir.write("a1.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n"), 17, InternalEeprom);
+    EXPECT_EQ(run({}, {.acceptChecksumErrors = true}).outcome, TransferOutcome::Verified);
+    EXPECT_TRUE(sink.logged("ATTENTION : ligne 2 de " + session.loaded.CurrentFileName
+                            + " : somme de contrôle $00 au lieu de $DB. Envoyée quand même, comme demandé."));
+    const std::string sent(reinterpret_cast<const char*>(bytesAt(9600).data()), bytesAt(9600).size());
+    EXPECT_NE(sent.find("S104B6105A00"), std::string::npos);
+}
+
+TEST_F(TransferTest, FileChangedSinceItWasLoadedIsRefused)
+{
+    const std::string path = dir.write("a1.s19", countingRecords(56, 0xB600));
+    loaded(path, 56, InternalEeprom);
+    dir.write("a1.s19", countingRecords(2048, 0xB600));  // replaced after the load
     const TransferResult result = run();
     EXPECT_EQ(result.outcome, TransferOutcome::FileError);
-    EXPECT_TRUE(bytesAt(9600).empty());
-    ASSERT_EQ(prompter.texts("error").size(), 1u);
-    EXPECT_NE(prompter.texts("error")[0].find("ligne 2"), std::string::npos);
+    EXPECT_TRUE(links->state.line.empty());
+    EXPECT_NE(result.message.find("a changé depuis son chargement"), std::string::npos);
+    EXPECT_EQ(sink.statusText, "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
 }
 
 TEST_F(TransferTest, WhatComesBackDecidesSuccess)
@@ -203,4 +276,126 @@ TEST_F(TransferTest, LastDownloadEchoMayBeCutByTheProgramItStarts)
 {
     loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
     EXPECT_EQ(run({TargetScript::Echo, 255}).outcome, TransferOutcome::Verified);
+}
+
+// A looped-back cable, a line with local echo or an unpowered board behind level shifters
+// echoes every byte, the leading $FF too, which the bootstrap ROM never echoes.
+TEST_F(TransferTest, ALineThatEchoesTheLeadingFFIsNoTarget)
+{
+    struct Case {
+        const char* name;
+        bool paced;     // the echo comes at the line's pace instead of at once
+        bool ramImage;  // a RAM image whose first bytes are $FF themselves
+    };
+    const Case cases[] = {{"at once", false, false}, {"at the line's pace", true, false},
+                          {"image starting with $FF", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink = {};
+        if (c.ramImage)
+            loaded(dir.write("ram.s19", countingRecords(64, 0, 0xFF)), 64, RamLoad);
+        else
+            loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
+        TransferResult result;
+        if (c.paced) {
+            PacedLinks paced({.loopedLine = true});
+            result = TransferClick(session, paced, prompter, sink);
+        } else {
+            result = run({TargetScript::Loop});
+        }
+        EXPECT_EQ(result.outcome, TransferOutcome::TargetSilent);
+        EXPECT_NE(result.message.find("la ligne renvoie tout ce qui est envoyé, même l'octet $FF"), std::string::npos)
+            << result.message;
+        EXPECT_EQ(sink.statusText,
+                  "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.");
+        EXPECT_FALSE(sink.logged("Programmation terminée..."));
+    }
+}
+
+// Over a pty or a USB adapter the drain returns before the bytes have left, and on a busy
+// machine the other end may hold its echo back for a while: none of that is a failure.
+TEST_F(TransferTest, EchoHeldBackWithinTheLineTimeIsNoFailure)
+{
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        long gapAfter;
+        milliseconds gap;
+    };
+    const Case cases[] = {
+        {"before the first echo", 0, milliseconds(600)},
+        {"in the download", 146, milliseconds(600)},
+        {"in the records", 256 + 400, milliseconds(900)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink = {};
+        loaded(dir.write("a1.s19", countingRecords(512, 0xB600)), 512, InternalEeprom);
+        PacedLinks paced({.gapAfter = c.gapAfter, .gap = c.gap});
+        const TransferResult result = TransferClick(session, paced, prompter, sink);
+        EXPECT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    }
+}
+
+// A target that really stops is reported once the line time of what it still owes, and a
+// margin, have passed since its last echo: not before, and not much later.
+TEST_F(TransferTest, ATargetThatStopsIsReportedSoonAfterTheLineTimeOfWhatIsStillDue)
+{
+    using std::chrono::milliseconds;
+    const std::string records = countingRecords(512, 0xB600);
+    std::size_t streamLength = 2;  // "S9"
+    for (char ch : records)
+        streamLength += ch != '\r' && ch != '\n';
+    struct Case {
+        const char* name;
+        long stopAfter;
+        std::size_t stillDue;
+        int baud;
+    };
+    const Case cases[] = {
+        {"in the download", 100, 255 - 100, 1200},
+        {"in the records", 256 + 300, streamLength - 300, 9600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink = {};
+        loaded(dir.write("a1.s19", records), 512, InternalEeprom);
+        PacedLinks paced({.stopAfter = c.stopAfter});
+        const TransferResult result = TransferClick(session, paced, prompter, sink);
+        EXPECT_EQ(result.outcome, TransferOutcome::VerifyFailed);
+        EXPECT_NE(result.message.find("l'écho s'est arrêté"), std::string::npos) << result.message;
+        const auto reportedAfter = std::chrono::duration_cast<milliseconds>(paced.state.clock - paced.state.lastDelivery);
+        const milliseconds lineTime(static_cast<long>(c.stillDue * 10 * 1000 / c.baud));
+        EXPECT_GE(reportedAfter, lineTime);
+        EXPECT_LE(reportedAfter, lineTime + milliseconds(2000));
+    }
+}
+
+// A write returns once the system has the bytes; the bars show what the target has echoed.
+TEST_F(TransferTest, ProgressBarsFollowTheEchoNotTheWrites)
+{
+    const std::string records = countingRecords(512, 0xB600);
+    loaded(dir.write("a1.s19", records), 512, InternalEeprom);
+    PacedLinks paced;
+    sink.echoedNow = [&](ProgressBar bar) { return paced.state.deliveredAt[bar == ProgressBar::Ram ? 1200 : 9600]; };
+    ASSERT_EQ(TransferClick(session, paced, prompter, sink).outcome, TransferOutcome::Verified);
+
+    // RAM: from 2 * 100 / 256 up to 257 * 100 / 256, never ahead of the download's echo.
+    ASSERT_GE(sink.ram.size(), 3u);
+    EXPECT_EQ(sink.ram.front(), 0);
+    EXPECT_EQ(sink.ram[sink.ram.size() - 2], 100);
+    for (std::size_t i = 0; i + 1 < sink.ram.size(); ++i)
+        EXPECT_LE(sink.ram[i], (2 + sink.ramEchoed[i]) * 100 / 256) << "step " << i;
+
+    // EEPROM: a record counts once the echo of every record before it is in.
+    const std::size_t recordLength = records.find('\r');  // 16 records of 32 bytes, 74 characters each
+    ASSERT_GE(sink.eeprom.size(), 3u);
+    EXPECT_EQ(sink.eeprom.front(), 32 * 100 / 512);
+    EXPECT_EQ(sink.eeprom[sink.eeprom.size() - 2], 100);
+    for (std::size_t i = 0; i + 1 < sink.eeprom.size(); ++i) {
+        const long recordsEchoed = sink.eepromEchoed[i] / static_cast<long>(recordLength);
+        EXPECT_LE(sink.eeprom[i], (recordsEchoed + 1) * 32 * 100 / 512) << "step " << i;
+    }
+    EXPECT_EQ(sink.ram.back(), 0);
+    EXPECT_EQ(sink.eeprom.back(), 0);
 }
