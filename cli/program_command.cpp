@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "cli/cli_prompter.h"
+#include "cli/gang_program.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
 #include "core/programming/transfer.h"
@@ -34,6 +35,7 @@ struct Options {
     std::optional<std::string> port;
     std::optional<std::string> talker;
     cmdline::BoardOptions board;
+    GangOptions gang;
     bool listPorts = false;
 };
 
@@ -118,6 +120,8 @@ void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
     }
 }
 
+} // namespace
+
 int exitFor(TransferOutcome outcome)
 {
     switch (outcome) {
@@ -130,6 +134,8 @@ int exitFor(TransferOutcome outcome)
     }
     return ProgramVerifyFailed;
 }
+
+namespace {
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
 // Qt's serial ports want an application object; the command line has none otherwise.
@@ -176,6 +182,14 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     }
     out << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
         << session.display.adresseStartEnd << '\n';
+    if (gangWanted(options.gang)) {
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+        qtApplication();
+#endif
+        const bool interactive = &err == &std::cerr && ::isatty(STDERR_FILENO);
+        return programGang({session, simulatorConfig(options.board), options.board.dumps, interactive}, options.gang,
+                           out, err);
+    }
 
     std::unique_ptr<sim::SimulatedPorts> board;
     std::unique_ptr<LinkProvider> serialPorts;
@@ -265,11 +279,15 @@ Command addProgramCommand(CLI::App& app)
     auto options = std::make_shared<Options>();
     CLI::App* command = cmdline::addCommand(app, "program", "programme le MCU, comme « Programmer mcu » de la fenêtre");
     command->add_option("FICHIER", options->file, "le fichier S19")->type_name("");
-    command->add_option("--port", options->port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
-                                                  "(le 68HC11 simulé) ; sans --port, le port des réglages")
-        ->type_name("P");
+    command->add_option("--port", options->gang.ports, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
+                                                        "(le 68HC11 simulé) ; sans --port, le port des réglages. "
+                                                        "Répété ou en liste (P1,P2,...) : une carte par port, "
+                                                        "programmées ensemble ; sim:N pour N cartes simulées")
+        ->type_name("P")
+        ->delimiter(',');
     command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
     cmdline::addBoardOptions(*command, options->board);
+    addGangOptions(*command, options->gang);
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
     command->footer("Les options --variant, --external-eeprom, --eeprom-image et --dump servent avec --port sim.\n"
                     "Codes de sortie : 0 programmation vérifiée, 2 ligne de commande, 3 fichier, 4 port,\n"
@@ -279,6 +297,11 @@ Command addProgramCommand(CLI::App& app)
                     return listPorts(out);
                 if (options->file.empty())
                     return cmdline::refuse(*command, "Aucun fichier S19 donné.", err, ProgramUsage);
+                if (options->gang.ports.size() == 1)
+                    options->port = options->gang.ports.front();
+                if (gangWanted(options->gang) && !options->board.eepromImage.empty())
+                    return cmdline::refuse(*command, "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record.",
+                                           err, ProgramUsage);
                 return program(*options, out, err);
             }};
 }

@@ -3,6 +3,7 @@
 // window's "Programmer mcu", on a serial port or on the built-in simulated 68HC11.
 
 #include "cli/command_line.h"
+#include "core/programming/transfer.h"
 
 namespace talvero::cli {
 
@@ -15,6 +16,9 @@ enum ProgramExit {
     ProgramTargetSilent = 5,
     ProgramVerifyFailed = 6,
 };
+
+// The exit status for one board's outcome.
+int exitFor(TransferOutcome outcome);
 
 // `program FILE [options]`, and `program --list-ports`.
 Command addProgramCommand(CLI::App& app);
