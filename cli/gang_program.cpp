@@ -23,6 +23,7 @@
 #include "sim/simulated_ports.h"
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
+#include "port/port_threads.h"
 #include "port/serial_link_provider.h"
 #endif
 
@@ -632,10 +633,18 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
     std::vector<BoardRun> runs;
     {
         StopOnSignals signals;
-        runs = runGang(jobs, stopRequested, [&](std::size_t i, const BoardRun& board) {
-            if (record.isOpen())
-                record.add(boards[i].label, path, sha256, boards[i].number, board, exitFor(board.result.outcome));
-        });
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+        const ThreadRunner threads = runOnPortThreads;
+#else
+        const ThreadRunner threads = runOnStdThreads;
+#endif
+        runs = runGang(
+            jobs, stopRequested,
+            [&](std::size_t i, const BoardRun& board) {
+                if (record.isOpen())
+                    record.add(boards[i].label, path, sha256, boards[i].number, board, exitFor(board.result.outcome));
+            },
+            threads);
     }
 
     int status = ProgramVerified;

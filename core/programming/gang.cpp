@@ -132,19 +132,26 @@ TransferResult programBoard(Session& session, LinkProvider& links, Prompter& pro
     return TransferClick(session, links, prompter, sink);
 }
 
-std::vector<BoardRun> runGang(std::vector<GangBoard>& boards, const std::atomic<bool>& stop, const BoardDone& done)
+void runOnStdThreads(std::vector<std::function<void()>>& work)
+{
+    std::vector<std::jthread> threads;
+    threads.reserve(work.size());
+    for (auto& piece : work)
+        threads.emplace_back(piece);
+}
+
+std::vector<BoardRun> runGang(std::vector<GangBoard>& boards, const std::atomic<bool>& stop, const BoardDone& done,
+                              const ThreadRunner& threads)
 {
     std::vector<BoardRun> runs(boards.size());
-    {
-        std::vector<std::jthread> threads;
-        threads.reserve(boards.size());
-        for (std::size_t i = 0; i < boards.size(); ++i)
-            threads.emplace_back([&, i] {
-                runs[i] = runBoard(boards[i], stop);
-                if (done)
-                    done(i, runs[i]);
-            });
-    }
+    std::vector<std::function<void()>> work;
+    for (std::size_t i = 0; i < boards.size(); ++i)
+        work.emplace_back([&, i] {
+            runs[i] = runBoard(boards[i], stop);
+            if (done)
+                done(i, runs[i]);
+        });
+    threads(work);
     return runs;
 }
 

@@ -42,8 +42,14 @@ inline constexpr const char* kStoppedMessage = "Programmation interrompue : arr√
 // slowest board); calls for different boards may overlap.
 using BoardDone = std::function<void(std::size_t board, const BoardRun& run)>;
 
+// Runs each piece of work on a thread of its own and returns once all have ended. The
+// default uses std::thread; a port layer whose ports want its own threads gives one.
+using ThreadRunner = std::function<void(std::vector<std::function<void()>>& work)>;
+void runOnStdThreads(std::vector<std::function<void()>>& work);
+
 // Runs every board at once and returns when all have ended, one result per board in order.
 // Message boxes a board would show go to its sink as log lines; nothing waits for a person.
-std::vector<BoardRun> runGang(std::vector<GangBoard>& boards, const std::atomic<bool>& stop, const BoardDone& done = {});
+std::vector<BoardRun> runGang(std::vector<GangBoard>& boards, const std::atomic<bool>& stop, const BoardDone& done = {},
+                              const ThreadRunner& threads = runOnStdThreads);
 
 } // namespace talvero
