@@ -170,6 +170,20 @@ std::string outcomeWord(const BoardRun& run)
     return "échec";
 }
 
+int exitOf(const BoardRun& run)
+{
+    return run.stopped ? ProgramInterrupted : exitFor(run.result.outcome);
+}
+
+std::string failureText(const BoardRun& run)
+{
+    if (!run.result.message.empty())
+        return run.result.message;
+    if (run.result.outcome == TransferOutcome::PortNotOpened)
+        return "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
+    return outcomeWord(run);
+}
+
 std::string utcNow()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -642,19 +656,18 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
             jobs, stopRequested,
             [&](std::size_t i, const BoardRun& board) {
                 if (record.isOpen())
-                    record.add(boards[i].label, path, sha256, boards[i].number, board, exitFor(board.result.outcome));
+                    record.add(boards[i].label, path, sha256, boards[i].number, board, exitOf(board));
             },
             threads);
     }
 
     int status = ProgramVerified;
     for (const BoardRun& board : runs)
-        status = std::max(status, exitFor(board.result.outcome));
+        status = std::max(status, exitOf(board));
     printTable(out, boards, runs, run.session.loaded.FileByteCount, options.serial.has_value());
     for (std::size_t i = 0; i < boards.size(); ++i)
         if (runs[i].result.outcome != TransferOutcome::Verified)
-            out << boards[i].label << " : " << (runs[i].result.message.empty() ? outcomeWord(runs[i]) : runs[i].result.message)
-                << '\n';
+            out << boards[i].label << " : " << failureText(runs[i]) << '\n';
     if (std::any_of(boards.begin(), boards.end(), [](const Board& board) { return !board.serial; }))
         out << "Cartes sim# : simulation, aucune carte réelle n'a été programmée.\n";
     for (Board& board : boards)

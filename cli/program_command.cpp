@@ -291,7 +291,7 @@ Command addProgramCommand(CLI::App& app)
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
     command->footer("Les options --variant, --external-eeprom, --eeprom-image et --dump servent avec --port sim.\n"
                     "Codes de sortie : 0 programmation vérifiée, 2 ligne de commande, 3 fichier, 4 port,\n"
-                    "5 cible muette, 6 vérification en échec.");
+                    "5 cible muette, 6 vérification en échec, 7 interrompue ; avec plusieurs cartes, le pire.");
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (options->listPorts)
                     return listPorts(out);

@@ -15,6 +15,7 @@ enum ProgramExit {
     ProgramPortError = 4,
     ProgramTargetSilent = 5,
     ProgramVerifyFailed = 6,
+    ProgramInterrupted = 7,  // several boards: Ctrl-C or SIGTERM stopped the run
 };
 
 // The exit status for one board's outcome.
