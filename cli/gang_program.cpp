@@ -655,6 +655,7 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
         runs = runGang(
             jobs, stopRequested,
             [&](std::size_t i, const BoardRun& board) {
+                display.status(i, "Résultat : " + outcomeWord(board));
                 if (record.isOpen())
                     record.add(boards[i].label, path, sha256, boards[i].number, board, exitOf(board));
             },
