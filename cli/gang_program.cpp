@@ -471,20 +471,6 @@ void printTable(std::ostream& out, const std::vector<Board>& boards, const std::
     }
 }
 
-void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
-{
-    char text[16];
-    for (std::uint32_t offset = 0; offset < dump.length; offset += 16) {
-        std::snprintf(text, sizeof text, "%04X:", (dump.address + offset) & 0xFFFF);
-        out << text;
-        for (std::uint32_t i = offset; i < std::min(dump.length, offset + 16); ++i) {
-            std::snprintf(text, sizeof text, " %02X", mcu.peek(static_cast<std::uint16_t>(dump.address + i)));
-            out << text;
-        }
-        out << '\n';
-    }
-}
-
 std::optional<int> parseSize(const std::string& text)
 {
     const auto value = decimal(text);

@@ -106,6 +106,8 @@ private:
     bool shown_ = false;
 };
 
+} // namespace
+
 void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
 {
     char text[16];
@@ -119,8 +121,6 @@ void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
         out << '\n';
     }
 }
-
-} // namespace
 
 int exitFor(TransferOutcome outcome)
 {

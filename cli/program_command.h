@@ -3,7 +3,9 @@
 // window's "Programmer mcu", on a serial port or on the built-in simulated 68HC11.
 
 #include "cli/command_line.h"
+#include "cmdline/board_options.h"
 #include "core/programming/transfer.h"
+#include "sim/mcu.h"
 
 namespace talvero::cli {
 
@@ -20,6 +22,8 @@ enum ProgramExit {
 
 // The exit status for one board's outcome.
 int exitFor(TransferOutcome outcome);
+// A simulated board's memory, sixteen bytes a line.
+void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump);
 
 // `program FILE [options]`, and `program --list-ports`.
 Command addProgramCommand(CLI::App& app);
