@@ -11,6 +11,7 @@
 #include "cli/json_report.h"
 #include "cli/line_monitor.h"
 #include "cli/terminal_sink.h"
+#include "cli/gang_program.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
 #include "core/programming/transfer.h"
@@ -39,6 +40,7 @@ struct Options {
     bool acceptChecksumErrors = false;
     cmdline::BoardOptions board;
     OutputOptions output;
+    GangOptions gang;
     bool listPorts = false;
 };
 
@@ -55,6 +57,13 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
     return config;
 }
 
+} // namespace
+
+void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
+{
+    out << cmdline::formatDump(dump, [&mcu](std::uint16_t address) { return mcu.peek(address); });
+}
+
 int exitFor(TransferOutcome outcome)
 {
     switch (outcome) {
@@ -67,6 +76,8 @@ int exitFor(TransferOutcome outcome)
     }
     return ProgramVerifyFailed;
 }
+
+namespace {
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
 // Qt's serial ports want an application object; the command line has none otherwise.
@@ -166,6 +177,13 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
              << (options.builtInTalker && talkerFromSettings ? ", imposé par --builtin-talker malgré le talker externe des "
                                                                "réglages " + settingsPath.string() + ".\n"
                                                              : ".\n");
+    if (gangWanted(options.gang)) {
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+        qtApplication();
+#endif
+        return programGang({session, simulatorConfig(options.board), options.board.dumps, progressWanted(err, options.output)}, options.gang,
+                           out, err);
+    }
 
     std::unique_ptr<sim::SimulatedPorts> board;
     std::unique_ptr<LinkProvider> serialPorts;
@@ -292,9 +310,12 @@ Command addProgramCommand(CLI::App& app)
     auto options = std::make_shared<Options>();
     CLI::App* command = cmdline::addCommand(app, "program", "programme le MCU, comme « Programmer mcu » de la fenêtre");
     command->add_option("FICHIER", options->file, "le fichier S19")->type_name("");
-    command->add_option("--port", options->port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
-                                                  "(le 68HC11 simulé) ; sans --port, le port des réglages")
-        ->type_name("P");
+    command->add_option("--port", options->gang.ports, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
+                                                        "(le 68HC11 simulé) ; sans --port, le port des réglages. "
+                                                        "Répété ou en liste (P1,P2,...) : une carte par port, "
+                                                        "programmées ensemble ; sim:N pour N cartes simulées")
+        ->type_name("P")
+        ->delimiter(',');
     CLI::Option* talker = command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
     command->add_flag("--builtin-talker", options->builtInTalker,
                       "le talker intégré, même si les réglages désignent un talker externe")
@@ -304,16 +325,24 @@ Command addProgramCommand(CLI::App& app)
     command->add_flag("--accept-checksum-errors", options->acceptChecksumErrors,
                       "envoie aussi les enregistrements dont seule la somme de contrôle est fausse");
     cmdline::addBoardOptions(*command, options->board);
+    addGangOptions(*command, options->gang);
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
     addOutputOptions(*command, options->output);
     command->footer("Les options --variant, --external-eeprom, --eeprom-image et --dump servent avec --port sim.\n"
                     "Codes de sortie : 0 programmation vérifiée, 2 ligne de commande, 3 fichier, 4 port,\n"
-                    "5 cible muette, 6 vérification en échec.");
+                    "5 cible muette, 6 vérification en échec, 7 interrompue ; avec plusieurs cartes, le pire.");
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (options->listPorts)
                     return listPorts(out, options->output.json);
                 if (options->file.empty())
                     return cmdline::refuse(*command, "Aucun fichier S19 donné.", err, ProgramUsage);
+                if (options->gang.ports.size() == 1)
+                    options->port = options->gang.ports.front();
+                if (gangWanted(options->gang) && options->output.json)
+                    return cmdline::refuse(*command, "--json ne sert qu'avec une seule carte.", err, ProgramUsage);
+                if (gangWanted(options->gang) && !options->board.eepromImage.empty())
+                    return cmdline::refuse(*command, "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record.",
+                                           err, ProgramUsage);
                 return program(*options, out, err);
             }};
 }

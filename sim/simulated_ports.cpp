@@ -6,17 +6,32 @@ namespace {
 // A handle on the board's one link; closing it closes the line, not the board.
 class BoardLink : public talvero::ByteLink {
 public:
-    explicit BoardLink(SimLink& link) : link_(link) {}
+    BoardLink(SimLink& link, std::optional<std::size_t> corruptAt, std::size_t& received, bool mute)
+        : link_(link), corruptAt_(corruptAt), received_(received), mute_(mute) {}
 
     bool open(int baud, std::string& error) override { return link_.open(baud, error); }
     void close() override { link_.close(); }
     bool isOpen() const override { return link_.isOpen(); }
     std::size_t write(const std::uint8_t* data, std::size_t size) override { return link_.write(data, size); }
     bool drain() override { return link_.drain(); }
-    std::size_t available() override { return link_.available(); }
+    std::size_t available() override
+    {
+        if (mute_)
+            link_.discardInput();
+        return link_.available();
+    }
     std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) override
     {
-        return link_.read(buffer, max, timeout);
+        if (mute_) {
+            link_.pause(timeout);
+            link_.discardInput();
+            return 0;
+        }
+        const std::size_t got = link_.read(buffer, max, timeout);
+        if (corruptAt_ && *corruptAt_ >= received_ && *corruptAt_ - received_ < got)
+            buffer[*corruptAt_ - received_] ^= 0xFF;
+        received_ += got;
+        return got;
     }
     void pause(std::chrono::milliseconds duration) override { link_.pause(duration); }
     void discardInput() override { link_.discardInput(); }
@@ -25,6 +40,9 @@ public:
 
 private:
     SimLink& link_;
+    std::optional<std::size_t> corruptAt_;
+    std::size_t& received_;
+    bool mute_;
 };
 
 } // namespace
@@ -48,7 +66,7 @@ void SimulatedPorts::resetTarget()
 
 std::unique_ptr<talvero::ByteLink> SimulatedPorts::linkForPort(int)
 {
-    return std::make_unique<BoardLink>(*link_);
+    return std::make_unique<BoardLink>(*link_, corruptAt_, received_, mute_);
 }
 
 } // namespace sim

@@ -4,7 +4,9 @@
 // the mode of its pins (bootstrap unless said otherwise) only when the board is made or
 // when resetTarget() is called — as a user presses the reset button once before a run.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "core/link/byte_link.h"
 #include "sim/mcu.h"
@@ -21,11 +23,20 @@ public:
     Mcu& mcu() { return *mcu_; }
     SimLink& link() { return *link_; }
     void resetTarget();
+    // A faulty line for tests and demonstrations: the byte the host receives at `index`
+    // (counted from 0 over the board's life) comes back with its bits inverted.
+    void corruptReceivedByte(std::size_t index) { corruptAt_ = index; }
+    // A board whose replies never reach the host (a cut receive wire): the MCU runs, the
+    // host hears nothing.
+    void muteReplies() { mute_ = true; }
 
 private:
     std::unique_ptr<Mcu> mcu_;
     std::unique_ptr<SimLink> link_;
     ResetMode resetMode_;
+    std::optional<std::size_t> corruptAt_;
+    std::size_t received_ = 0;
+    bool mute_ = false;
 };
 
 } // namespace sim

@@ -8,7 +8,7 @@ apt-get install -y --no-install-recommends \
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x \
-  nlohmann-json3-dev libcli11-dev \
+  nlohmann-json3-dev libcli11-dev libssl-dev \
   help2man man-db desktop-file-utils appstream dpkg-dev \
   xvfb xauth x11-apps imagemagick xdotool \
   fonts-dejavu-core fonts-liberation \

@@ -1,0 +1,55 @@
+#pragma once
+// Gang programming: several boards at once, each on its own thread with its own links,
+// sink and outcome. A board that fails ends alone; a stop request ends every board as a
+// lost port would, so each one closes its port on the way out.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/link/byte_link.h"
+#include "core/programming/transfer.h"
+#include "core/session.h"
+#include "core/ui/prompter.h"
+#include "core/ui/run_sink.h"
+
+namespace talvero {
+
+// One board's programming: the one place that chooses the path a board goes through.
+TransferResult programBoard(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink);
+
+struct GangBoard {
+    // Made on the board's own thread (a serial port belongs to the thread that opens it);
+    // null when the board has no port.
+    std::function<std::unique_ptr<LinkProvider>()> openLinks;
+    Session session;     // the board's own copy: the command writes into it
+    RunSink* sink = nullptr;
+};
+
+struct BoardRun {
+    TransferResult result;
+    std::chrono::milliseconds duration{};
+    bool stopped = false;  // the stop request cut this board short
+};
+
+// The text that replaces a board's failure when the stop request ended it.
+inline constexpr const char* kStoppedMessage = "Programmation interrompue : arrêt demandé.";
+
+// Called on a board's thread as soon as it has ended (a record that must not wait for the
+// slowest board); calls for different boards may overlap.
+using BoardDone = std::function<void(std::size_t board, const BoardRun& run)>;
+
+// Runs each piece of work on a thread of its own and returns once all have ended. The
+// default uses std::thread; a port layer whose ports want its own threads gives one.
+using ThreadRunner = std::function<void(std::vector<std::function<void()>>& work)>;
+void runOnStdThreads(std::vector<std::function<void()>>& work);
+
+// Runs every board at once and returns when all have ended, one result per board in order.
+// Message boxes a board would show go to its sink as log lines; nothing waits for a person.
+std::vector<BoardRun> runGang(std::vector<GangBoard>& boards, const std::atomic<bool>& stop, const BoardDone& done = {},
+                              const ThreadRunner& threads = runOnStdThreads);
+
+} // namespace talvero

@@ -1,0 +1,91 @@
+#include "core/s19/serial_patch.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace talvero {
+namespace {
+
+std::optional<unsigned> hexAt(const std::string& text, std::size_t at, std::size_t digits)
+{
+    if (at + digits > text.size())
+        return std::nullopt;
+    unsigned value = 0;
+    const char* first = text.data() + at;
+    const auto [end, error] = std::from_chars(first, first + digits, value, 16);
+    if (error != std::errc{} || end != first + digits)
+        return std::nullopt;
+    return value;
+}
+
+void putHex(std::string& text, std::size_t at, unsigned byte)
+{
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02X", byte & 0xFF);
+    text[at] = pair[0];
+    text[at + 1] = pair[1];
+}
+
+} // namespace
+
+std::uint32_t serialLimit(const SerialField& field)
+{
+    return field.size >= 4 ? 0xFFFFFFFFu : (1u << (8 * field.size)) - 1;
+}
+
+std::vector<std::uint8_t> serialBytes(const SerialField& field, std::uint32_t number)
+{
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(field.size));
+    for (int i = 0; i < field.size; ++i) {
+        const int shift = 8 * (field.order == ByteOrder::BigEndian ? field.size - 1 - i : i);
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(number >> shift);
+    }
+    return bytes;
+}
+
+std::optional<std::string> patchS1Records(const std::string& text, const SerialField& field,
+                                          const std::vector<std::uint8_t>& bytes, std::string& error)
+{
+    std::string patched = text;
+    std::vector<bool> placed(bytes.size(), false);
+    for (std::size_t line = 0; line < patched.size();) {
+        std::size_t end = patched.find_first_of("\r\n", line);
+        if (end == std::string::npos)
+            end = patched.size();
+        const auto count = hexAt(patched, line + 2, 2);
+        const auto address = hexAt(patched, line + 4, 4);
+        // Only well-formed S1 records: the loader has refused the file otherwise.
+        if (patched.compare(line, 2, "S1") == 0 && count && address && *count >= 3 && line + 4 + 2 * *count <= end) {
+            const unsigned dataBytes = *count - 3;
+            bool changed = false;
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                const unsigned target = (field.address + i) & 0xFFFF;
+                const unsigned offset = (target - *address) & 0xFFFF;
+                if (offset < dataBytes) {
+                    putHex(patched, line + 8 + 2 * offset, bytes[i]);
+                    placed[i] = changed = true;
+                }
+            }
+            if (changed) {
+                unsigned sum = 0;
+                for (unsigned i = 0; i < *count; ++i)
+                    sum += *hexAt(patched, line + 2 + 2 * i, 2);
+                putHex(patched, line + 2 + 2 * *count, ~sum);
+            }
+        }
+        line = patched.find_first_not_of("\r\n", end);
+        if (line == std::string::npos)
+            break;
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!placed[i]) {
+            char address[8];
+            std::snprintf(address, sizeof address, "$%04X", (field.address + static_cast<unsigned>(i)) & 0xFFFF);
+            error = std::string("Numéro de série : l'adresse ") + address +
+                    " n'est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.";
+            return std::nullopt;
+        }
+    return patched;
+}
+
+} // namespace talvero

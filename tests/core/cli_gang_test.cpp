@@ -1,0 +1,190 @@
+// talvero-cli program on several simulated boards: outcomes per board, the exit status of
+// the worst, serial numbers in the right boards' memory, and the run record.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/program_command.h"
+#include "tests/support/s19_builder.h"
+#include "tests/support/temp_dir.h"
+
+namespace talvero {
+namespace {
+
+using testing::countingRecords;
+using testing::TempDir;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+std::vector<std::string> linesOf(const std::string& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class CliGang : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("TALVERO_SETTINGS", (dir.path() / "KOVALINE.INI").c_str(), 1);
+        file = dir.write("a1.s19", countingRecords(64, 0xB600, 0x40) + "S9030000FC\r\n");
+    }
+    void TearDown() override { ::unsetenv("TALVERO_SETTINGS"); }
+
+    CliRun program(const std::vector<std::string>& arguments)
+    {
+        std::ostringstream out, err;
+        std::vector<std::string> line = {"program", file};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        const int code = cli::runCommandLine(line, out, err);
+        return {code, out.str(), err.str()};
+    }
+    // The table's row for `port`, its cells split on runs of spaces.
+    static std::string row(const CliRun& run, const std::string& port)
+    {
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with(port + "  "))
+                return std::regex_replace(line, std::regex(" {2,}"), "|");
+        return {};
+    }
+    // Bytes the --dump of board `port` shows for one address line.
+    static std::string dumped(const CliRun& run, const std::string& port)
+    {
+        const auto at = run.out.find("Mémoire de " + port + " :\n");
+        if (at == std::string::npos)
+            return {};
+        const auto start = run.out.find('\n', at) + 1;
+        return run.out.substr(start, run.out.find('\n', start) - start);
+    }
+
+    TempDir dir;
+    std::string file;
+};
+
+TEST_F(CliGang, FourBoardsAllVerified)
+{
+    for (const std::vector<std::string> ports : {std::vector<std::string>{"--port", "sim:4"},
+                                                 {"--port", "sim,sim", "--port", "sim", "--port", "sim"}}) {
+        const CliRun run = program(ports);
+        EXPECT_EQ(run.code, cli::ProgramVerified) << run.out << run.err;
+        for (const std::string port : {"sim#1", "sim#2", "sim#3", "sim#4"})
+            EXPECT_TRUE(std::regex_match(row(run, port),
+                                         std::regex(port + R"(\|68HC11 simulé \(MC68HC11A1\)\|flux \(écho\)\|64\|\d+,\d s\|vérifiée)")))
+                << run.out;
+        EXPECT_EQ(run.out.find("vérification en échec"), std::string::npos) << run.out;
+        // Every log line says which board it comes from.
+        EXPECT_NE(run.out.find("[sim#3] Programmation terminée..."), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
+{
+    const std::string record = (dir.path() / "run.csv").string();
+    const std::string state = (dir.path() / "serial.state").string();
+    const CliRun run = program({"--port", "sim,sim:muette,sim:echo,sim", "--serial", "B610", "--serial-start", "100",
+                                "--serial-state", state, "--record", record, "--dump", "B610,2"});
+    EXPECT_EQ(run.code, cli::ProgramVerifyFailed) << run.out << run.err;  // the worst of 5 and 6
+    EXPECT_TRUE(row(run, "sim#1").ends_with("|vérifiée")) << run.out;
+    EXPECT_TRUE(row(run, "sim#2").ends_with("|cible muette")) << run.out;
+    EXPECT_TRUE(row(run, "sim#3").ends_with("|vérification en échec")) << run.out;
+    EXPECT_TRUE(row(run, "sim#4").ends_with("|vérifiée")) << run.out;
+    EXPECT_NE(run.out.find("sim#2 : ERREUR : la cible ne répond pas"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("sim#3 : ERREUR : l'écho diffère"), std::string::npos) << run.out;
+
+    // Numbers in order of the ports, big-endian, in the memory of the boards that took them.
+    EXPECT_EQ(dumped(run, "sim#1"), "B610: 00 64");
+    EXPECT_EQ(dumped(run, "sim#2"), "B610: FF FF");  // silent: nothing written
+    EXPECT_EQ(dumped(run, "sim#4"), "B610: 00 67");
+    EXPECT_TRUE(row(run, "sim#3").starts_with("sim#3|102|")) << run.out;
+    EXPECT_EQ(linesOf(state), std::vector<std::string>{"104"});
+
+    const auto lines = linesOf(record);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "heure,port,fichier,sha256,numero_serie,resultat,code,duree_ms");
+    std::set<std::string> seen;
+    const std::regex shape(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ,(sim#\d),[^,]+a1\.s19,[0-9a-f]{64},(\d+),([^,]+),(\d),\d+)");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::smatch cells;
+        ASSERT_TRUE(std::regex_match(lines[i], cells, shape)) << lines[i];
+        seen.insert(cells[1].str() + "=" + cells[2].str() + "=" + cells[3].str() + "=" + cells[4].str());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"sim#1=100=vérifiée=0", "sim#2=101=cible muette=5",
+                                           "sim#3=102=vérification en échec=6", "sim#4=103=vérifiée=0"}));
+}
+
+TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)
+{
+    const std::string state = (dir.path() / "serial.state").string();
+    const std::string record = (dir.path() / "run.jsonl").string();
+    const std::vector<std::string> options = {"--port", "sim:2", "--serial", "B63E", "--serial-order", "little",
+                                              "--serial-state", state, "--record", record, "--dump", "B63E,2"};
+    ASSERT_EQ(program(options).code, cli::ProgramVerified);
+    const CliRun second = program(options);
+    EXPECT_EQ(second.code, cli::ProgramVerified) << second.out << second.err;
+    EXPECT_EQ(dumped(second, "sim#1"), "B63E: 03 00");
+    EXPECT_EQ(dumped(second, "sim#2"), "B63E: 04 00");
+    EXPECT_EQ(linesOf(state), std::vector<std::string>{"5"});
+
+    std::set<int> numbers;
+    for (const std::string& line : linesOf(record)) {
+        const auto entry = nlohmann::json::parse(line);
+        EXPECT_EQ(entry.at("resultat"), "vérifiée");
+        EXPECT_EQ(entry.at("sha256").get<std::string>().size(), 64u);
+        numbers.insert(entry.at("numero_serie").get<int>());
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(CliGang, RefusesWhatItCannotDoAndLeavesTheStateAlone)
+{
+    const std::string state = dir.write("serial.state", "250\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"address outside the file", {"--port", "sim:2", "--serial", "C000", "--serial-state", state},
+         cli::ProgramFileError, "n'est dans aucun enregistrement S1"},
+        {"numbers run out", {"--port", "sim:8", "--serial", "B600", "--serial-size", "1", "--serial-state", state},
+         cli::ProgramFileError, "Numéros de série épuisés"},
+        {"bad size", {"--port", "sim:2", "--serial", "B600", "--serial-size", "5"}, cli::ProgramUsage, "--serial-size"},
+        {"bad order", {"--port", "sim:2", "--serial", "B600", "--serial-order", "middle"}, cli::ProgramUsage,
+         "--serial-order"},
+        {"unknown record format", {"--port", "sim:2", "--record", (dir.path() / "run.txt").string()},
+         cli::ProgramFileError, "Format du relevé inconnu"},
+        {"bad simulated port", {"--port", "sim:zero"}, cli::ProgramUsage, "Port simulé incorrect"},
+        {"same port twice", {"--port", "/dev/ttyS9,/dev/ttyS9"}, cli::ProgramUsage, "Port donné deux fois"},
+        {"image with several boards", {"--port", "sim:2", "--eeprom-image", (dir.path() / "e.bin").string()},
+         cli::ProgramUsage, "--eeprom-image"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = program(c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.name << "\n" << run.err;
+        EXPECT_EQ(run.out.find("vérifiée"), std::string::npos) << c.name;
+        EXPECT_EQ(linesOf(state), std::vector<std::string>{"250"}) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "run.txt"));
+}
+
+} // namespace
+} // namespace talvero
