@@ -291,9 +291,7 @@ std::uint8_t McuBus::peekRegister(int offset) const
     case Pprog: return mcu_.eeprom_->pprog();
     case Hprio: return hprio_;
     case Init: return init_;
-    // In special modes CONFIG reads its EEPROM cell, so a programmer can check what it wrote;
-    // the MCU itself runs on the value latched at reset.
-    case Config: return specialMode() ? mcu_.eeprom_->configCell() : config_;
+    case Config: return config_;
     default: return registers_[static_cast<std::size_t>(offset)];
     }
 }

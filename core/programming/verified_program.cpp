@@ -82,6 +82,8 @@ void VerifiedRun::refuseEarly()
 {
     if (r_.image.empty() && !r_.config)
         throw Failure(VerifiedOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
+    if (r_.action == VerifiedAction::Read)
+        return;  // any address may be read
     if (auto refusal = refusedAddress(r_.image, r_.target))
         throw Failure(VerifiedOutcome::Refused, "ERREUR : " + *refusal, "Échec : adresse hors de la mémoire de la cible.");
     if (r_.config) {
@@ -232,13 +234,12 @@ void VerifiedRun::programConfig()
             " efface NOSEC, imposé par l'utilisateur : le MCU sera en mode sécurisé après le prochain reset.");
     const auto cells = exchange(WriteInternal, kConfigAddress, 1, {config.value});
     result_.config = cells[0];
-    log("CONFIG lu après programmation : " + hex2(cells[0]) + " (demandé : " + hex2(config.value) + ").");
-    log("CONFIG prend effet au prochain reset du MCU.");
-    if (cells[0] != config.value)
-        throw Failure(VerifiedOutcome::VerifyFailed,
-                      "ERREUR : CONFIG vaut " + hex2(cells[0]) + " après programmation, " + hex2(config.value) +
-                          " était demandé.",
-                      "Échec de la programmation de CONFIG.");
+    // The register shows the value latched at reset until the next one: what was
+    // programmed can only be read back after a reset.
+    log("CONFIG programmé : " + hex2(config.value) + " ; le registre relu montre " + hex2(cells[0]) +
+        " (la valeur active jusqu'au reset).");
+    log("CONFIG prend effet au prochain reset du MCU : relisez " + hex4(kConfigAddress) +
+        " après un reset pour le vérifier.");
 }
 
 VerifiedResult VerifiedRun::run()

@@ -61,7 +61,7 @@ struct VerifiedResult {
     MemoryImage memory;                 // what the target holds at the image's addresses
     std::size_t bytesWritten = 0;       // cells the run had to change
     std::size_t blocksWritten = 0;
-    std::optional<std::uint8_t> config; // CONFIG as read back after programming it
+    std::optional<std::uint8_t> config; // CONFIG's register as read after programming it
     std::uint64_t bytesSent = 0;        // after the download, both ways
     std::uint64_t bytesReceived = 0;
 };
