@@ -5,9 +5,9 @@
 
 #include "core/programming/echo_check.h"
 #include "core/programming/qccom32.h"
+#include "core/programming/transfer.h"
 #include "core/programming/verify_protocol.h"
 #include "core/programming/verify_talker_image.h"
-#include "core/session.h"
 
 namespace talvero {
 namespace {
@@ -313,6 +313,28 @@ const std::uint8_t* verifyTalkerImage()
 VerifiedResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
 {
     return VerifiedRun(request, links, prompter, sink).run();
+}
+
+bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink)
+{
+    const std::optional<TargetMemory> target = targetForLoadedFile(session);
+    if (!session.settings.verifiedPath || !target || session.settings.externalTalkerActive) {
+        sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
+        return TransferClick(session, links, prompter, sink).outcome == TransferOutcome::Verified;
+    }
+    sink.log("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).");
+    VerifiedRequest request;
+    request.comPort = session.settings.comPort;
+    request.target = *target;
+    request.fileName = session.loaded.CurrentFileName;
+    std::string error;
+    auto image = memoryImageFromFile(session.loaded.CurrentFileName, error);
+    if (!image) {
+        prompter.error(kApplicationTitle, error);
+        return false;
+    }
+    request.image = std::move(*image);
+    return runVerified(request, links, prompter, sink).outcome == VerifiedOutcome::Verified;
 }
 
 } // namespace talvero

@@ -11,6 +11,7 @@
 #include "core/link/byte_link.h"
 #include "core/programming/memory_image.h"
 #include "core/programming/target_memory.h"
+#include "core/session.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
 
@@ -41,6 +42,7 @@ struct VerifiedRequest {
 enum class VerifiedOutcome {
     Verified,       // memory equals the file (or, for a read, everything was read)
     PortNotOpened,  // the user gave up opening the port: nothing sent
+    FileError,      // the S19 file cannot be read or is broken: nothing sent
     Refused,        // an address or a CONFIG value refused before anything was sent
     PortFailed,     // a write was refused, or the port could not be reopened
     TargetSilent,   // no echo of the download, or the talker does not answer
@@ -67,6 +69,12 @@ struct VerifiedResult {
 };
 
 VerifiedResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink);
+
+// "Programmer mcu" of the window: the stream path (TransferClick) unless the settings ask
+// for the verified one, which then programs the loaded file into the memory it was
+// recognised for. A RAM file always goes the stream path. The log says which path ran.
+// True when the run ended verified.
+bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink);
 
 // The 256 bytes of the verifying talker, as the bootstrap ROM receives them.
 const std::uint8_t* verifyTalkerImage();

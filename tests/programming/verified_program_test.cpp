@@ -310,3 +310,30 @@ TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
     EXPECT_EQ(*cells, std::vector<std::uint8_t>(4, 0xFF));
     EXPECT_EQ(board.mcu().stats().eepromBytesWritten, 0u);
 }
+
+TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskForIt)
+{
+    for (const bool verifiedPath : {false, true}) {
+        SCOPED_TRACE(verifiedPath);
+        sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC11A1));
+        Session session;
+        session.startUp({});
+        session.settings.verifiedPath = verifiedPath;
+        talvero::testing::TempDir dir;
+        const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(64, 0xB600, 1));
+        session.loaded.CurrentFileName = path;
+        Init_File(session, path, prompter);
+        sink = RecordingSink{};
+        const bool verified = ProgramClick(session, board, prompter, sink);
+        // In strict mode the stream talker's short pulses leave the cells blank, and its
+        // echo cannot tell; the verified path writes them.
+        EXPECT_EQ(sink.logged("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire)."),
+                  verifiedPath);
+        EXPECT_EQ(sink.logged("Chemin de programmation : flux (talker d'origine, écho contrôlé)."), !verifiedPath);
+        EXPECT_EQ(board.mcu().peek(0xB600), verifiedPath ? 0x01 : 0xFF);
+        if (verifiedPath) {
+            EXPECT_TRUE(verified);
+            EXPECT_TRUE(sink.logged("Programmation vérifiée : la mémoire est égale au fichier (64 octet(s) relus)."));
+        }
+    }
+}
