@@ -1,6 +1,7 @@
 #include "cli/info_command.h"
 
 #include <charconv>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_prompter.h"
+#include "cmdline/french_app.h"
 #include "core/s19/convert.h"
 #include "core/s19/loader.h"
 #include "core/s19/mcu_models.h"
@@ -15,8 +17,6 @@
 
 namespace talvero::cli {
 namespace {
-
-constexpr std::string_view kUsage = "Usage : talvero-cli info FICHIER [--json]\n";
 
 // The figures the window shows, read back from its texts as the other windows do.
 struct LoadReport {
@@ -157,35 +157,13 @@ void printJson(const LoadReport& report, std::ostream& out)
     out << json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
-} // namespace
-
-int runInfoCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int info(const std::string& file, bool json, std::ostream& out, std::ostream& err)
 {
-    std::optional<std::string> file;
-    bool json = false;
-    for (const std::string& argument : arguments) {
-        if (argument == "--json") {
-            json = true;
-        } else if (argument == "-h" || argument == "--help") {
-            out << kUsage;
-            return 0;
-        } else if (file || (argument.size() > 1 && argument.front() == '-')) {
-            err << "Argument inattendu : " << argument << '\n' << kUsage;
-            return 2;
-        } else {
-            file = argument;
-        }
-    }
-    if (!file) {
-        err << "Aucun fichier donné.\n" << kUsage;
-        return 2;
-    }
-
     Session session;
     session.startUp({});
-    session.loaded.CurrentFileName = *file;
+    session.loaded.CurrentFileName = file;
     CliPrompter prompter(err);
-    Init_File(session, *file, prompter);
+    Init_File(session, file, prompter);
     if (prompter.errorCount() > 0)
         return 1;
 
@@ -195,6 +173,24 @@ int runInfoCommand(const std::vector<std::string>& arguments, std::ostream& out,
     else
         printText(report, out);
     return 0;
+}
+
+} // namespace
+
+Command addInfoCommand(CLI::App& app)
+{
+    struct Options {
+        std::string file;
+        bool json = false;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command =
+        cmdline::addCommand(app, "info", "ce que la fenêtre montrerait après le chargement du fichier S19");
+    command->add_option("FICHIER", options->file, "le fichier S19")->type_name("")->required();
+    command->add_flag("--json", options->json, "un document JSON au lieu du texte");
+    return {command, [options](std::ostream& out, std::ostream& err) {
+                return info(options->file, options->json, out, err);
+            }};
 }
 
 } // namespace talvero::cli

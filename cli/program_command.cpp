@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "cli/cli_prompter.h"
+#include "cmdline/board_options.h"
+#include "cmdline/french_app.h"
 #include "core/programming/transfer.h"
 #include "core/s19/loader.h"
 #include "core/session.h"
@@ -27,108 +29,25 @@
 namespace talvero::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage : talvero-cli program FICHIER [--port P] [--talker FICHIER]\n"
-    "        [--variant A1|E2|F1] [--eeprom-image FICHIER] [--external-eeprom 8k|32k[@BASE]]\n"
-    "        [--dump ADRESSE,LONGUEUR]...\n"
-    "       talvero-cli program --list-ports\n"
-    "  P : un numéro de port 1 à 4, un chemin de périphérique, ou sim (le 68HC11 simulé).\n"
-    "  Sans --port : le port des réglages, comme la fenêtre.\n";
-
-struct Dump {
-    std::uint16_t address;
-    std::uint32_t length;
-};
-
 struct Options {
     std::string file;
     std::optional<std::string> port;
     std::optional<std::string> talker;
-    sim::McuConfig simulator;
-    std::optional<std::string> eepromImage;
-    std::vector<Dump> dumps;
+    cmdline::BoardOptions board;
+    bool listPorts = false;
 };
 
-std::optional<std::uint32_t> hexNumber(std::string_view text)
+sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
 {
-    if (text.starts_with("$"))
-        text.remove_prefix(1);
-    else if (text.starts_with("0x") || text.starts_with("0X"))
-        text.remove_prefix(2);
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-// Returns an error text (French), empty when the arguments are understood.
-std::string parse(const std::vector<std::string>& args, Options& options)
-{
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size())
-                return std::nullopt;
-            return args[++i];
-        };
-        if (arg == "--port" || arg == "--talker" || arg == "--variant" || arg == "--eeprom-image" ||
-            arg == "--external-eeprom" || arg == "--dump") {
-            const auto v = value();
-            if (!v)
-                return "L'option " + arg + " attend une valeur.";
-            if (arg == "--port") {
-                options.port = *v;
-            } else if (arg == "--talker") {
-                options.talker = *v;
-            } else if (arg == "--eeprom-image") {
-                options.eepromImage = *v;
-            } else if (arg == "--variant") {
-                if (*v == "A1")
-                    options.simulator.variant = sim::Variant::MC68HC11A1;
-                else if (*v == "E2")
-                    options.simulator.variant = sim::Variant::MC68HC811E2;
-                else if (*v == "F1")
-                    options.simulator.variant = sim::Variant::MC68HC11F1;
-                else
-                    return "Variante inconnue : " + *v + " (A1, E2 ou F1).";
-            } else if (arg == "--external-eeprom") {
-                sim::ExternalEepromConfig device;
-                const std::size_t at = v->find('@');
-                const std::string kind = v->substr(0, at);
-                if (kind == "8k" || kind == "8K")
-                    device.size = 8192;
-                else if (kind != "32k" && kind != "32K")
-                    return "EEPROM externe inconnue : " + *v + " (8k ou 32k).";
-                if (at != std::string::npos) {
-                    const auto base = hexNumber(std::string_view(*v).substr(at + 1));
-                    if (!base || *base > 0xFFFF)
-                        return "Adresse de base illisible : " + *v;
-                    device.base = static_cast<std::uint16_t>(*base);
-                } else {
-                    device.base = static_cast<std::uint16_t>(0x10000 - device.size);
-                }
-                options.simulator.externalEeprom = device;
-            } else {
-                const std::size_t comma = v->find(',');
-                const auto address = hexNumber(std::string_view(*v).substr(0, comma));
-                const auto length = comma == std::string::npos ? std::nullopt
-                                                               : hexNumber(std::string_view(*v).substr(comma + 1));
-                if (!address || !length || *address > 0xFFFF || *length == 0 || *length > 0x10000)
-                    return "Zone à afficher illisible : " + *v + " (ADRESSE,LONGUEUR en hexadécimal).";
-                options.dumps.push_back({static_cast<std::uint16_t>(*address), *length});
-            }
-        } else if (!arg.empty() && arg[0] == '-') {
-            return "Option inconnue : " + arg;
-        } else if (options.file.empty()) {
-            options.file = arg;
-        } else {
-            return "Un seul fichier à la fois : " + arg;
-        }
+    sim::McuConfig config;
+    config.variant = cmdline::simVariant(board.variant);
+    if (board.externalEeprom) {
+        sim::ExternalEepromConfig device;
+        device.size = board.externalEeprom->size;
+        device.base = board.externalEeprom->base;
+        config.externalEeprom = device;
     }
-    if (options.file.empty())
-        return "Aucun fichier S19 donné.";
-    return {};
+    return config;
 }
 
 // Log lines go to the output. On a terminal, status and progress make one line on the
@@ -185,7 +104,7 @@ private:
     bool shown_ = false;
 };
 
-void printDump(std::ostream& out, sim::Mcu& mcu, const Dump& dump)
+void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
 {
     char text[16];
     for (std::uint32_t offset = 0; offset < dump.length; offset += 16) {
@@ -224,19 +143,22 @@ QCoreApplication& qtApplication()
 }
 #endif
 
-} // namespace
-
-int runProgramCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int listPorts(std::ostream& out)
 {
-    for (const std::string& arg : arguments)
-        if (arg == "--list-ports")
-            return runListPortsCommand(arguments, out, err);
-    Options options;
-    if (const std::string problem = parse(arguments, options); !problem.empty()) {
-        err << problem << "\n\n" << kUsage;
-        return ProgramUsage;
-    }
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+    qtApplication();
+    const auto ports = availablePorts();
+    if (ports.empty())
+        out << "Aucun port série trouvé.\n";
+    for (const PortInfo& port : ports)
+        out << port.name << (port.description.empty() ? "" : "  " + port.description) << '\n';
+#endif
+    out << "sim  68HC11 simulé (intégré)\n";
+    return 0;
+}
 
+int program(const Options& options, std::ostream& out, std::ostream& err)
+{
     Session session;
     SettingsFile(settingsFilePath()).load(session.settings);
     session.startUp({});
@@ -260,10 +182,10 @@ int runProgramCommand(const std::vector<std::string>& arguments, std::ostream& o
     LinkProvider* links = nullptr;
     const bool simulated = options.port && *options.port == "sim";
     if (simulated) {
-        board = std::make_unique<sim::SimulatedPorts>(options.simulator);
-        if (options.eepromImage && std::filesystem::exists(*options.eepromImage)) {
+        board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(options.board));
+        if (!options.board.eepromImage.empty() && std::filesystem::exists(options.board.eepromImage)) {
             std::string error;
-            if (!board->mcu().loadInternalEepromImage(*options.eepromImage, error)) {
+            if (!board->mcu().loadInternalEepromImage(options.board.eepromImage, error)) {
                 err << error << '\n';
                 return ProgramFileError;
             }
@@ -325,33 +247,46 @@ int runProgramCommand(const std::vector<std::string>& arguments, std::ostream& o
             out << "Réponse du programme : " << answer << (answer.ends_with('\n') ? "" : "\n");
     }
     if (board) {
-        for (const Dump& dump : options.dumps)
+        for (const cmdline::DumpRange& dump : options.board.dumps)
             printDump(out, board->mcu(), dump);
-        if (options.eepromImage) {
+        if (!options.board.eepromImage.empty()) {
             std::string error;
-            if (!board->mcu().saveInternalEepromImage(*options.eepromImage, error))
+            if (!board->mcu().saveInternalEepromImage(options.board.eepromImage, error))
                 err << error << '\n';
         }
     }
     return exitFor(result.outcome);
 }
 
-int runListPortsCommand(const std::vector<std::string>&, std::ostream& out, std::ostream& err)
+} // namespace
+
+Command addProgramCommand(CLI::App& app)
 {
-#ifdef TALVERO_HAVE_SERIAL_PORTS
-    qtApplication();
-    const auto ports = availablePorts();
-    if (ports.empty())
-        out << "Aucun port série trouvé.\n";
-    for (const PortInfo& port : ports)
-        out << port.name << (port.description.empty() ? "" : "  " + port.description) << '\n';
-    out << "sim  68HC11 simulé (intégré)\n";
-    return 0;
-#else
-    (void)err;
-    out << "sim  68HC11 simulé (intégré)\n";
-    return 0;
-#endif
+    auto options = std::make_shared<Options>();
+    CLI::App* command = cmdline::addCommand(app, "program", "programme le MCU, comme « Programmer mcu » de la fenêtre");
+    command->add_option("FICHIER", options->file, "le fichier S19")->type_name("");
+    command->add_option("--port", options->port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
+                                                  "(le 68HC11 simulé) ; sans --port, le port des réglages")
+        ->type_name("P");
+    command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
+    cmdline::addBoardOptions(*command, options->board);
+    command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
+    command->footer("Les options --variant, --external-eeprom, --eeprom-image et --dump servent avec --port sim.\n"
+                    "Codes de sortie : 0 programmation vérifiée, 2 ligne de commande, 3 fichier, 4 port,\n"
+                    "5 cible muette, 6 vérification en échec.");
+    return {command, [options, command](std::ostream& out, std::ostream& err) {
+                if (options->listPorts)
+                    return listPorts(out);
+                if (options->file.empty())
+                    return cmdline::refuse(*command, "Aucun fichier S19 donné.", err, ProgramUsage);
+                return program(*options, out, err);
+            }};
+}
+
+Command addPortsCommand(CLI::App& app)
+{
+    CLI::App* command = cmdline::addCommand(app, "ports", "les ports série présents");
+    return {command, [](std::ostream& out, std::ostream&) { return listPorts(out); }};
 }
 
 } // namespace talvero::cli

@@ -2,9 +2,7 @@
 // talvero-cli program: loads an S19 file and programs it through the same command as the
 // window's "Programmer mcu", on a serial port or on the built-in simulated 68HC11.
 
-#include <ostream>
-#include <string>
-#include <vector>
+#include "cli/command_line.h"
 
 namespace talvero::cli {
 
@@ -18,7 +16,9 @@ enum ProgramExit {
     ProgramVerifyFailed = 6,
 };
 
-int runProgramCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-int runListPortsCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// `program FILE [options]`, and `program --list-ports`.
+Command addProgramCommand(CLI::App& app);
+// `ports`: the serial ports there are, and the simulator.
+Command addPortsCommand(CLI::App& app);
 
 } // namespace talvero::cli

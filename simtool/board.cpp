@@ -4,24 +4,10 @@
 
 namespace simtool {
 
-namespace {
-
-sim::Variant variantOf(VariantChoice choice)
-{
-    switch (choice) {
-    case VariantChoice::E2: return sim::Variant::MC68HC811E2;
-    case VariantChoice::F1: return sim::Variant::MC68HC11F1;
-    case VariantChoice::A1: break;
-    }
-    return sim::Variant::MC68HC11A1;
-}
-
-} // namespace
-
 sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
 {
     sim::McuConfig config;
-    config.variant = variantOf(options.variant);
+    config.variant = talvero::cmdline::simVariant(options.variant);
     // A board wired with an external memory runs expanded; a bare one, single chip.
     config.resetMode = bootstrapMode ? sim::ResetMode::Bootstrap
                        : options.externalEeprom ? sim::ResetMode::Expanded
@@ -31,8 +17,7 @@ sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
     if (options.externalEeprom) {
         sim::ExternalEepromConfig device;
         device.size = options.externalEeprom->size;
-        if (options.externalEeprom->base)
-            device.base = *options.externalEeprom->base;
+        device.base = options.externalEeprom->base;
         if (options.writeCycleMicroseconds)
             device.writeCycleMicros = *options.writeCycleMicroseconds;
         config.externalEeprom = device;

@@ -77,16 +77,10 @@ int main(int argc, char** argv)
 {
     // From the start, so that a signal never ends the program without its images saved.
     installStopHandlers();
+    simtool::Options options;
+    if (const auto status = simtool::parseCommandLine({argv + 1, argv + argc}, options, std::cout, std::cerr))
+        return *status;
     std::string error;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const std::optional<simtool::Options> parsed = simtool::parseOptions(arguments, error);
-    if (!parsed)
-        return fail(simtool::ExitUsage, error);
-    const simtool::Options& options = *parsed;
-    if (options.help) {
-        std::cout << simtool::usageText();
-        return simtool::ExitOk;
-    }
     const bool runMode = !options.runFile.empty();
     const bool bootstrap = options.bootstrapMode.value_or(!runMode);
 

@@ -8,7 +8,7 @@ apt-get install -y --no-install-recommends \
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x srecord \
-  nlohmann-json3-dev \
+  nlohmann-json3-dev libcli11-dev \
   xvfb xauth x11-apps imagemagick xdotool \
   fonts-dejavu-core fonts-liberation \
   clang libclang-rt-14-dev

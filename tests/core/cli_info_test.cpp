@@ -1,4 +1,4 @@
-#include "cli/info_command.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,7 +25,9 @@ struct CliRun {
 CliRun info(const std::vector<std::string>& arguments)
 {
     std::ostringstream out, err;
-    const int code = cli::runInfoCommand(arguments, out, err);
+    std::vector<std::string> line = {"info"};
+    line.insert(line.end(), arguments.begin(), arguments.end());
+    const int code = cli::runCommandLine(line, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -89,9 +91,9 @@ TEST(CliInfo, FailsClearlyWhenTheFileCannotBeLoaded)
         {{(dir.path() / "none.s19").string()}, 1, "FICHIER INEXISTANT !!!\n\nNe peut ouvrir "},
         {{dir.path().string()}, 1, "C'est un répertoire, pas un fichier."},
         {{dir.write("c100.s19", s19Image(0xC100, 32, "\r\n", "S903C1003B"))}, 1, "ADRESSE DE DEPART INCONNUE"},
-        {{}, 2, "Aucun fichier donné."},
+        {{}, 2, "Argument obligatoire absent : FICHIER."},
         {{"a.s19", "b.s19"}, 2, "Argument inattendu : b.s19"},
-        {{"--verbose"}, 2, "Argument inattendu : --verbose"},
+        {{"--verbose"}, 2, "Option inconnue : --verbose"},
     };
     for (const auto& c : cases) {
         const CliRun run = info(c.arguments);

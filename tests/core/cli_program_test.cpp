@@ -31,7 +31,9 @@ protected:
     CliRun program(const std::vector<std::string>& arguments)
     {
         std::ostringstream out, err;
-        const int code = cli::runProgramCommand(arguments, out, err);
+        std::vector<std::string> line = {"program"};
+        line.insert(line.end(), arguments.begin(), arguments.end());
+        const int code = cli::runCommandLine(line, out, err);
         return {code, out.str(), err.str()};
     }
     TempDir dir;
@@ -61,6 +63,9 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         {"no file", {"--port", "sim"}, cli::ProgramUsage},
         {"unknown option", {good, "--fast"}, cli::ProgramUsage},
         {"bad variant", {good, "--port", "sim", "--variant", "Z9"}, cli::ProgramUsage},
+        {"variant without a value", {good, "--port", "sim", "--variant"}, cli::ProgramUsage},
+        {"two files", {good, good, "--port", "sim"}, cli::ProgramUsage},
+        {"dump past $FFFF", {good, "--port", "sim", "--dump", "FFF0,20"}, cli::ProgramUsage},
         {"missing file", {(dir.path() / "absent.s19").string(), "--port", "sim"}, cli::ProgramFileError},
         {"no known address", {unknown, "--port", "sim"}, cli::ProgramFileError},
         {"missing talker", {good, "--port", "sim", "--talker", (dir.path() / "none.s19").string()}, cli::ProgramFileError},

@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "simtool/exit_codes.h"
 #include "simtool/options.h"
 
 using simtool::Options;
-using simtool::parseOptions;
 
 namespace {
 
 Options parsed(const std::vector<std::string>& arguments)
 {
-    std::string error;
-    const auto options = parseOptions(arguments, error);
-    EXPECT_TRUE(options.has_value()) << error;
-    return options.value_or(Options{});
+    Options options;
+    std::ostringstream out, err;
+    const auto status = simtool::parseCommandLine(arguments, options, out, err);
+    EXPECT_FALSE(status.has_value()) << err.str();
+    return options;
 }
 
 TEST(Options, DefaultsAreAnA1WithTheModeLeftToTheFrontEnd)
@@ -52,6 +55,28 @@ TEST(Options, ReadsEveryOption)
     EXPECT_EQ(options.seconds, 2.5);
 }
 
+TEST(Options, AnExternalEepromEndsAtFFFFUnlessGivenABase)
+{
+    const struct {
+        const char* text;
+        std::uint32_t size;
+        std::uint16_t base;
+    } cases[] = {{"8k", 8192, 0xE000}, {"32K", 32768, 0x8000}, {"8k@$C000", 8192, 0xC000}, {"32k@0", 32768, 0}};
+    for (const auto& c : cases) {
+        const Options options = parsed({"--external-eeprom", c.text});
+        ASSERT_TRUE(options.externalEeprom) << c.text;
+        EXPECT_EQ(options.externalEeprom->size, c.size) << c.text;
+        EXPECT_EQ(options.externalEeprom->base, c.base) << c.text;
+    }
+}
+
+TEST(Options, TraceGoesToStandardErrorOrToTheFileGiven)
+{
+    EXPECT_EQ(parsed({"--trace", "--dump", "0,1"}).traceFile, "");
+    EXPECT_EQ(parsed({"--trace", "t.txt"}).traceFile, "t.txt");
+    EXPECT_FALSE(parsed({}).trace);
+}
+
 TEST(Options, RunModeTakesStartAndCycleLimit)
 {
     const Options options = parsed({"--run", "p.s19", "--start", "B600", "--max-cycles", "5000", "--trace"});
@@ -67,6 +92,7 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
     const std::vector<std::vector<std::string>> cases = {
         {"--variant", "E9"},
         {"--variant"},
+        {"--external-eeprom", "32k@0001"},
         {"--mode", "expanded"},
         {"--external-eeprom", "16k"},
         {"--external-eeprom", "32k@9000"},   // not aligned on the device's size
@@ -87,9 +113,12 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
         {"--frobnicate"},
     };
     for (const auto& arguments : cases) {
-        std::string error;
-        EXPECT_FALSE(parseOptions(arguments, error)) << arguments[0];
-        EXPECT_FALSE(error.empty()) << arguments[0];
+        Options options;
+        std::ostringstream out, err;
+        EXPECT_EQ(simtool::parseCommandLine(arguments, options, out, err), simtool::ExitUsage) << arguments[0];
+        EXPECT_TRUE(err.str().starts_with("talvero-sim: ")) << arguments[0];
+        EXPECT_NE(err.str().find("Voir « talvero-sim --help »."), std::string::npos) << arguments[0];
+        EXPECT_EQ(out.str(), "") << arguments[0];
     }
 }
 

@@ -1,0 +1,22 @@
+#include "cli/command_line.h"
+
+#include "cli/info_command.h"
+#include "cli/program_command.h"
+#include "cmdline/french_app.h"
+
+namespace talvero::cli {
+
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    CLI::App app("Programmation des 68HC11 : fichiers S19, port série ou 68HC11 simulé.", "talvero-cli");
+    cmdline::setUpApp(app);
+    const Command commands[] = {addInfoCommand(app), addProgramCommand(app), addPortsCommand(app)};
+    if (const auto status = cmdline::parse(app, arguments, out, err, kUsageExit))
+        return *status;
+    for (const Command& command : commands)
+        if (command.app->parsed())
+            return command.run(out, err);
+    return cmdline::refuse(app, "Aucune commande donnée.", err, kUsageExit);
+}
+
+} // namespace talvero::cli

@@ -1,0 +1,122 @@
+#include "cmdline/board_options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "cmdline/french_app.h"
+
+namespace talvero::cmdline {
+namespace {
+
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::uint64_t> parseHex(std::string_view text)
+{
+    if (text.starts_with("$"))
+        text.remove_prefix(1);
+    else if (text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X")))
+        text.remove_prefix(2);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<VariantChoice> parseVariant(const std::string& text)
+{
+    const std::string variant = lowered(text);
+    if (variant == "a1")
+        return VariantChoice::A1;
+    if (variant == "e2")
+        return VariantChoice::E2;
+    if (variant == "f1")
+        return VariantChoice::F1;
+    return std::nullopt;
+}
+
+std::optional<std::uint16_t> parseAddress(const std::string& text)
+{
+    const auto value = parseHex(text);
+    if (!value || *value > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*value);
+}
+
+std::optional<ExternalEepromChoice> parseExternalEeprom(const std::string& text)
+{
+    const auto at = text.find('@');
+    const std::string kind = lowered(text.substr(0, at));
+    ExternalEepromChoice choice;
+    if (kind == "8k")
+        choice.size = 8192;
+    else if (kind == "32k")
+        choice.size = 32768;
+    else
+        return std::nullopt;
+    choice.base = static_cast<std::uint16_t>(0x10000 - choice.size);
+    if (at != std::string::npos) {
+        // The device decodes only its own address lines: a base off its size would
+        // split it across the window.
+        const auto base = parseAddress(text.substr(at + 1));
+        if (!base || *base % choice.size != 0)
+            return std::nullopt;
+        choice.base = *base;
+    }
+    return choice;
+}
+
+std::optional<std::string> nonEmpty(const std::string& text)
+{
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+std::optional<DumpRange> parseDump(const std::string& text)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    const auto address = parseAddress(text.substr(0, comma));
+    const auto length = parseHex(std::string_view(text).substr(comma + 1));
+    if (!address || !length || *length == 0 || *address + *length > 0x10000)
+        return std::nullopt;
+    return DumpRange{*address, static_cast<std::uint32_t>(*length)};
+}
+
+void addBoardOptions(CLI::App& app, BoardOptions& options)
+{
+    addValue(app, "--variant", "MCU simulé (A1 par défaut)", "A1|E2|F1", "A1, E2 ou F1", parseVariant,
+             [&options](VariantChoice variant) { options.variant = variant; });
+    addValue(app, "--external-eeprom", "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE",
+             "8k|32k[@BASE]", "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale alignée sur la taille",
+             parseExternalEeprom, [&options](ExternalEepromChoice device) { options.externalEeprom = device; });
+    addValue(app, "--eeprom-image", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin",
+             "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });
+    app.add_option("--dump", "mémoire affichée à la fin (hexadécimal, répétable)")
+        ->type_name("ADRESSE,LONGUEUR")
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(frenchCheck([](const std::string& text) { return parseDump(text).has_value(); },
+                            "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"))
+        ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
+}
+
+sim::Variant simVariant(VariantChoice choice)
+{
+    switch (choice) {
+    case VariantChoice::E2: return sim::Variant::MC68HC811E2;
+    case VariantChoice::F1: return sim::Variant::MC68HC11F1;
+    case VariantChoice::A1: break;
+    }
+    return sim::Variant::MC68HC11A1;
+}
+
+} // namespace talvero::cmdline

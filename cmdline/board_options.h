@@ -1,0 +1,49 @@
+#pragma once
+// The simulated board's options, shared by talvero-cli (`program --port sim`) and
+// talvero-sim, so that a value means the same, or is refused the same, in both.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "sim/mcu.h"
+
+namespace talvero::cmdline {
+
+enum class VariantChoice { A1, E2, F1 };
+
+struct DumpRange {
+    std::uint16_t address = 0;
+    std::uint32_t length = 0;  // at least 1, at most what is left up to $FFFF
+};
+
+struct ExternalEepromChoice {
+    std::uint32_t size = 0;  // 8192 or 32768
+    // Aligned on the size; by default the device ends at $FFFF.
+    std::uint16_t base = 0;
+};
+
+struct BoardOptions {
+    VariantChoice variant = VariantChoice::A1;
+    std::optional<ExternalEepromChoice> externalEeprom;
+    std::string eepromImage;
+    std::vector<DumpRange> dumps;
+};
+
+// Each reads a value the way both programs take it: letters in either case, hexadecimal
+// with or without "$" or "0x".
+std::optional<VariantChoice> parseVariant(const std::string& text);
+std::optional<ExternalEepromChoice> parseExternalEeprom(const std::string& text);  // 8k|32k[@BASE]
+std::optional<DumpRange> parseDump(const std::string& text);                       // ADDR,LEN
+std::optional<std::uint16_t> parseAddress(const std::string& text);                // 0 to FFFF
+std::optional<std::string> nonEmpty(const std::string& text);                      // a path
+
+// --variant, --external-eeprom, --eeprom-image and --dump, written into `options`.
+void addBoardOptions(CLI::App& app, BoardOptions& options);
+
+sim::Variant simVariant(VariantChoice choice);
+
+} // namespace talvero::cmdline
