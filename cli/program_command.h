@@ -1,6 +1,7 @@
 #pragma once
-// talvero-cli program: loads an S19 file and programs it through the same command as the
-// window's "Programmer mcu", on a serial port or on the built-in simulated 68HC11.
+// talvero-cli program, verify and read: by default the file goes through the verifying
+// talker, which writes what differs and reads the memory back; the window's stream path
+// stays available. On a serial port or on the built-in simulated 68HC11.
 
 #include "cli/command_line.h"
 
@@ -14,10 +15,16 @@ enum ProgramExit {
     ProgramPortError = 4,
     ProgramTargetSilent = 5,
     ProgramVerifyFailed = 6,
+    ProgramSentUnchecked = 7,  // sent on a line without a receive wire: nothing verified
+    ProgramRefused = 8,        // an address or a CONFIG value refused before anything was sent
 };
 
 // `program FILE [options]`, and `program --list-ports`.
 Command addProgramCommand(CLI::App& app);
+// `verify FILE`: compares the target's memory with the file, writing nothing.
+Command addVerifyCommand(CLI::App& app);
+// `read`: a range, or a variant's whole internal EEPROM, to an S19 file or as hex.
+Command addReadCommand(CLI::App& app);
 // `ports`: the serial ports there are, and the simulator.
 Command addPortsCommand(CLI::App& app);
 

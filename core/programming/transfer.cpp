@@ -102,6 +102,8 @@ void Transfer::afterWrite(bool accepted, EchoCheck& echo)
         throw Failure(TransferOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
                       "Échec : écriture impossible sur le port.");
     // What came back so far, read without waiting: the host never throttles.
+    if (!timing_.readEcho)
+        return;
     if (auto fault = echo.poll(*com_.Link()))
         throw Failure(TransferOutcome::VerifyFailed, describeEchoFault(*fault, echo.stage()),
                       "Échec de la vérification : l'écho de la cible diffère.");
@@ -113,6 +115,8 @@ void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds wait)
     if (!link.drain())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
+    if (!timing_.readEcho)
+        return;
     auto fault = echo.finish(link, wait);
     if (!fault)
         return;
@@ -275,6 +279,8 @@ TransferResult Transfer::run()
             eepromStage(echo);
         }
         endSteps();
+        if (!timing_.readEcho)
+            result.outcome = TransferOutcome::SentUnchecked;
     } catch (const Failure& failure) {
         result.outcome = failure.outcome;
         result.message = failure.message;

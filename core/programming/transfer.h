@@ -24,6 +24,7 @@ enum class TransferOutcome {
     PortFailed,      // a write was refused, or the port could not be reopened
     TargetSilent,    // nothing came back at all
     VerifyFailed,    // the echo differs or stopped
+    SentUnchecked,   // sent without reading anything back (readEcho off): nothing verified
 };
 
 struct TransferResult {
@@ -41,6 +42,8 @@ struct TransferTiming {
     std::chrono::milliseconds downloadEchoWait{200};
     // After "S9" has left, how long the rest of the talker's echo may take.
     std::chrono::milliseconds streamEchoWait{500};
+    // Off for a line without a receive wire: nothing is read, nothing is verified.
+    bool readEcho = true;
 };
 
 TransferResult TransferClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
