@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/program_command.h"
+#include "simtool/board.h"
 #include "simtool/exit_codes.h"
 #include "simtool/options.h"
 #include "tests/support/temp_dir.h"
@@ -73,6 +74,12 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         {"--dump", "FFF0,11", false},  // runs past $FFFF
         {"--dump", "B600", false},
         {"--dump", "B600,0", false},
+        {"--stuck-cell", "B645", true},
+        {"--stuck-cell", "$B645:10", true},
+        {"--weak-cell", "F800:0x81", true},
+        {"--weak-cell", "F800:0", false},
+        {"--stuck-cell", "B645:100", false},
+        {"--stuck-cell", "G645", false},
     };
     for (const auto& c : cases) {
         const Outcome sim = simRun(c.option, c.value);
@@ -86,6 +93,23 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         }
     }
     ::unsetenv("TALVERO_SETTINGS");
+}
+
+TEST(SharedOptions, FaultyCellsReachTheSimulatedBoard)
+{
+    simtool::Options options;
+    std::ostringstream out, err;
+    ASSERT_FALSE(simtool::parseCommandLine({"--stuck-cell", "B645:10", "--weak-cell", "B700", "--stuck-cell", "B600"},
+                                           options, out, err))
+        << err.str();
+    ASSERT_EQ(options.eepromFaults.size(), 3u);
+    EXPECT_EQ(options.eepromFaults[0].address, 0xB645);
+    EXPECT_EQ(options.eepromFaults[0].bits, 0x10);
+    EXPECT_FALSE(options.eepromFaults[0].weak);
+    EXPECT_EQ(options.eepromFaults[1].address, 0xB700);
+    EXPECT_EQ(options.eepromFaults[1].bits, 0xFF);
+    EXPECT_TRUE(options.eepromFaults[1].weak);
+    EXPECT_EQ(simtool::mcuConfigFor(options, true).eepromFaults.size(), 3u);
 }
 
 } // namespace
