@@ -44,7 +44,8 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text);    
 std::optional<std::uint16_t> parseAddress(const std::string& text);                // 0 to FFFF
 std::optional<std::string> nonEmpty(const std::string& text);                      // a path
 
-// --variant, --external-eeprom, --eeprom-image and --dump, written into `options`.
+// --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell and --weak-cell,
+// written into `options`.
 void addBoardOptions(CLI::App& app, BoardOptions& options);
 
 sim::Variant simVariant(VariantChoice choice);

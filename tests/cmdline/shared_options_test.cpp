@@ -103,12 +103,17 @@ TEST(SharedOptions, FaultyCellsReachTheSimulatedBoard)
                                            options, out, err))
         << err.str();
     ASSERT_EQ(options.eepromFaults.size(), 3u);
-    EXPECT_EQ(options.eepromFaults[0].address, 0xB645);
-    EXPECT_EQ(options.eepromFaults[0].bits, 0x10);
-    EXPECT_FALSE(options.eepromFaults[0].weak);
-    EXPECT_EQ(options.eepromFaults[1].address, 0xB700);
-    EXPECT_EQ(options.eepromFaults[1].bits, 0xFF);
-    EXPECT_TRUE(options.eepromFaults[1].weak);
+    int stuck = 0;
+    for (const sim::EepromCellFault& fault : options.eepromFaults) {
+        if (fault.weak) {
+            EXPECT_EQ(fault.address, 0xB700);
+            EXPECT_EQ(fault.bits, 0xFF);  // all bits unless said otherwise
+        } else {
+            ++stuck;
+            EXPECT_EQ(fault.bits, fault.address == 0xB645 ? 0x10 : 0xFF) << fault.address;
+        }
+    }
+    EXPECT_EQ(stuck, 2);
     EXPECT_EQ(simtool::mcuConfigFor(options, true).eepromFaults.size(), 3u);
 }
 
