@@ -10,7 +10,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
 {
     CLI::App app("Programmation des 68HC11 : fichiers S19, port série ou 68HC11 simulé.", "talvero-cli");
     cmdline::setUpApp(app);
-    const Command commands[] = {addInfoCommand(app), addProgramCommand(app), addPortsCommand(app)};
+    const Command commands[] = {addInfoCommand(app), addProgramCommand(app), addVerifyCommand(app),
+                                addReadCommand(app), addPortsCommand(app)};
     if (const auto status = cmdline::parse(app, arguments, out, err, kUsageExit))
         return *status;
     for (const Command& command : commands)

@@ -365,6 +365,7 @@ class BorrowedLinks : public LinkProvider {
 public:
     explicit BorrowedLinks(LinkProvider& links) : links_(links) {}
     std::unique_ptr<ByteLink> linkForPort(int portNumber) override { return links_.linkForPort(portNumber); }
+    std::string portLabel(int portNumber) const override { return links_.portLabel(portNumber); }
 
 private:
     LinkProvider& links_;

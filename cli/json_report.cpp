@@ -51,6 +51,7 @@ std::string_view outcomeName(TransferOutcome outcome)
     case TransferOutcome::PortFailed: return "port_failed";
     case TransferOutcome::TargetSilent: return "target_silent";
     case TransferOutcome::VerifyFailed: return "verify_failed";
+    case TransferOutcome::SentUnchecked: return "sent_unchecked";
     }
     return "?";
 }

@@ -34,6 +34,7 @@ public:
     explicit LineMonitor(LinkProvider& inner, std::function<void(const std::string&)> diagnostic = {});
 
     std::unique_ptr<ByteLink> linkForPort(int portNumber) override;
+    std::string portLabel(int portNumber) const override { return inner_.portLabel(portNumber); }
 
     // Every stage so far, the one under way last (its time counted up to now).
     std::vector<Stage> stages() const;

@@ -1,6 +1,7 @@
 #pragma once
-// talvero-cli program: loads an S19 file and programs it through the same command as the
-// window's "Programmer mcu", on a serial port or on the built-in simulated 68HC11.
+// talvero-cli program, verify and read: by default the file goes through the verifying
+// talker, which writes what differs and reads the memory back; the window's stream path
+// stays available. On a serial port or on the built-in simulated 68HC11.
 
 #include "cli/command_line.h"
 #include "cmdline/board_options.h"
@@ -17,7 +18,9 @@ enum ProgramExit {
     ProgramPortError = 4,
     ProgramTargetSilent = 5,
     ProgramVerifyFailed = 6,
-    ProgramInterrupted = 7,  // several boards: Ctrl-C or SIGTERM stopped the run
+    ProgramSentUnchecked = 7,  // sent on a line without a receive wire: nothing verified
+    ProgramRefused = 8,        // an address or a CONFIG value refused before anything was sent
+    ProgramInterrupted = 9,    // several boards: Ctrl-C or SIGTERM stopped the run
 };
 
 // The exit status for one board's outcome.
@@ -27,6 +30,10 @@ void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
 
 // `program FILE [options]`, and `program --list-ports`.
 Command addProgramCommand(CLI::App& app);
+// `verify FILE`: compares the target's memory with the file, writing nothing.
+Command addVerifyCommand(CLI::App& app);
+// `read`: a range, or a variant's whole internal EEPROM, to an S19 file or as hex.
+Command addReadCommand(CLI::App& app);
 // `ports`: the serial ports there are, and the simulator.
 Command addPortsCommand(CLI::App& app);
 

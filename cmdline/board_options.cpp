@@ -93,6 +93,17 @@ std::optional<DumpRange> parseDump(const std::string& text)
     return DumpRange{*address, static_cast<std::uint32_t>(*length)};
 }
 
+std::optional<sim::EepromCellFault> parseCellFault(const std::string& text)
+{
+    const auto colon = text.find(':');
+    const auto address = parseAddress(text.substr(0, colon));
+    const auto bits = colon == std::string::npos ? std::optional<std::uint64_t>(0xFF)
+                                                 : parseHex(std::string_view(text).substr(colon + 1));
+    if (!address || !bits || *bits == 0 || *bits > 0xFF)
+        return std::nullopt;
+    return sim::EepromCellFault{*address, static_cast<std::uint8_t>(*bits), false};
+}
+
 void addBoardOptions(CLI::App& app, BoardOptions& options)
 {
     addValue(app, "--variant", "MCU simulé (A1 par défaut)", "A1|E2|F1", "A1, E2 ou F1", parseVariant,
@@ -109,6 +120,23 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
         ->check(frenchCheck([](const std::string& text) { return parseDump(text).has_value(); },
                             "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"))
         ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
+    for (const bool weak : {false, true}) {
+        const std::string description =
+            weak ? "cellule d'EEPROM faible : ses BITS (tous par défaut) ne se programment que par une "
+                   "impulsion de 10 ms (répétable)"
+                 : "cellule d'EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)";
+        app.add_option(weak ? "--weak-cell" : "--stuck-cell", description)
+            ->type_name("ADRESSE[:BITS]")
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->check(frenchCheck([](const std::string& text) { return parseCellFault(text).has_value(); },
+                                "ADRESSE en hexadécimal, suivie si besoin de : et d'un masque de bits $01 à $FF"))
+            ->each([&options, weak](const std::string& text) {
+                sim::EepromCellFault fault = *parseCellFault(text);
+                fault.weak = weak;
+                options.eepromFaults.push_back(fault);
+            });
+    }
 }
 
 std::string formatDump(const DumpRange& range, const std::function<std::uint8_t(std::uint16_t)>& peek)

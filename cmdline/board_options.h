@@ -32,6 +32,8 @@ struct BoardOptions {
     std::optional<ExternalEepromChoice> externalEeprom;
     std::string eepromImage;
     std::vector<DumpRange> dumps;
+    // On-chip EEPROM cells whose bits do not program (--stuck-cell, --weak-cell).
+    std::vector<sim::EepromCellFault> eepromFaults;
 };
 
 // Each reads a value the way both programs take it: letters in either case, hexadecimal
@@ -39,10 +41,12 @@ struct BoardOptions {
 std::optional<VariantChoice> parseVariant(const std::string& text);
 std::optional<ExternalEepromChoice> parseExternalEeprom(const std::string& text);  // 8k|32k[@BASE]
 std::optional<DumpRange> parseDump(const std::string& text);                       // ADDR,LEN
+std::optional<sim::EepromCellFault> parseCellFault(const std::string& text);       // ADDR[:BITS]
 std::optional<std::uint16_t> parseAddress(const std::string& text);                // 0 to FFFF
 std::optional<std::string> nonEmpty(const std::string& text);                      // a path
 
-// --variant, --external-eeprom, --eeprom-image and --dump, written into `options`.
+// --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell and --weak-cell,
+// written into `options`.
 void addBoardOptions(CLI::App& app, BoardOptions& options);
 
 sim::Variant simVariant(VariantChoice choice);

@@ -26,8 +26,21 @@ InternalEeprom::InternalEeprom(const VariantInfo& variant, const EepromTiming& t
     , configMask_(variant.configMask)
     , hasBlockProtect_(variant.hasBlockProtect)
     , minimumPulse_(static_cast<std::uint64_t>(timing.minimumPulseMicros * eClockHz / 1e6))
+    , fullPulse_(static_cast<std::uint64_t>(StrictPulseMicros * eClockHz / 1e6))
     , shortPulseFails_(timing.shortPulseFails)
 {
+}
+
+void InternalEeprom::setFaults(const std::vector<EepromCellFault>& faults, std::uint16_t eepromStart)
+{
+    stuckBits_.assign(faults.empty() ? 0 : cells_.size(), 0);
+    weakBits_.assign(faults.empty() ? 0 : cells_.size(), 0);
+    for (const EepromCellFault& fault : faults) {
+        const int index = fault.address - eepromStart;
+        if (index < 0 || index >= static_cast<int>(cells_.size()))
+            continue;
+        (fault.weak ? weakBits_ : stuckBits_)[static_cast<std::size_t>(index)] |= fault.bits;
+    }
 }
 
 void InternalEeprom::reset()
@@ -99,10 +112,15 @@ void InternalEeprom::finishPulse(std::uint64_t length)
             ++refused_;
             return;
         }
-        if (latchIndex_ == ConfigIndex)
+        if (latchIndex_ == ConfigIndex) {
             config_ &= latchValue_;
-        else
-            cells_[static_cast<std::size_t>(latchIndex_)] &= latchValue_;
+        } else {
+            const auto index = static_cast<std::size_t>(latchIndex_);
+            std::uint8_t kept = 0;  // bits a faulty cell leaves at 1
+            if (!stuckBits_.empty())
+                kept = static_cast<std::uint8_t>(stuckBits_[index] | (length < fullPulse_ ? weakBits_[index] : 0));
+            cells_[index] &= static_cast<std::uint8_t>(latchValue_ | kept);
+        }
         ++bytesWritten_;
         return;
     }

@@ -12,6 +12,7 @@
 namespace sim {
 
 struct EepromTiming;
+struct EepromCellFault;
 
 class InternalEeprom {
 public:
@@ -23,6 +24,10 @@ public:
     static constexpr int ConfigIndex = -1;
 
     InternalEeprom(const VariantInfo& variant, const EepromTiming& timing, double eClockHz);
+
+    // Cells whose bits do not program (see EepromCellFault); `eepromStart` is the address
+    // of the first cell. Faults outside the array are ignored.
+    void setFaults(const std::vector<EepromCellFault>& faults, std::uint16_t eepromStart);
 
     std::span<std::uint8_t> cells() { return cells_; }
     std::span<const std::uint8_t> cells() const { return cells_; }
@@ -56,6 +61,9 @@ private:
     std::uint8_t configMask_;
     bool hasBlockProtect_;
     std::uint64_t minimumPulse_;
+    std::uint64_t fullPulse_;
+    std::vector<std::uint8_t> stuckBits_;  // per cell; empty when no cell is faulty
+    std::vector<std::uint8_t> weakBits_;
     bool shortPulseFails_;
     std::uint8_t pprog_ = 0;
     std::uint8_t bprot_ = 0x1F;

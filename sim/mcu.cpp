@@ -19,6 +19,7 @@ Mcu::Mcu(const McuConfig& config)
     , sci_(std::make_unique<Sci>(rxLine_, txLine_))
     , timer_(std::make_unique<Timer>())
 {
+    eeprom_->setFaults(config_.eepromFaults, variantInfo(config.variant).eepromStart);
     if (config_.externalEeprom)
         jedec_ = std::make_unique<JedecEeprom>(*config_.externalEeprom, config_.eClockHz);
     bus_ = std::make_unique<McuBus>(*this);

@@ -45,12 +45,22 @@ struct ExternalEepromConfig {
     bool softwareProtected = true;     // software data protection on at power-up
 };
 
+// A faulty cell of the on-chip EEPROM, at its address with the factory CONFIG: the given
+// bits stay 1 when programmed. A stuck cell never takes them; a weak one takes them only
+// from a pulse of the data sheet's full length (StrictPulseMicros).
+struct EepromCellFault {
+    std::uint16_t address = 0;
+    std::uint8_t bits = 0;
+    bool weak = false;
+};
+
 struct McuConfig {
     Variant variant = Variant::MC68HC11A1;
     ResetMode resetMode = ResetMode::Bootstrap;
     double eClockHz = 2'000'000;
     EepromTiming eepromTiming;
     std::optional<ExternalEepromConfig> externalEeprom;
+    std::vector<EepromCellFault> eepromFaults;
 };
 
 struct Pd5Change {

@@ -14,6 +14,7 @@ sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
                                                 : sim::ResetMode::SingleChip;
     if (options.strictEeprom)
         config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
+    config.eepromFaults = options.eepromFaults;
     if (options.externalEeprom) {
         sim::ExternalEepromConfig device;
         device.size = options.externalEeprom->size;

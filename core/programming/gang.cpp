@@ -70,6 +70,7 @@ public:
         auto link = links_.linkForPort(portNumber);
         return link ? std::make_unique<StoppableLink>(std::move(link), stop_) : nullptr;
     }
+    std::string portLabel(int portNumber) const override { return links_.portLabel(portNumber); }
 
 private:
     LinkProvider& links_;

@@ -199,6 +199,8 @@ void Transfer::afterWrite(bool accepted, EchoCheck& echo)
         throw Failure(TransferOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
                       "Échec : écriture impossible sur le port.");
     // What came back so far, read without waiting: the host never throttles.
+    if (!timing_.readEcho)
+        return;
     if (auto fault = echo.poll(*com_.Link()))
         throw echoFailure(*fault, echo);
 }
@@ -209,6 +211,8 @@ void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay
     if (!link.drain())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
+    if (!timing_.readEcho)
+        return;
     if (auto fault = echo.finish(link, com_.Baud(), targetDelay + timing_.echoMargin))
         throw echoFailure(*fault, echo);
 }
@@ -389,6 +393,8 @@ TransferResult Transfer::run()
             eepromStage(prepared.file, echo);
         }
         endSteps();
+        if (!timing_.readEcho)
+            result.outcome = TransferOutcome::SentUnchecked;
     } catch (const Failure& failure) {
         report(failure, result);
     }

@@ -27,6 +27,7 @@ enum class TransferOutcome {
     PortFailed,      // a write was refused, or the port could not be reopened
     TargetSilent,    // nothing came back at all
     VerifyFailed,    // the echo differs or stopped
+    SentUnchecked,   // sent without reading anything back (readEcho off): nothing verified
 };
 
 struct TransferResult {
@@ -48,6 +49,8 @@ struct TransferTiming {
     // afresh from each byte that comes back: a pty or a USB adapter lets the drain return
     // before the bytes have left, and a busy machine holds the line's other end back.
     std::chrono::milliseconds echoMargin{1000};
+    // Off for a line without a receive wire: nothing is read, nothing is verified.
+    bool readEcho = true;
 };
 
 struct TransferChecks {

@@ -17,6 +17,9 @@ struct Settings {
     // Device paths standing in for COM1 to COM4 (a USB adapter, the simulator's terminal);
     // a port number without an entry keeps its usual name. Kept in [PORTS] when not empty.
     std::map<int, std::string> portMap;
+    // [PROGRAMMATION] VERIFIEE=1: "Programmer mcu" writes through the verifying talker and
+    // reads the memory back. Off unless the file says so; never written by the program.
+    bool verifiedPath = false;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()

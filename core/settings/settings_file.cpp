@@ -84,6 +84,7 @@ void SettingsFile::load(Settings& settings) const
     settings.externalTalkerPath = profile.readString("TALKER", "PATH", settings.externalTalkerPath);
     settings.externalTalkerActive = readFlag(profile, "TALKER", "ACTIVE", settings.externalTalkerActive);
     settings.lastDirectory = profile.readString("PATH", "PATH1", settings.lastDirectory);
+    settings.verifiedPath = readFlag(profile, "PROGRAMMATION", "VERIFIEE", settings.verifiedPath);
 
     for (int number = kFirstMappedPort; number <= kLastMappedPort; ++number) {
         const auto known = settings.portMap.find(number);

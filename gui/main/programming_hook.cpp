@@ -1,6 +1,6 @@
 #include "gui/main/programming_hook.h"
 
-#include "core/programming/transfer.h"
+#include "core/programming/verified_program.h"
 #include "port/serial_link_provider.h"
 
 namespace talvero::gui {
@@ -12,7 +12,7 @@ void connectProgramming(Form1Hooks& hooks)
         SerialLinkProvider ports(session.settings.portMap);
         if (!ports.mapProblem().empty())
             sink.log(ports.mapProblem());
-        TransferClick(session, ports, prompter, sink);
+        ProgramClick(session, ports, prompter, sink);
     };
 }
 

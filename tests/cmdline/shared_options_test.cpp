@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/program_command.h"
+#include "simtool/board.h"
 #include "simtool/exit_codes.h"
 #include "simtool/options.h"
 #include "tests/support/temp_dir.h"
@@ -73,6 +74,12 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         {"--dump", "FFF0,11", false},  // runs past $FFFF
         {"--dump", "B600", false},
         {"--dump", "B600,0", false},
+        {"--stuck-cell", "B645", true},
+        {"--stuck-cell", "$B645:10", true},
+        {"--weak-cell", "F800:0x81", true},
+        {"--weak-cell", "F800:0", false},
+        {"--stuck-cell", "B645:100", false},
+        {"--stuck-cell", "G645", false},
     };
     for (const auto& c : cases) {
         const Outcome sim = simRun(c.option, c.value);
@@ -86,6 +93,28 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         }
     }
     ::unsetenv("TALVERO_SETTINGS");
+}
+
+TEST(SharedOptions, FaultyCellsReachTheSimulatedBoard)
+{
+    simtool::Options options;
+    std::ostringstream out, err;
+    ASSERT_FALSE(simtool::parseCommandLine({"--stuck-cell", "B645:10", "--weak-cell", "B700", "--stuck-cell", "B600"},
+                                           options, out, err))
+        << err.str();
+    ASSERT_EQ(options.eepromFaults.size(), 3u);
+    int stuck = 0;
+    for (const sim::EepromCellFault& fault : options.eepromFaults) {
+        if (fault.weak) {
+            EXPECT_EQ(fault.address, 0xB700);
+            EXPECT_EQ(fault.bits, 0xFF);  // all bits unless said otherwise
+        } else {
+            ++stuck;
+            EXPECT_EQ(fault.bits, fault.address == 0xB645 ? 0x10 : 0xFF) << fault.address;
+        }
+    }
+    EXPECT_EQ(stuck, 2);
+    EXPECT_EQ(simtool::mcuConfigFor(options, true).eepromFaults.size(), 3u);
 }
 
 } // namespace

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/programming/memory_image.h"
 #include "tests/support/s19_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,10 +32,12 @@ protected:
     void SetUp() override { ::setenv("TALVERO_SETTINGS", (dir.path() / "KOVALINE.INI").c_str(), 1); }
     void TearDown() override { ::unsetenv("TALVERO_SETTINGS"); }
 
-    CliRun program(const std::vector<std::string>& arguments)
+    CliRun program(const std::vector<std::string>& arguments) { return command("program", arguments); }
+
+    CliRun command(const std::string& name, const std::vector<std::string>& arguments)
     {
         std::ostringstream out, err;
-        std::vector<std::string> line = {"program"};
+        std::vector<std::string> line = {name};
         line.insert(line.end(), arguments.begin(), arguments.end());
         const int code = cli::runCommandLine(line, out, err);
         return {code, out.str(), err.str()};
@@ -81,6 +85,12 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         {"missing talker", {good, "--port", "sim", "--talker", (dir.path() / "none.s19").string()}, cli::ProgramFileError},
         {"count past the line", {truncated, "--port", "sim"}, cli::ProgramFileError},
         {"checksum", {badSum, "--port", "sim"}, cli::ProgramFileError},
+        {"bad config value", {good, "--port", "sim", "--config", "1FF"}, cli::ProgramUsage},
+        {"config on the stream path", {good, "--port", "sim", "--stream", "--config", "0F"}, cli::ProgramUsage},
+        {"security without insisting", {good, "--port", "sim", "--config", "05"}, cli::ProgramRefused},
+        {"A1 file on an E2", {good, "--port", "sim", "--variant", "E2"}, cli::ProgramVerifyFailed},
+        {"stuck cell", {good, "--port", "sim", "--stuck-cell", "B603:04"}, cli::ProgramVerifyFailed},
+        {"bad stuck cell", {good, "--port", "sim", "--stuck-cell", "B603:100"}, cli::ProgramUsage},
     };
     for (const Case& c : cases) {
         const CliRun run = program(c.arguments);
@@ -96,7 +106,7 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
 TEST_F(CliProgram, JsonTellsTheOutcomeTheTargetAndEachStage)
 {
     const std::string path = dir.write("a1.s19", countingRecords(32, 0xB600, 0x10));
-    const CliRun run = program({path, "--port", "sim", "--json", "--dump", "B600,2"});
+    const CliRun run = program({path, "--port", "sim", "--stream", "--json", "--dump", "B600,2"});
     ASSERT_EQ(run.code, cli::ProgramVerified) << run.err;
     const auto json = nlohmann::json::parse(run.out);  // standard output is the document alone
     EXPECT_EQ(json["command"], "program");
@@ -130,7 +140,7 @@ TEST_F(CliProgram, JsonSaysWhereTheEchoFailed)
 {
     // A file for an external EEPROM, on a board that has none: the talker's echo stops.
     const std::string path = dir.write("x32.s19", countingRecords(32, 0x8000));
-    const CliRun run = program({path, "--port", "sim", "--json", "-q"});
+    const CliRun run = program({path, "--port", "sim", "--stream", "--json", "-q"});
     ASSERT_EQ(run.code, cli::ProgramVerifyFailed) << run.err;
     const auto json = nlohmann::json::parse(run.out);
     EXPECT_EQ(json["success"], false);
@@ -155,9 +165,9 @@ TEST_F(CliProgram, JsonSaysWhereTheEchoFailed)
 TEST_F(CliProgram, QuietDropsTheLinesSentAndVerboseAddsTheLine)
 {
     const std::string path = dir.write("ram.s19", countingRecords(8, 0x0000));
-    const CliRun normal = program({path, "--port", "sim"});
-    const CliRun quiet = program({path, "--port", "sim", "-q"});
-    const CliRun verbose = program({path, "--port", "sim", "-v"});
+    const CliRun normal = program({path, "--port", "sim", "--stream"});
+    const CliRun quiet = program({path, "--port", "sim", "--stream", "-q"});
+    const CliRun verbose = program({path, "--port", "sim", "--stream", "-v"});
     for (const CliRun* run : {&normal, &quiet, &verbose})
         ASSERT_EQ(run->code, cli::ProgramVerified) << run->err;
     EXPECT_NE(normal.out.find("Envois : S1"), std::string::npos);
@@ -213,12 +223,12 @@ TEST_F(CliProgram, SaysWhichTalkerItUsesAndWhy)
 TEST_F(CliProgram, ChecksumErrorsAreSentOnlyWithTheOption)
 {
     const std::string file = dir.write("sum.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n");
-    const CliRun refused = program({file, "--port", "sim"});
+    const CliRun refused = program({file, "--port", "sim", "--stream"});
     EXPECT_EQ(refused.code, cli::ProgramFileError);
     EXPECT_NE(refused.out.find("Résultat : ÉCHEC. ERREUR : fichier refusé, ligne 2 de " + file
                                + " : somme de contrôle $00 au lieu de $DB."),
               std::string::npos) << refused.out;
-    const CliRun accepted = program({file, "--port", "sim", "--accept-checksum-errors"});
+    const CliRun accepted = program({file, "--port", "sim", "--stream", "--accept-checksum-errors"});
     EXPECT_EQ(accepted.code, cli::ProgramVerified) << accepted.out << accepted.err;
     EXPECT_NE(accepted.out.find("ATTENTION : ligne 2 de " + file), std::string::npos);
 }
@@ -235,6 +245,87 @@ TEST_F(CliProgram, APortPathThatIsNoDeviceIsNamedByItsPathAndSaidSo)
     EXPECT_EQ(run.err.find("COM1"), std::string::npos) << run.err;
 }
 #endif
+
+TEST_F(CliProgram, EachPathSaysWhichItIsAndOnlyAReadBackIsCalledVerified)
+{
+    const std::string path = dir.write("a1.s19", countingRecords(40, 0xB600, 0x10) + "S9030000FC\r\n");
+    struct Case {
+        std::vector<std::string> options;
+        const char* path;
+        const char* result;
+        int code;
+    };
+    const Case cases[] = {
+        {{}, "Chemin : vérifié (talker de vérification, relecture de la mémoire).",
+         "Résultat : programmation vérifiée : la mémoire relue est égale au fichier (40 octet(s) écrits).",
+         cli::ProgramVerified},
+        {{"--stream"}, "Chemin : flux (talker d'origine, écho contrôlé), comme la fenêtre.",
+         "Résultat : programmation vérifiée par l'écho de la cible.", cli::ProgramVerified},
+        {{"--no-readback"}, "Chemin : flux sans relecture (ligne sans fil de réception).",
+         "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.", cli::ProgramSentUnchecked},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {path, "--port", "sim"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliRun run = program(arguments);
+        EXPECT_EQ(run.code, c.code) << run.out << run.err;
+        EXPECT_NE(run.out.find(c.path), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.result), std::string::npos) << run.out;
+        if (c.code == cli::ProgramSentUnchecked)
+            EXPECT_EQ(run.out.find("vérifiée"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(CliProgram, StuckCellFailureNamesTheAddressTheExpectedAndTheFoundByte)
+{
+    const std::string path = dir.write("a1.s19", countingRecords(16, 0xB600, 0x10));
+    const CliRun run = program({path, "--port", "sim", "--stuck-cell", "B603:04"});
+    EXPECT_EQ(run.code, cli::ProgramVerifyFailed);
+    EXPECT_NE(run.out.find("Résultat : ÉCHEC. ERREUR : la mémoire diffère du fichier à $B603 : attendu $13, lu $17."),
+              std::string::npos)
+        << run.out;
+}
+
+TEST_F(CliProgram, ReadOfAProgrammedBoardGivesAnS19ThatVerifyAccepts)
+{
+    const std::string original = dir.write("e2.s19", countingRecords(300, 0xF800, 0x40) + "S9030000FC\r\n");
+    const std::string image = (dir.path() / "e2.eeprom").string();
+    const std::string back = (dir.path() / "back.s19").string();
+    ASSERT_EQ(program({original, "--port", "sim", "--variant", "E2", "--eeprom-image", image}).code, cli::ProgramVerified);
+
+    const CliRun read =
+        command("read", {"--eeprom", "E2", "-o", back, "--port", "sim", "--variant", "E2", "--eeprom-image", image});
+    ASSERT_EQ(read.code, cli::ProgramVerified) << read.err;
+    std::string error;
+    const auto written = memoryImageFromFile(original, error);
+    const auto readBack = memoryImageFromFile(back, error);
+    ASSERT_TRUE(written && readBack) << error;
+    EXPECT_EQ(readBack->size(), 2048u);
+    for (const auto& [address, value] : *written)
+        ASSERT_EQ(readBack->at(address), value) << std::hex << address;
+    std::ifstream text(back, std::ios::binary);
+    std::string first;
+    std::getline(text, first);
+    EXPECT_TRUE(first.ends_with("\r")) << "CR LF line ends";
+
+    const CliRun verify = command("verify", {back, "--port", "sim", "--variant", "E2", "--eeprom-image", image});
+    EXPECT_EQ(verify.code, cli::ProgramVerified) << verify.out << verify.err;
+    EXPECT_NE(verify.out.find("Résultat : mémoire vérifiée : égale au fichier."), std::string::npos) << verify.out;
+
+    // On a blank board the same file differs from its first byte on, and nothing is written.
+    const CliRun blank = command("verify", {original, "--port", "sim", "--variant", "E2"});
+    EXPECT_EQ(blank.code, cli::ProgramVerifyFailed);
+    EXPECT_NE(blank.out.find("à $F800 : attendu $40, lu $FF."), std::string::npos) << blank.out;
+}
+
+TEST_F(CliProgram, ReadPrintsHexWhenNoFileIsNamed)
+{
+    const CliRun run = command("read", {"--range", "B600,12", "--port", "sim"});
+    EXPECT_EQ(run.code, cli::ProgramVerified) << run.err;
+    EXPECT_EQ(run.out, "B600: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\nB610: FF FF\n");
+    EXPECT_EQ(command("read", {"--port", "sim"}).code, cli::ProgramUsage);
+    EXPECT_EQ(command("read", {"--range", "B600,2", "--eeprom", "A1", "--port", "sim"}).code, cli::ProgramUsage);
+}
 
 } // namespace
 } // namespace talvero

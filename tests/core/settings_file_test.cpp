@@ -391,5 +391,18 @@ TEST(SettingsFile, SavingKeepsTheFilesOwnerAndGroup)
     EXPECT_EQ(loadedFrom(directory.file()).comPort, 1);
 }
 
+TEST(SettingsFile, VerifiedPathKeyIsOffUnlessTheFileTurnsItOnAndSurvivesAClose)
+{
+    SettingsDirectory directory;
+    EXPECT_FALSE(loadedFrom(directory.file()).verifiedPath);
+
+    writeText(directory.file(), "[Programmation]\nverifiee=1\n");
+    const Settings settings = loadedFrom(directory.file());
+    EXPECT_TRUE(settings.verifiedPath);
+    saveOrFail(directory.file(), settings);
+    EXPECT_NE(readText(directory.file()).find("verifiee=1"), std::string::npos);  // the user's line, kept
+    EXPECT_TRUE(loadedFrom(directory.file()).verifiedPath);
+}
+
 } // namespace
 } // namespace talvero

@@ -1,0 +1,178 @@
+// The verified path in real time: a blank 512-byte MC68HC11A1 EEPROM programmed through
+// talvero-sim (strict mode, 10 ms pulses) over a pty and the real port layer.
+//   First run: wall time against L = the talker download's line time + 10 ms for each
+//   pulse the simulator counted + the line time of every byte sent and received after the
+//   download. Goal: at most 1.10 x L.
+//   Second run of the same file (nothing to change) against the stream path on the same
+//   file, in the same run. Goal: at most 0.85 x the stream path.
+
+#include <QCoreApplication>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "core/programming/transfer.h"
+#include "core/programming/verified_program.h"
+#include "core/s19/loader.h"
+#include "port/serial_link_provider.h"
+#include "tests/support/s19_builder.h"
+#include "tests/support/scripted_prompter.h"
+
+namespace {
+
+using namespace talvero;
+namespace fs = std::filesystem;
+
+struct NoSink : RunSink {
+    void log(const std::string&) override {}
+    void status(const std::string&) override {}
+    void progress(ProgressBar, int) override {}
+};
+
+// One talvero-sim process on its own pty, its EEPROM kept in `image` between runs.
+class Simulator {
+public:
+    explicit Simulator(const fs::path& image)
+    {
+        if (::pipe(out_) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out_[1], STDOUT_FILENO);
+            ::close(out_[0]);
+            ::execl(TALVERO_SIM_PATH, TALVERO_SIM_PATH, "--variant", "A1", "--strict-eeprom", "--eeprom-image",
+                    image.c_str(), "--seconds", "120", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out_[1]);
+        const std::string first = line();
+        const std::string prefix = "talvero-sim: port ";
+        if (first.starts_with(prefix))
+            device_ = first.substr(prefix.size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the board's reset is behind us
+    }
+
+    const std::string& device() const { return device_; }
+
+    // Stops the simulator; the pulses it counted (bytes programmed and erases).
+    long stop()
+    {
+        ::kill(pid_, SIGTERM);
+        long pulses = 0;
+        for (std::string text = line(); !text.empty() || !ended_; text = line()) {
+            for (const char* label : {"octets EEPROM écrits : ", "effacements EEPROM : "}) {
+                const auto at = text.find(label);
+                if (at != std::string::npos)
+                    pulses += std::stol(text.substr(at + std::string(label).size()));
+            }
+        }
+        ::waitpid(pid_, nullptr, 0);
+        ::close(out_[0]);
+        return pulses;
+    }
+
+private:
+    std::string line()
+    {
+        std::string text;
+        char c;
+        while (true) {
+            if (::read(out_[0], &c, 1) != 1) {
+                ended_ = true;
+                return text;
+            }
+            if (c == '\n')
+                return text;
+            text += c;
+        }
+    }
+
+    int out_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    std::string device_;
+    bool ended_ = false;
+};
+
+double seconds(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const fs::path dir = fs::temp_directory_path() / ("talvero-verified-bench-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "a1.s19";
+    const fs::path image = dir / "a1.eeprom";
+    std::ofstream(file, std::ios::binary) << testing::countingRecords(512, 0xB600, 1) << testing::kEndRecord << "\r\n";
+
+    std::string error;
+    VerifiedRequest request;
+    request.comPort = 1;
+    request.image = *memoryImageFromFile(file.string(), error);
+    request.fileName = file.string();
+    testing::ScriptedPrompter prompter;
+    NoSink sink;
+    constexpr double downloadLine = (1 + kVerifyTalkerSize) * 10.0 / 1200;
+
+    // 1. A blank EEPROM.
+    Simulator blank(image);
+    if (blank.device().empty()) {
+        std::cerr << "talvero-sim did not start\n";
+        return 1;
+    }
+    SerialLinkProvider firstPorts({{1, blank.device()}});
+    VerifiedResult first;
+    const double firstWall = seconds([&] { first = runVerified(request, firstPorts, prompter, sink); });
+    const long pulses = blank.stop();
+    const double bound = downloadLine + pulses * 0.010 + (first.bytesSent + first.bytesReceived) * 10.0 / 9600;
+
+    // 2. The same file again: nothing to change.
+    Simulator again(image);
+    SerialLinkProvider secondPorts({{1, again.device()}});
+    VerifiedResult second;
+    const double secondWall = seconds([&] { second = runVerified(request, secondPorts, prompter, sink); });
+    const long secondPulses = again.stop();
+
+    // 3. The stream path on the same file and the same EEPROM.
+    Simulator stream(image);
+    SerialLinkProvider streamPorts({{1, stream.device()}});
+    Session session;
+    session.startUp({});
+    session.settings.comPort = 1;
+    session.loaded.CurrentFileName = file.string();
+    Init_File(session, file.string(), prompter);
+    TransferResult streamed;
+    const double streamWall = seconds([&] { streamed = TransferClick(session, streamPorts, prompter, sink); });
+    stream.stop();
+    fs::remove_all(dir);
+
+    for (const auto& box : prompter.boxes)
+        std::fprintf(stderr, "%s: %s\n", box.title.c_str(), box.text.c_str());
+    const auto verdict = [](const VerifiedResult& r) { return r.outcome == VerifiedOutcome::Verified ? "verified" : r.message.c_str(); };
+    std::printf("blank 512-byte A1 EEPROM, verified path, talvero-sim --strict-eeprom over a pty: %s\n", verdict(first));
+    std::printf("  %ld pulses counted, %llu bytes sent and %llu received after the download\n", pulses,
+                static_cast<unsigned long long>(first.bytesSent), static_cast<unsigned long long>(first.bytesReceived));
+    std::printf("  wall %.3f s, L %.3f s, ratio %.3f (goal: at most 1.10)\n", firstWall, bound, firstWall / bound);
+    std::printf("same file again (%zu bytes to change, %ld pulses): %s\n", second.bytesWritten, secondPulses,
+                verdict(second));
+    std::printf("  wall %.3f s, stream path %.3f s (%s), ratio %.3f (goal: at most 0.85)\n", secondWall, streamWall,
+                streamed.outcome == TransferOutcome::Verified ? "echo verified" : streamed.message.c_str(),
+                secondWall / streamWall);
+    return first.outcome == VerifiedOutcome::Verified && second.outcome == VerifiedOutcome::Verified ? 0 : 1;
+}

@@ -1,0 +1,340 @@
+#include "core/programming/verified_program.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/programming/echo_check.h"
+#include "core/programming/qccom32.h"
+#include "core/programming/transfer.h"
+#include "core/programming/verify_protocol.h"
+#include "core/programming/verify_talker_image.h"
+
+namespace talvero {
+namespace {
+
+using namespace verify_protocol;
+
+constexpr int kBootstrapBaud = 1200;
+constexpr int kTalkerBaud = 9600;
+constexpr std::uint8_t kFirstByte = 0xFF;
+const std::string kSeparator(75, '=');
+constexpr std::chrono::milliseconds kTalkerStartPause{45};
+
+// A run of consecutive addresses of the image.
+struct Span {
+    std::uint16_t first;
+    std::size_t size;
+};
+
+// The image's addresses as runs, each cut to at most `limit` bytes.
+std::vector<Span> spans(const MemoryImage& image, std::size_t limit)
+{
+    std::vector<Span> result;
+    for (const auto& [address, value] : image) {
+        if (!result.empty()) {
+            Span& last = result.back();
+            if (last.size < limit && static_cast<unsigned>(last.first) + last.size == address) {
+                ++last.size;
+                continue;
+            }
+        }
+        result.push_back({address, 1});
+    }
+    return result;
+}
+
+class Failure {
+public:
+    Failure(VerifiedOutcome outcome, std::string message, std::string status)
+        : outcome(outcome), message(std::move(message)), status(std::move(status)) {}
+    VerifiedOutcome outcome;
+    std::string message;
+    std::string status;
+};
+
+class VerifiedRun {
+public:
+    VerifiedRun(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
+        : r_(request), sink_(sink), com_(links, prompter) {}
+
+    VerifiedResult run();
+
+private:
+    void log(const std::string& line) { sink_.log(line); }
+    void refuseEarly();
+    void download();
+    void startTalker();
+    std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                       const std::vector<std::uint8_t>& data = {}, int attempts = 3);
+    void readAll();
+    void writeDifferences();
+    void compare();
+    void programConfig();
+
+    const VerifiedRequest& r_;
+    RunSink& sink_;
+    T_QCCom32 com_;
+    std::optional<VerifyTalkerLink> talker_;
+    VerifiedResult result_;
+};
+
+void VerifiedRun::refuseEarly()
+{
+    if (r_.image.empty() && !r_.config)
+        throw Failure(VerifiedOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
+    if (r_.action == VerifiedAction::Read)
+        return;  // any address may be read
+    if (auto refusal = refusedAddress(r_.image, r_.target))
+        throw Failure(VerifiedOutcome::Refused, "ERREUR : " + *refusal, "Échec : adresse hors de la mémoire de la cible.");
+    if (r_.config) {
+        if (r_.target.external())
+            throw Failure(VerifiedOutcome::Refused, "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe.",
+                          "Échec : CONFIG refusé.");
+        if (!(r_.config->value & kConfigNoSec) && !r_.config->insist)
+            throw Failure(VerifiedOutcome::Refused,
+                          "ERREUR : CONFIG = " + hex2(r_.config->value) +
+                              " efface NOSEC : au prochain reset le MCU passe en mode sécurisé et le "
+                              "bootstrap suivant efface l'EEPROM et la RAM. Valeur refusée sans l'option "
+                              "qui l'impose.",
+                          "Échec : CONFIG refusé (mode sécurisé).");
+    }
+}
+
+void VerifiedRun::download()
+{
+    ByteLink& link = *com_.Link();
+    link.discardInput();  // the ROM's break at reset, noise: no echo
+    const std::uint8_t first = kFirstByte;
+    if (link.write(&first, 1) != 1)
+        throw Failure(VerifiedOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
+                      "Échec : écriture impossible sur le port.");
+    log("Chargement du talker de vérification en Ram (1200 bauds)...");
+    sink_.status("Chargement du talker...");
+    EchoCheck echo("le chargement du talker (1200 bauds)");
+    // The talker lets the ROM's last echo leave before it changes the speed: all 256 come back.
+    const std::uint8_t* image = verifyTalkerImage();
+    for (std::size_t at = 0; at < kVerifyTalkerSize; at += 32) {
+        sink_.progress(ProgressBar::Ram, static_cast<int>(at * 100 / kVerifyTalkerSize));
+        echo.sent(image + at, 32);
+        if (link.write(image + at, 32) != 32)
+            throw Failure(VerifiedOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
+                          "Échec : écriture impossible sur le port.");
+        if (auto fault = echo.poll(link))
+            throw Failure(VerifiedOutcome::TargetSilent, describeEchoFault(*fault, echo.stage()),
+                          "Échec : la cible ne répond pas comme un 68HC11 en mode bootstrap.");
+    }
+    sink_.progress(ProgressBar::Ram, 100);
+    if (!link.drain())
+        throw Failure(VerifiedOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
+                      "Échec : le port ne répond plus.");
+    if (auto fault = echo.finish(link, std::chrono::milliseconds(300))) {
+        const bool silent = fault->kind == EchoFault::Silent;
+        throw Failure(silent ? VerifiedOutcome::TargetSilent : VerifiedOutcome::VerifyFailed,
+                      describeEchoFault(*fault, echo.stage()),
+                      silent ? "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port."
+                             : "Échec : l'écho du chargement diffère.");
+    }
+    log("Chargement Terminé...");
+}
+
+void VerifiedRun::startTalker()
+{
+    com_.setBaud(kTalkerBaud);
+    if (!com_.Opened())
+        throw Failure(VerifiedOutcome::PortFailed,
+                      "ERREUR : impossible de rouvrir " + com_.PortName() + " à 9600 bauds.",
+                      "Échec : impossible de rouvrir le port.");
+    // An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at
+    // 1200 baud); before that, what we send would be taken as more of the download.
+    com_.Link()->pause(kTalkerStartPause);
+    com_.Link()->discardInput();
+    talker_.emplace(*com_.Link(), kTalkerBaud);
+    // The first command also tells that the talker runs; on an external board it brings
+    // the expanded bus up.
+    const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
+    const std::uint8_t code = r_.target.external() ? Expand : Read;
+    exchange(code, probe, 1, {}, 5);
+}
+
+std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                                const std::vector<std::uint8_t>& data, int attempts)
+{
+    auto answer = talker_->exchange(code, address, count, data, attempts);
+    result_.bytesSent = talker_->bytesSent();
+    result_.bytesReceived = talker_->bytesReceived();
+    if (answer)
+        return *answer;
+    if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
+        throw Failure(VerifiedOutcome::TargetSilent,
+                      "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
+                      "Échec : la cible ne répond pas.");
+    throw Failure(VerifiedOutcome::VerifyFailed,
+                  "ERREUR : le talker de vérification a cessé de répondre correctement à " + hex4(address) + ".",
+                  "Échec : la cible a cessé de répondre.");
+}
+
+void VerifiedRun::readAll()
+{
+    sink_.status(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");
+    for (const Span& span : spans(r_.image, ReadBlock)) {
+        const auto cells = exchange(Read, span.first, span.size);
+        for (std::size_t i = 0; i < span.size; ++i)
+            result_.memory[static_cast<std::uint16_t>(span.first + i)] = cells[i];
+    }
+    log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
+}
+
+void VerifiedRun::writeDifferences()
+{
+    sink_.status("Chargement du fichier dans l'Eeprom...");
+    const std::uint8_t code = r_.target.external() ? WriteExternal : WriteInternal;
+    const std::vector<Span> blocks = spans(r_.image, WriteBlock);
+    std::size_t done = 0;
+    for (const Span& block : blocks) {
+        sink_.progress(ProgressBar::Eeprom, static_cast<int>(++done * 100 / blocks.size()));
+        std::vector<std::uint8_t> data;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < block.size; ++i) {
+            const auto address = static_cast<std::uint16_t>(block.first + i);
+            data.push_back(r_.image.at(address));
+            differing += result_.memory.at(address) != data.back();
+        }
+        if (differing == 0)
+            continue;
+        const auto cells = exchange(code, block.first, block.size, data);
+        for (std::size_t i = 0; i < block.size; ++i)
+            result_.memory[static_cast<std::uint16_t>(block.first + i)] = cells[i];
+        result_.bytesWritten += differing;
+        ++result_.blocksWritten;
+    }
+    sink_.progress(ProgressBar::Eeprom, 0);
+    log("Octets à changer : " + std::to_string(result_.bytesWritten) + " (" + std::to_string(result_.blocksWritten) +
+        " bloc(s) envoyé(s)).");
+}
+
+void VerifiedRun::compare()
+{
+    for (const auto& [address, expected] : r_.image) {
+        const std::uint8_t found = result_.memory.at(address);
+        if (found != expected) {
+            result_.mismatch = Mismatch{address, expected, found};
+            throw Failure(VerifiedOutcome::VerifyFailed,
+                          "ERREUR : la mémoire diffère du fichier à " + hex4(address) + " : attendu " +
+                              hex2(expected) + ", lu " + hex2(found) + ".",
+                          "Échec de la vérification : la mémoire diffère du fichier à " + hex4(address) + ".");
+        }
+    }
+}
+
+void VerifiedRun::programConfig()
+{
+    const ConfigRequest& config = *r_.config;
+    if (!(config.value & kConfigNoSec))
+        log("ATTENTION : CONFIG = " + hex2(config.value) +
+            " efface NOSEC, imposé par l'utilisateur : le MCU sera en mode sécurisé après le prochain reset.");
+    const auto cells = exchange(WriteInternal, kConfigAddress, 1, {config.value});
+    result_.config = cells[0];
+    // The register shows the value latched at reset until the next one: what was
+    // programmed can only be read back after a reset.
+    log("CONFIG programmé : " + hex2(config.value) + " ; le registre relu montre " + hex2(cells[0]) +
+        " (la valeur active jusqu'au reset).");
+    log("CONFIG prend effet au prochain reset du MCU : relisez " + hex4(kConfigAddress) +
+        " après un reset pour le vérifier.");
+}
+
+VerifiedResult VerifiedRun::run()
+{
+    try {
+        refuseEarly();
+    } catch (const Failure& failure) {
+        log(failure.message);
+        sink_.status(failure.status);
+        result_.outcome = failure.outcome;
+        result_.message = failure.message;
+        return result_;
+    }
+    com_.setBaud(kTalkerBaud);
+    com_.setPort(r_.comPort);
+    com_.Open();
+    com_.setBaud(kBootstrapBaud);
+    if (!com_.Opened()) {
+        result_.outcome = VerifiedOutcome::PortNotOpened;
+        return result_;
+    }
+    result_.target = com_.Link()->description();
+    log(kSeparator);
+    if (!r_.fileName.empty())
+        log("Debut du fichier : " + r_.fileName);
+    log("Cible : " + result_.target + ", " + r_.target.description() + ".");
+    log(kSeparator);
+    try {
+        download();
+        startTalker();
+        readAll();
+        if (r_.action == VerifiedAction::Program)
+            writeDifferences();
+        if (r_.action != VerifiedAction::Read)
+            compare();
+        if (r_.config && r_.action == VerifiedAction::Program)
+            programConfig();
+        if (r_.action == VerifiedAction::Program) {
+            log("Programmation vérifiée : la mémoire est égale au fichier (" + std::to_string(r_.image.size()) +
+                " octet(s) relus).");
+            sink_.status("Programmation vérifiée.");
+        } else if (r_.action == VerifiedAction::Verify) {
+            log("Mémoire vérifiée : égale au fichier (" + std::to_string(r_.image.size()) + " octet(s) comparés).");
+            sink_.status("Mémoire vérifiée.");
+        } else {
+            log("Lecture terminée : " + std::to_string(result_.memory.size()) + " octet(s) lus.");
+            sink_.status("Lecture terminée.");
+        }
+    } catch (const Failure& failure) {
+        result_.outcome = failure.outcome;
+        result_.message = failure.message;
+        log("");
+        log(failure.message);
+        sink_.status(failure.status);
+    }
+    sink_.progress(ProgressBar::Ram, 0);
+    sink_.progress(ProgressBar::Eeprom, 0);
+    log("Le talker reste en Ram : un reset rend la main au programme de la cible.");
+    com_.Close();
+    return result_;
+}
+
+} // namespace
+
+const std::uint8_t* verifyTalkerImage()
+{
+    static_assert(generated::kVerifyTalkerImage.size() == kVerifyTalkerSize);
+    return generated::kVerifyTalkerImage.data();
+}
+
+VerifiedResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
+{
+    return VerifiedRun(request, links, prompter, sink).run();
+}
+
+bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink)
+{
+    const std::optional<TargetMemory> target = targetForLoadedFile(session);
+    if (!session.settings.verifiedPath || !target || session.settings.externalTalkerActive) {
+        sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
+        return TransferClick(session, links, prompter, sink).outcome == TransferOutcome::Verified;
+    }
+    sink.log("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).");
+    VerifiedRequest request;
+    request.comPort = session.settings.comPort;
+    request.target = *target;
+    request.fileName = session.loaded.CurrentFileName;
+    std::string error;
+    auto image = memoryImageFromS19(session.loaded.Contents, error);  // exactly what was loaded and checked
+    if (!image) {
+        prompter.error(kApplicationTitle, error);
+        return false;
+    }
+    request.image = std::move(*image);
+    return runVerified(request, links, prompter, sink).outcome == VerifiedOutcome::Verified;
+}
+
+} // namespace talvero

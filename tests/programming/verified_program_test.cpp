@@ -1,0 +1,339 @@
+// The verified path on the in-process simulator in strict mode (10 ms pulses, short ones
+// fail): Talvero's verifying talker writes what differs, and the host compares what the
+// target reports with the file.
+#include <gtest/gtest.h>
+
+#include "core/programming/transfer.h"
+#include "core/programming/verified_program.h"
+#include "core/programming/verify_protocol.h"
+#include "core/s19/loader.h"
+#include "sim/simulated_ports.h"
+#include "tests/support/s19_builder.h"
+#include "tests/support/temp_dir.h"
+#include "tests/programming/scripted_target.h"
+#include "tests/support/scripted_prompter.h"
+
+using namespace talvero;
+using namespace talvero::test;
+
+namespace {
+
+sim::McuConfig strictBoard(sim::Variant variant)
+{
+    sim::McuConfig config;
+    config.variant = variant;
+    config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
+    config.eepromTiming.shortPulseFails = true;
+    return config;
+}
+
+// `size` bytes from `first`, each telling where it lives, none of them $FF.
+MemoryImage countingImage(std::uint16_t first, int size, std::uint8_t seed = 0x21)
+{
+    MemoryImage image;
+    for (int i = 0; i < size; ++i)
+        image[static_cast<std::uint16_t>(first + i)] = static_cast<std::uint8_t>((seed + i) % 0xFF);
+    return image;
+}
+
+struct Target {
+    const char* name;
+    sim::Variant variant;
+    McuVariant mcu;
+    std::uint16_t first;
+    int size;
+};
+
+const Target kInternalTargets[] = {
+    {"A1", sim::Variant::MC68HC11A1, McuVariant::MC68HC11A1, 0xB600, 512},
+    {"E2", sim::Variant::MC68HC811E2, McuVariant::MC68HC811E2, 0xF800, 2048},
+    {"F1", sim::Variant::MC68HC11F1, McuVariant::MC68HC11F1, 0xFE00, 512},
+};
+
+class VerifiedProgram : public ::testing::Test {
+protected:
+    VerifiedResult run(sim::SimulatedPorts& board, VerifiedRequest request)
+    {
+        board.resetTarget();
+        sink = RecordingSink{};
+        return runVerified(request, board, prompter, sink);
+    }
+
+    talvero::testing::ScriptedPrompter prompter;
+    RecordingSink sink;
+};
+
+} // namespace
+
+TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNothing)
+{
+    for (const Target& t : kInternalTargets) {
+        SCOPED_TRACE(t.name);
+        sim::SimulatedPorts board(strictBoard(t.variant));
+        VerifiedRequest request;
+        request.target.variant = t.mcu;
+        request.image = countingImage(t.first, t.size);
+        const VerifiedResult first = run(board, request);
+        ASSERT_EQ(first.outcome, VerifiedOutcome::Verified) << first.message;
+        EXPECT_EQ(first.bytesWritten, static_cast<std::size_t>(t.size));
+        for (const auto& [address, value] : request.image)
+            ASSERT_EQ(board.mcu().peek(address), value) << std::hex << address;
+        EXPECT_EQ(board.mcu().stats().shortPulses, 0u);
+        EXPECT_EQ(board.mcu().stats().overruns, 0u);
+        EXPECT_EQ(sink.statusText, "Programmation vérifiée.");
+
+        const std::uint64_t pulses = board.mcu().stats().eepromBytesWritten;
+        const VerifiedResult second = run(board, request);
+        ASSERT_EQ(second.outcome, VerifiedOutcome::Verified) << second.message;
+        EXPECT_EQ(second.bytesWritten, 0u);
+        EXPECT_EQ(second.blocksWritten, 0u);
+        EXPECT_EQ(board.mcu().stats().eepromBytesWritten, pulses);
+    }
+}
+
+TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
+{
+    sim::McuConfig config = strictBoard(sim::Variant::MC68HC11A1);
+    config.externalEeprom = sim::ExternalEepromConfig{};
+    config.externalEeprom->writeCycleMicros = 10000;
+    sim::SimulatedPorts board(config);
+    VerifiedRequest request;
+    request.target.externalBase = 0x8000;
+    request.image = countingImage(0x8000, 300);
+    for (const auto& [address, value] : countingImage(0xE000, 40, 0x70))
+        request.image[address] = value;
+    const VerifiedResult result = run(board, request);
+    ASSERT_EQ(result.outcome, VerifiedOutcome::Verified) << result.message;
+    EXPECT_EQ(result.bytesWritten, 340u);
+    for (const auto& [address, value] : request.image)
+        ASSERT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
+    EXPECT_EQ(board.mcu().externalEeprom()->refusedWrites(), 0u);
+
+    const VerifiedResult again = run(board, request);
+    ASSERT_EQ(again.outcome, VerifiedOutcome::Verified) << again.message;
+    EXPECT_EQ(again.bytesWritten, 0u);
+}
+
+TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
+{
+    sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC811E2));
+    // Cells already programmed: $0F must become $F0 (erase), $FF must become $0F (program
+    // only), $33 must become $FF (erase only), $55 stays.
+    const std::uint16_t base = 0xF900;
+    const std::uint8_t before[] = {0x0F, 0xFF, 0x33, 0x55};
+    const std::uint8_t wanted[] = {0xF0, 0x0F, 0xFF, 0x55};
+    VerifiedRequest request;
+    request.target.variant = McuVariant::MC68HC811E2;
+    for (std::uint16_t i = 0; i < 4; ++i) {
+        board.mcu().poke(static_cast<std::uint16_t>(base + i), before[i]);
+        request.image[static_cast<std::uint16_t>(base + i)] = wanted[i];
+    }
+    const VerifiedResult result = run(board, request);
+    ASSERT_EQ(result.outcome, VerifiedOutcome::Verified) << result.message;
+    for (std::uint16_t i = 0; i < 4; ++i)
+        EXPECT_EQ(board.mcu().peek(static_cast<std::uint16_t>(base + i)), wanted[i]) << i;
+    EXPECT_EQ(result.bytesWritten, 3u);
+    EXPECT_EQ(board.mcu().stats().eepromErases, 2u);
+    EXPECT_EQ(board.mcu().stats().eepromBytesWritten, 2u);  // $F0 and $0F; the erase made $FF
+    EXPECT_EQ(board.mcu().stats().shortPulses, 0u);
+    EXPECT_EQ(board.mcu().internalEeprom().bprot(), 0x1F);  // protected again at the end
+}
+
+TEST_F(VerifiedProgram, StuckCellIsReportedWithItsAddress)
+{
+    sim::McuConfig config = strictBoard(sim::Variant::MC68HC11A1);
+    config.eepromFaults.push_back({0xB645, 0x10, false});
+    sim::SimulatedPorts board(config);
+    VerifiedRequest request;
+    request.image = countingImage(0xB600, 128, 0x00);  // $B645 wants $45: bit 4 must go to 0
+    const VerifiedResult result = run(board, request);
+    EXPECT_EQ(result.outcome, VerifiedOutcome::VerifyFailed);
+    ASSERT_TRUE(result.mismatch);
+    EXPECT_EQ(result.mismatch->address, 0xB645);
+    EXPECT_EQ(result.mismatch->expected, 0x45);
+    EXPECT_EQ(result.mismatch->found, 0x55);
+    EXPECT_TRUE(sink.logged("ERREUR : la mémoire diffère du fichier à $B645 : attendu $45, lu $55."));
+    EXPECT_FALSE(sink.logged("Programmation vérifiée : la mémoire est égale au fichier (128 octet(s) relus)."));
+}
+
+TEST_F(VerifiedProgram, WeakCellLeftWrongByTheStreamPathIsCaughtAndMended)
+{
+    sim::McuConfig config;  // lenient: the stream talker's 1.75 ms pulses are accepted
+    config.eepromFaults.push_back({0xB610, 0x01, true});
+    sim::SimulatedPorts board(config);
+
+    // The stream path: its echo is right, the cell is not.
+    Session session;
+    session.startUp({});
+    talvero::testing::TempDir dir;
+    const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(32, 0xB600));
+    session.loaded.CurrentFileName = path;
+    Init_File(session, path, prompter);
+    ASSERT_EQ(TransferClick(session, board, prompter, sink).outcome, TransferOutcome::Verified);
+    EXPECT_EQ(board.mcu().peek(0xB610), 0x11);
+
+    std::string error;
+    VerifiedRequest request;
+    request.image = *memoryImageFromFile(path, error);
+    request.action = VerifiedAction::Verify;
+    const VerifiedResult check = run(board, request);
+    EXPECT_EQ(check.outcome, VerifiedOutcome::VerifyFailed);
+    ASSERT_TRUE(check.mismatch);
+    EXPECT_EQ(check.mismatch->address, 0xB610);
+    EXPECT_EQ(check.mismatch->found, 0x11);
+    EXPECT_EQ(check.bytesWritten, 0u);  // a verification writes nothing
+    EXPECT_EQ(board.mcu().peek(0xB610), 0x11);
+
+    request.action = VerifiedAction::Program;
+    const VerifiedResult program = run(board, request);
+    ASSERT_EQ(program.outcome, VerifiedOutcome::Verified) << program.message;
+    EXPECT_EQ(program.bytesWritten, 1u);
+    EXPECT_EQ(board.mcu().peek(0xB610), 0x10);
+}
+
+TEST_F(VerifiedProgram, FileForAnotherMcuIsNeverVerified)
+{
+    // An MC68HC11A1 file on an MC68HC811E2: $B600 is no memory there.
+    sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC811E2));
+    VerifiedRequest request;
+    request.image = countingImage(0xB600, 64);
+    const VerifiedResult result = run(board, request);
+    EXPECT_EQ(result.outcome, VerifiedOutcome::VerifyFailed);
+    ASSERT_TRUE(result.mismatch);
+    EXPECT_EQ(result.mismatch->address, 0xB600);
+    for (int i = 0; i < 2048; ++i)
+        ASSERT_EQ(board.mcu().internalEeprom().cells()[static_cast<std::size_t>(i)], 0xFF) << i;
+
+    // Named as an E2, the same file is refused before anything goes on the line.
+    request.target.variant = McuVariant::MC68HC811E2;
+    sim::SimulatedPorts fresh(strictBoard(sim::Variant::MC68HC811E2));
+    const VerifiedResult refused = run(fresh, request);
+    EXPECT_EQ(refused.outcome, VerifiedOutcome::Refused);
+    EXPECT_EQ(fresh.mcu().stats().charsReceived, 0u);
+    EXPECT_NE(refused.message.find("$B600"), std::string::npos) << refused.message;
+    EXPECT_NE(refused.message.find("Rien n'a été écrit"), std::string::npos) << refused.message;
+}
+
+TEST_F(VerifiedProgram, ConfigIsProgrammedReadBackAndSecurityNeedsInsisting)
+{
+    struct Case {
+        std::uint8_t value;
+        bool insist;
+        VerifiedOutcome outcome;
+    };
+    for (const Case& c : {Case{0x0F, false, VerifiedOutcome::Verified}, Case{0x05, false, VerifiedOutcome::Refused},
+                          Case{0x05, true, VerifiedOutcome::Verified}}) {
+        SCOPED_TRACE(static_cast<int>(c.value) * 2 + c.insist);
+        sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC11A1));  // CONFIG $0D
+        VerifiedRequest request;
+        request.image = countingImage(0xB600, 8);
+        request.config = ConfigRequest{c.value, c.insist};
+        const VerifiedResult result = run(board, request);
+        ASSERT_EQ(result.outcome, c.outcome) << result.message;
+        if (c.outcome == VerifiedOutcome::Refused) {
+            EXPECT_EQ(board.mcu().stats().charsReceived, 0u);
+            EXPECT_EQ(board.mcu().internalEeprom().configCell(), 0x0D);
+            continue;
+        }
+        EXPECT_EQ(result.config, 0x0D);  // the register keeps the value latched at reset
+        EXPECT_EQ(board.mcu().internalEeprom().configCell(), c.value);
+        EXPECT_TRUE(sink.logged("CONFIG prend effet au prochain reset du MCU : relisez $103F après un reset pour le vérifier."));
+        EXPECT_EQ(board.mcu().stats().shortPulses, 0u);
+
+        // After the reset the new value shows.
+        VerifiedRequest read;
+        read.action = VerifiedAction::Read;
+        read.image[kConfigAddress] = 0xFF;
+        const VerifiedResult after = run(board, read);
+        ASSERT_EQ(after.outcome, VerifiedOutcome::Verified) << after.message;
+        EXPECT_EQ(after.memory.at(kConfigAddress), c.value);
+    }
+}
+
+TEST_F(VerifiedProgram, ReadGivesWhatTheMemoryHolds)
+{
+    sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC11F1));
+    for (int i = 0; i < 512; ++i)
+        board.mcu().poke(static_cast<std::uint16_t>(0xFE00 + i), static_cast<std::uint8_t>(i * 7));
+    VerifiedRequest request;
+    request.action = VerifiedAction::Read;
+    request.target.variant = McuVariant::MC68HC11F1;
+    for (int i = 0; i < 512; ++i)
+        request.image[static_cast<std::uint16_t>(0xFE00 + i)] = 0xFF;
+    const VerifiedResult result = run(board, request);
+    ASSERT_EQ(result.outcome, VerifiedOutcome::Verified) << result.message;
+    ASSERT_EQ(result.memory.size(), 512u);
+    for (const auto& [address, value] : result.memory)
+        ASSERT_EQ(value, static_cast<std::uint8_t>((address - 0xFE00) * 7)) << std::hex << address;
+    EXPECT_EQ(board.mcu().stats().eepromBytesWritten, 0u);
+}
+
+TEST_F(VerifiedProgram, SilentTargetIsReportedAsSuch)
+{
+    sim::McuConfig config = strictBoard(sim::Variant::MC68HC11A1);
+    config.resetMode = sim::ResetMode::SingleChip;  // the user forgot the mode pins
+    sim::SimulatedPorts board(config);
+    VerifiedRequest request;
+    request.image = countingImage(0xB600, 16);
+    const VerifiedResult result = runVerified(request, board, prompter, sink);
+    EXPECT_NE(result.outcome, VerifiedOutcome::Verified);
+    EXPECT_NE(sink.statusText.find("Échec"), std::string::npos);
+}
+
+// The talker's own checks: a frame longer than its buffer or with a wrong check byte is
+// refused and nothing is written; the next good frame is answered.
+TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
+{
+    sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC11A1));
+    VerifiedRequest request;
+    request.action = VerifiedAction::Read;
+    request.image[0xB600] = 0xFF;
+    ASSERT_EQ(run(board, request).outcome, VerifiedOutcome::Verified);  // leaves the talker running
+
+    ByteLink& line = board.link();
+    std::string error;
+    ASSERT_TRUE(line.open(9600, error));
+    VerifyTalkerLink talker(line, 9600);
+    const std::vector<std::uint8_t> nine(verify_protocol::WriteBlock + 1, 0x00);
+    EXPECT_FALSE(talker.exchange(verify_protocol::WriteInternal, 0xB600, nine.size(), nine, 1));
+    EXPECT_EQ(talker.lastFault(), ExchangeFault::Refused);
+
+    std::vector<std::uint8_t> bad = verify_protocol::frame(verify_protocol::WriteInternal, 0xB600, 1, {0x00});
+    bad.back() ^= 0x01;
+    line.write(bad.data(), bad.size());
+    std::uint8_t answer[4];
+    ASSERT_EQ(line.read(answer, sizeof answer, std::chrono::milliseconds(50)), 1u);
+    EXPECT_EQ(answer[0], verify_protocol::Nak);
+
+    const auto cells = talker.exchange(verify_protocol::Read, 0xB600, 4);
+    ASSERT_TRUE(cells);
+    EXPECT_EQ(*cells, std::vector<std::uint8_t>(4, 0xFF));
+    EXPECT_EQ(board.mcu().stats().eepromBytesWritten, 0u);
+}
+
+TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskForIt)
+{
+    for (const bool verifiedPath : {false, true}) {
+        SCOPED_TRACE(verifiedPath);
+        sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC11A1));
+        Session session;
+        session.startUp({});
+        session.settings.verifiedPath = verifiedPath;
+        talvero::testing::TempDir dir;
+        const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(64, 0xB600, 1));
+        session.loaded.CurrentFileName = path;
+        Init_File(session, path, prompter);
+        sink = RecordingSink{};
+        const bool verified = ProgramClick(session, board, prompter, sink);
+        // In strict mode the stream talker's short pulses leave the cells blank, and its
+        // echo cannot tell; the verified path writes them.
+        EXPECT_EQ(sink.logged("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire)."),
+                  verifiedPath);
+        EXPECT_EQ(sink.logged("Chemin de programmation : flux (talker d'origine, écho contrôlé)."), !verifiedPath);
+        EXPECT_EQ(board.mcu().peek(0xB600), verifiedPath ? 0x01 : 0xFF);
+        if (verifiedPath) {
+            EXPECT_TRUE(verified);
+            EXPECT_TRUE(sink.logged("Programmation vérifiée : la mémoire est égale au fichier (64 octet(s) relus)."));
+        }
+    }
+}
