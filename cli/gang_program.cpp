@@ -41,6 +41,7 @@ struct Board {
     std::unique_ptr<sim::SimulatedPorts> simulated;
     std::optional<std::uint32_t> number;
     std::filesystem::path file;          // what it is sent: the file, or its copy with the number
+    std::string contents;                // the copy's bytes, as loaded for that board
 };
 
 // The ports as given, one board each; "sim:N" stands for N simulated boards, "sim:muette"
@@ -104,11 +105,14 @@ std::optional<std::uint64_t> decimal(const std::string& text)
 // Reserves `count` numbers: the first is the state file's next free number, or the start
 // value when that is higher; the state file is moved past them before anything is sent,
 // so a run cut short never gives its numbers again.
+// A state file holds one number: anything much larger is not ours.
+constexpr std::uintmax_t kMaxStateBytes = 4096;
+
 std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::size_t count, std::string& problem)
 {
     std::uint64_t first = options.serialStart.value_or(1);
     if (!options.serialState.empty()) {
-        const WholeFile state = readWholeFile(options.serialState);
+        const WholeFile state = readWholeFile(options.serialState, kMaxStateBytes);
         if (state.state == FileState::Unreadable) {
             problem = "Fichier d'état des numéros de série illisible : " + options.serialState;
             return std::nullopt;
@@ -544,11 +548,8 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
     }
     std::vector<Board>& boards = *parsed;
     const std::string& path = run.session.loaded.CurrentFileName;
-    const WholeFile file = readWholeFile(path);
-    if (file.state != FileState::Read) {
-        err << "Fichier illisible : " << path << '\n';
-        return ProgramFileError;
-    }
+    // The bytes loaded and checked, not the file again: what is hashed is what is sent.
+    const WholeFile file{FileState::Read, run.session.loaded.Contents};
     const std::string sha256 = sha256Hex(file.contents);
 
     RunRecord record;
@@ -581,6 +582,7 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
             std::ofstream copy(boards[i].file, std::ios::binary);
             copy << *text;
             copy.close();
+            boards[i].contents = *text;
             if (!copy) {
                 err << "Impossible d'écrire la copie numérotée du fichier : " << boards[i].file.string() << '\n';
                 return ProgramFileError;
@@ -600,8 +602,10 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
         GangBoard job;
         job.session = run.session;
         job.sink = sinks.back().get();
-        if (!board.file.empty())
+        if (!board.file.empty()) {
             job.session.loaded.CurrentFileName = board.file.string();
+            job.session.loaded.Contents = board.contents;
+        }
         if (!board.serial) {
             board.simulated = std::make_unique<sim::SimulatedPorts>(run.simulator);
             if (board.fault == SimFault::Silent)

@@ -223,7 +223,7 @@ Json finishBoard(const Options& options, Line& line, std::ostream& text, std::os
     return memory;
 }
 
-int exitFor(const VerifiedResult& result)
+int verifiedExit(const VerifiedResult& result)
 {
     switch (result.outcome) {
     case VerifiedOutcome::Verified: return ProgramVerified;
@@ -237,7 +237,7 @@ int exitFor(const VerifiedResult& result)
     return ProgramVerifyFailed;
 }
 
-std::string_view outcomeName(VerifiedOutcome outcome)
+std::string_view verifiedOutcomeName(VerifiedOutcome outcome)
 {
     switch (outcome) {
     case VerifiedOutcome::Verified: return "verified";
@@ -415,7 +415,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         sink.finish();
         lineFigures();
         report.document["success"] = result.outcome == VerifiedOutcome::Verified;
-        report.document["outcome"] = outcomeName(result.outcome);
+        report.document["outcome"] = verifiedOutcomeName(result.outcome);
         report.document["message"] = result.message;
         report.document["target"] = result.target;
         report.document["bytes_written"] = result.bytesWritten;
@@ -431,7 +431,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         else if (result.outcome != VerifiedOutcome::PortNotOpened)
             text << "Résultat : ÉCHEC. " << result.message << '\n';
         report.document["memory"] = finishBoard(options, target, text, err);
-        return report.finish(exitFor(result), out, options.output.json);
+        return report.finish(verifiedExit(result), out, options.output.json);
     }
 
     if (options.noReadback)
@@ -523,7 +523,7 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     else if (result.outcome != VerifiedOutcome::PortNotOpened)
         out << "Résultat : ÉCHEC. " << result.message << '\n';
     finishBoard(options, target, out, err);
-    return exitFor(result);
+    return verifiedExit(result);
 }
 
 int read(const Options& options, std::ostream& out, std::ostream& err)
@@ -562,7 +562,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     if (result.outcome != VerifiedOutcome::Verified) {
         if (result.outcome != VerifiedOutcome::PortNotOpened)
             err << "Résultat : ÉCHEC. " << result.message << '\n';
-        return exitFor(result);
+        return verifiedExit(result);
     }
     if (options.outputFile.empty()) {
         out << cmdline::formatDump({first, length}, [&result](std::uint16_t address) { return result.memory.at(address); });

@@ -111,6 +111,7 @@ void VerifiedRun::download()
     log("Chargement du talker de vérification en Ram (1200 bauds)...");
     sink_.status("Chargement du talker...");
     EchoCheck echo("le chargement du talker (1200 bauds)");
+    echo.setUnechoedLead(kFirstByte);  // an echoed $FF is a looped line, not the ROM
     // The talker lets the ROM's last echo leave before it changes the speed: all 256 come back.
     const std::uint8_t* image = verifyTalkerImage();
     for (std::size_t at = 0; at < kVerifyTalkerSize; at += 32) {
@@ -127,12 +128,17 @@ void VerifiedRun::download()
     if (!link.drain())
         throw Failure(VerifiedOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
-    if (auto fault = echo.finish(link, std::chrono::milliseconds(300))) {
-        const bool silent = fault->kind == EchoFault::Silent;
-        throw Failure(silent ? VerifiedOutcome::TargetSilent : VerifiedOutcome::VerifyFailed,
-                      describeEchoFault(*fault, echo.stage()),
-                      silent ? "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port."
-                             : "Échec : l'écho du chargement diffère.");
+    if (auto fault = echo.finish(link, com_.Baud(), std::chrono::milliseconds(1000))) {
+        const char* status = "Échec : l'écho du chargement diffère.";
+        VerifiedOutcome outcome = VerifiedOutcome::VerifyFailed;
+        if (fault->kind == EchoFault::Silent) {
+            outcome = VerifiedOutcome::TargetSilent;
+            status = "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.";
+        } else if (fault->kind == EchoFault::Looped) {
+            outcome = VerifiedOutcome::TargetSilent;
+            status = "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.";
+        }
+        throw Failure(outcome, describeEchoFault(*fault, echo.stage()), status);
     }
     log("Chargement Terminé...");
 }
