@@ -183,13 +183,18 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     const bool simulated = options.port && *options.port == "sim";
     if (simulated) {
         board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(options.board));
-        if (!options.board.eepromImage.empty() && std::filesystem::exists(options.board.eepromImage)) {
+        const std::string& image = options.board.eepromImage;
+        if (!image.empty()) {
+            // An image that could not be saved is refused before anything is sent.
             std::string error;
-            if (!board->mcu().loadInternalEepromImage(options.board.eepromImage, error)) {
+            const bool exists = std::filesystem::exists(image);
+            if ((exists && !board->mcu().loadInternalEepromImage(image, error)) ||
+                !sim::Mcu::checkImageCanBeSaved(image, error)) {
                 err << error << '\n';
                 return ProgramFileError;
             }
-            board->resetTarget();
+            if (exists)
+                board->resetTarget();
         }
         links = board.get();
         session.settings.comPort = 1;
@@ -251,8 +256,10 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
             printDump(out, board->mcu(), dump);
         if (!options.board.eepromImage.empty()) {
             std::string error;
-            if (!board->mcu().saveInternalEepromImage(options.board.eepromImage, error))
+            if (!board->mcu().saveInternalEepromImage(options.board.eepromImage, error)) {
                 err << error << '\n';
+                return result.outcome == TransferOutcome::Verified ? ProgramFileError : exitFor(result.outcome);
+            }
         }
     }
     return exitFor(result.outcome);

@@ -69,6 +69,12 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         {"missing file", {(dir.path() / "absent.s19").string(), "--port", "sim"}, cli::ProgramFileError},
         {"no known address", {unknown, "--port", "sim"}, cli::ProgramFileError},
         {"missing talker", {good, "--port", "sim", "--talker", (dir.path() / "none.s19").string()}, cli::ProgramFileError},
+        // Images: refused before anything is sent, not found unsavable after the run.
+        {"image in a missing directory", {good, "--port", "sim", "--eeprom-image", "/nonexistent/x.bin"},
+         cli::ProgramFileError},
+        {"image that is a directory", {good, "--port", "sim", "--eeprom-image", dir.path().string()},
+         cli::ProgramFileError},
+        {"image that is a device", {good, "--port", "sim", "--eeprom-image", "/dev/zero"}, cli::ProgramFileError},
     };
     for (const Case& c : cases) {
         const CliRun run = program(c.arguments);
