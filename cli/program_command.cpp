@@ -158,11 +158,16 @@ std::optional<LineFailure> openLine(const Options& options, Session& session, Li
     line.simulated = options.port && *options.port == "sim";
     if (line.simulated) {
         line.board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(options.board));
-        if (!options.board.eepromImage.empty() && std::filesystem::exists(options.board.eepromImage)) {
+        const std::string& image = options.board.eepromImage;
+        if (!image.empty()) {
+            // An image that could not be saved is refused before anything is sent.
             std::string error;
-            if (!line.board->mcu().loadInternalEepromImage(options.board.eepromImage, error))
+            const bool exists = std::filesystem::exists(image);
+            if ((exists && !line.board->mcu().loadInternalEepromImage(image, error)) ||
+                !sim::Mcu::checkImageCanBeSaved(image, error))
                 return LineFailure{ProgramFileError, error};
-            line.board->resetTarget();
+            if (exists)
+                line.board->resetTarget();
         }
         line.links = line.board.get();
         session.settings.comPort = 1;
@@ -202,8 +207,10 @@ void printTarget(std::ostream& out, const Line& line, const std::string& target)
 }
 
 // What the simulated board shows and keeps once the run is over; the dumps also as JSON.
-Json finishBoard(const Options& options, Line& line, std::ostream& text, std::ostream& err)
+// `saved` turns false when the board's image could not be saved.
+Json finishBoard(const Options& options, Line& line, std::ostream& text, std::ostream& err, bool& saved)
 {
+    saved = true;
     Json memory = Json::array();
     if (!line.board)
         return memory;
@@ -217,8 +224,10 @@ Json finishBoard(const Options& options, Line& line, std::ostream& text, std::os
     }
     if (!options.board.eepromImage.empty()) {
         std::string error;
-        if (!mcu.saveInternalEepromImage(options.board.eepromImage, error))
+        if (!mcu.saveInternalEepromImage(options.board.eepromImage, error)) {
             err << error << '\n';
+            saved = false;
+        }
     }
     return memory;
 }
@@ -430,8 +439,10 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
                  << result.bytesWritten << " octet(s) écrits).\n";
         else if (result.outcome != VerifiedOutcome::PortNotOpened)
             text << "Résultat : ÉCHEC. " << result.message << '\n';
-        report.document["memory"] = finishBoard(options, target, text, err);
-        return report.finish(verifiedExit(result), out, options.output.json);
+        bool saved = true;
+        report.document["memory"] = finishBoard(options, target, text, err, saved);
+        const int status = verifiedExit(result);
+        return report.finish(saved || status != ProgramVerified ? status : ProgramFileError, out, options.output.json);
     }
 
     if (options.noReadback)
@@ -483,8 +494,10 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
             text << "Réponse du programme : " << answer << (answer.ends_with('\n') ? "" : "\n");
         report.document["program_output"] = answer;
     }
-    report.document["memory"] = finishBoard(options, target, text, err);
-    return report.finish(exitFor(result.outcome), out, options.output.json);
+    bool saved = true;
+    report.document["memory"] = finishBoard(options, target, text, err, saved);
+    const int status = exitFor(result.outcome);
+    return report.finish(saved || status != ProgramVerified ? status : ProgramFileError, out, options.output.json);
 }
 
 // The sink and line monitor the verify and read commands report through.
@@ -522,8 +535,10 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
         out << "Résultat : mémoire vérifiée : égale au fichier.\n";
     else if (result.outcome != VerifiedOutcome::PortNotOpened)
         out << "Résultat : ÉCHEC. " << result.message << '\n';
-    finishBoard(options, target, out, err);
-    return verifiedExit(result);
+    bool saved = true;
+    finishBoard(options, target, out, err, saved);
+    const int status = verifiedExit(result);
+    return saved || status != ProgramVerified ? status : ProgramFileError;
 }
 
 int read(const Options& options, std::ostream& out, std::ostream& err)
@@ -558,7 +573,10 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     Reporting reporting(err, err, *target.links);
     const VerifiedResult result = verifiedPath(request, reporting.line, target, prompter, reporting.sink, err, err);
     reporting.sink.finish();
-    finishBoard(options, target, err, err);
+    bool saved = true;
+    finishBoard(options, target, err, err, saved);
+    if (!saved)
+        return ProgramFileError;
     if (result.outcome != VerifiedOutcome::Verified) {
         if (result.outcome != VerifiedOutcome::PortNotOpened)
             err << "Résultat : ÉCHEC. " << result.message << '\n';

@@ -10,9 +10,6 @@
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/inotify.h>
-#endif
 
 namespace simtool {
 
@@ -66,8 +63,6 @@ PtyPort::~PtyPort()
     char target[256] = {};
     if (!linkPath_.empty() && ::readlink(linkPath_.c_str(), target, sizeof target - 1) > 0 && slavePath_ == target)
         ::unlink(linkPath_.c_str());
-    if (watch_ >= 0)
-        ::close(watch_);
     if (slave_ >= 0)
         ::close(slave_);
     if (master_ >= 0)
@@ -91,46 +86,7 @@ bool PtyPort::open(std::string& error)
     ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
-#ifdef __linux__
-    // Before anyone knows the name, so that every host's open is seen; our own descriptor
-    // is older and closes only with the port.
-    watch_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (watch_ >= 0 && ::inotify_add_watch(watch_, name, IN_OPEN | IN_CLOSE) < 0) {
-        ::close(watch_);
-        watch_ = -1;
-    }
-#endif
     return true;
-}
-
-PtyPort::Leftovers PtyPort::discardWhatADepartedHostLeft()
-{
-    Leftovers left;
-#ifdef __linux__
-    if (watch_ < 0)
-        return left;
-    bool closed = false;
-    alignas(inotify_event) char events[4096];
-    ssize_t size;
-    while ((size = ::read(watch_, events, sizeof events)) > 0) {
-        for (const char* at = events; at < events + size;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(at);
-            if (event->mask & IN_OPEN)
-                ++hostOpens_;
-            if ((event->mask & IN_CLOSE) && hostOpens_ > 0) {
-                --hostOpens_;
-                closed = true;
-            }
-            at += sizeof(inotify_event) + event->len;
-        }
-    }
-    // A host that came back within the same moment keeps what is there.
-    if (!closed || hostOpens_ > 0)
-        return left;
-    left.fromHost = drain(master_);
-    left.toHost = drain(slave_);
-#endif
-    return left;
 }
 
 std::uint64_t PtyPort::discardFromHost()

@@ -41,24 +41,11 @@ public:
     void writeToHost(const std::uint8_t* data, std::size_t size);
     std::uint64_t bytesDropped() const { return bytesDropped_; }
 
-    // What a host that closed the port left behind: bytes it wrote that were not read yet,
-    // and bytes written to it that it had not read.
-    struct Leftovers {
-        std::uint64_t fromHost = 0;
-        std::uint64_t toHost = 0;
-    };
-    // Once every host's descriptor of the port is closed, throws away what it left, as a
-    // serial port does at its last close, so that the next host starts on a quiet line.
-    // Returns what was thrown away (nothing while a host has the port open; nothing on
-    // systems where the opens cannot be followed).
-    Leftovers discardWhatADepartedHostLeft();
     // Throws away what the host wrote and was not read yet, and returns its count.
     std::uint64_t discardFromHost();
 private:
     int master_ = -1;
     int slave_ = -1;
-    int watch_ = -1;      // opens and closes of the slave by hosts
-    int hostOpens_ = 0;
     std::string slavePath_;
     std::string linkPath_;
     std::uint64_t bytesDropped_ = 0;

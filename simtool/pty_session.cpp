@@ -19,9 +19,10 @@ constexpr long PollMicroseconds = 1000;
 // simulation have fallen behind the clock.
 constexpr double MaxSliceSeconds = 0.01;
 // How far ahead of the present the host's bytes are queued on RxD: enough that the frames
-// follow each other with no gap between two looks at the host, and no more, so that the
-// rest stays in the kernel's buffer and a host writing faster than its line is held back.
-constexpr double LineAheadSeconds = 0.005;
+// follow each other with no gap between two looks at the host, even when a slice catching
+// up with the clock runs its longest, and no more, so that the rest stays in the kernel's
+// buffer and a host writing faster than its line is held back.
+constexpr double LineAheadSeconds = 2 * MaxSliceSeconds;
 
 } // namespace
 
@@ -75,7 +76,6 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
         } else if (port_.waitForHost(behind ? 0 : PollMicroseconds)) {
             takeFromHost();
         }
-        forgetDepartedHost();
         resetIfIdle();
     }
     deliverToHost();
@@ -123,18 +123,6 @@ void PtySession::takeFromHost()
     counts_.bytesFromHost += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
-}
-
-void PtySession::forgetDepartedHost()
-{
-    const PtyPort::Leftovers left = port_.discardWhatADepartedHostLeft();
-    if (left.fromHost == 0 && left.toHost == 0)
-        return;
-    counts_.bytesLeftByHost += left.fromHost;
-    counts_.bytesUnreadByHost += left.toHost;
-    std::cout << "talvero-sim: l'hôte a fermé le port ; abandonnés : " << left.fromHost
-              << " octets qu'il avait écrits et que la ligne n'avait pas encore portés, " << left.toHost
-              << " octets qu'il n'avait pas lus" << std::endl;
 }
 
 void PtySession::resetIfIdle()

@@ -24,8 +24,7 @@ struct HostCounts {
     std::uint64_t bytesToHost = 0;
     std::uint64_t hostFramingErrors = 0;  // characters the host's UART would flag
     std::uint64_t bytesDropped = 0;       // the pty's buffer was full: nobody was reading
-    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: it closed, or the session ended
-    std::uint64_t bytesUnreadByHost = 0;  // sent to a host that closed without reading them
+    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: the session ended first
 };
 
 class PtySession {
@@ -45,7 +44,6 @@ private:
     // How many of the host's bytes the line takes now: none while it is busy far enough ahead.
     std::size_t rxRoomAhead() const;
     void takeFromHost();
-    void forgetDepartedHost();
     void deliverToHost();
     void followHostSpeed();
     void resetIfIdle();

@@ -23,7 +23,6 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     line("dont erreurs de trame côté hôte", host.hostFramingErrors);
     line("octets perdus faute de lecteur", host.bytesDropped);
     line("octets de l'hôte abandonnés avant la ligne", host.bytesLeftByHost);
-    line("octets non lus par l'hôte à son départ", host.bytesUnreadByHost);
     line("octets EEPROM écrits", stats.eepromBytesWritten);
     line("effacements EEPROM", stats.eepromErases);
     char pulse[64];

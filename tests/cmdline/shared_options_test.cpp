@@ -72,6 +72,7 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         {"--dump", "B600,20", true},
         {"--dump", "FFF0,10", true},
         {"--dump", "FFF0,11", false},  // runs past $FFFF
+        {"--dump", "10,FFFFFFFFFFFFFFF0", false},  // the end would wrap to a small address
         {"--dump", "B600", false},
         {"--dump", "B600,0", false},
         {"--stuck-cell", "B645", true},

@@ -91,6 +91,12 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         {"A1 file on an E2", {good, "--port", "sim", "--variant", "E2"}, cli::ProgramVerifyFailed},
         {"stuck cell", {good, "--port", "sim", "--stuck-cell", "B603:04"}, cli::ProgramVerifyFailed},
         {"bad stuck cell", {good, "--port", "sim", "--stuck-cell", "B603:100"}, cli::ProgramUsage},
+        // Images: refused before anything is sent, not found unsavable after the run.
+        {"image in a missing directory", {good, "--port", "sim", "--eeprom-image", "/nonexistent/x.bin"},
+         cli::ProgramFileError},
+        {"image that is a directory", {good, "--port", "sim", "--eeprom-image", dir.path().string()},
+         cli::ProgramFileError},
+        {"image that is a device", {good, "--port", "sim", "--eeprom-image", "/dev/zero"}, cli::ProgramFileError},
     };
     for (const Case& c : cases) {
         const CliRun run = program(c.arguments);

@@ -197,7 +197,7 @@ TEST(HostileInput, IsRefusedAtOnceWithAClearMessageAndNoFileChanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.needsPermissions && runningAsRoot()) {
-            std::cout << "[  SKIPPED ] " << c.what << ": permissions do not stop root's writes\n";
+            std::cout << "Cas non joué (" << c.what << ") : les permissions n'arrêtent pas root.\n";
             continue;
         }
         UserDirectory dir;

@@ -137,48 +137,28 @@ TEST(PtySession, ABootstrapDownloadAt1200BaudIsEchoedStoredAndTheImageSaved)
 }
 
 // A host that writes far more than its line carries is held back by the pty's buffer,
-// as by a real line; when it goes away, what it wrote and the line had not carried yet is
-// thrown away and counted, so the next host finds the board quiet at once.
-TEST(PtySession, AFloodIsHeldBackAndWhatTheHostLeftIsCountedWhenItGoesAway)
+// as by a real line; what the line had no time to carry when the session ends is counted.
+TEST(PtySession, AFloodIsHeldBackAndWhatTheLineDidNotCarryIsCounted)
 {
-    simtool_test::SimProcess sim({"--reset-on-idle", "0.5"});
+    simtool_test::SimProcess sim({});
     const auto portLine = sim.readLine();
     ASSERT_TRUE(portLine) << sim.errors();
     ASSERT_TRUE(sim.readLine());  // the MCU and its mode
 
-    std::uint64_t written = 0;
-    {
-        Host flooder(*portLine, B1200);
-        ASSERT_TRUE(flooder.isOpen());
-        // Three seconds carry 360 characters at 1200 baud: the rest waits in the kernel,
-        // which takes some kilobytes and then no more.
-        written = flooder.flood(0xFF, 3s);
-        EXPECT_GT(written, 360u);
-        EXPECT_LT(written, 200000u) << "the pty took everything: nothing held the host back";
-    }
-    const auto left = sim.readLine();
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->rfind("talvero-sim: l'hôte a fermé le port ; abandonnés : ", 0), 0u) << *left;
-    // The line falls silent at once, so the reset for the next run comes after its idle time.
-    const auto reset = sim.readLine(10s);
-    ASSERT_TRUE(reset);
-    EXPECT_EQ(*reset, "talvero-sim: reset après 0.5 s sans octet de l'hôte");
-
-    Host next(*portLine, B1200);
-    ASSERT_TRUE(next.isOpen());
-    ASSERT_TRUE(next.write({0xFF, 0x01, 0x02, 0x03}));
-    const auto got = next.readUntil([](const std::vector<std::uint8_t>& bytes) {
-        return bytes.size() >= 3 && bytes[bytes.size() - 3] == 0x01 && bytes.back() == 0x03;
-    });
-    EXPECT_TRUE(got.size() >= 3 && got.back() == 0x03) << got.size() << " octets reçus";
+    Host flooder(*portLine, B1200);
+    ASSERT_TRUE(flooder.isOpen());
+    // Three seconds carry 360 characters at 1200 baud: the rest waits in the kernel,
+    // which takes some kilobytes and then no more.
+    const std::uint64_t written = flooder.flood(0xFF, 3s);
+    EXPECT_GT(written, 360u);
+    EXPECT_LT(written, 200000u) << "the pty took everything: nothing held the host back";
 
     EXPECT_EQ(sim.finish(SIGTERM), 0) << sim.errors();
     const std::string& output = sim.output();
     const std::uint64_t carried = summaryValue(output, "octets reçus de l'hôte");
     const std::uint64_t abandoned = summaryValue(output, "octets de l'hôte abandonnés avant la ligne");
     EXPECT_GT(abandoned, 0u) << output;
-    EXPECT_EQ(carried + abandoned, written + 4) << "every byte written was carried or counted as left";
-    EXPECT_NE(summaryValue(output, "octets non lus par l'hôte à son départ"), UINT64_MAX) << output;
+    EXPECT_EQ(carried + abandoned, written) << "every byte written was carried or counted";
 }
 
 TEST(PtySession, AHostAtTheWrongSpeedIsGarbledAndFramingErrorsAreCounted)
