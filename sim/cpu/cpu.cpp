@@ -82,21 +82,32 @@ struct Cpu::Execute {
     }
 
     // The plain page's `opcode` with its handler inlined: a case of the run loop's switch.
+    // The row of a plain-page opcode, found by index rather than through the decode table's
+    // pointers: a comparison of those is no constant expression in a sanitized build.
+    static constexpr std::size_t kNoRow = std::size(kInstructions);
+    static constexpr std::size_t plainRow(std::uint8_t code)
+    {
+        for (std::size_t row = 0; row < std::size(kInstructions); ++row)
+            if (kInstructions[row].page == Page::Plain && kInstructions[row].opcode == code)
+                return row;
+        return kNoRow;
+    }
+
     template <int opcode>
     [[gnu::always_inline]] static int plain(Cpu& cpu)
     {
         constexpr auto code = static_cast<std::uint8_t>(opcode);
-        constexpr const Instruction* in = decode(Page::Plain, code);
+        constexpr std::size_t row = plainRow(code);
         if constexpr (code == prefixOf(Page::Prefix18))
             return prefixed<Page::Prefix18>(cpu, code);
         else if constexpr (code == prefixOf(Page::Prefix1A))
             return prefixed<Page::Prefix1A>(cpu, code);
         else if constexpr (code == prefixOf(Page::PrefixCD))
             return prefixed<Page::PrefixCD>(cpu, code);
-        else if constexpr (in == nullptr)
+        else if constexpr (row == kNoRow)
             return illegal<Page::Plain>(cpu, code);
         else
-            return instruction<static_cast<std::size_t>(in - kInstructions)>(cpu, code);
+            return instruction<row>(cpu, code);
     }
 
     // One jump through a switch instead of a call through the table.
