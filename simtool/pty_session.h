@@ -4,10 +4,14 @@
 // times, and the SCI flags it), and only as fast as that speed carries them, so that a
 // host writing more is held back by the pty as by a real line; what the SCI sends on TxD
 // reaches the host when its stop bit is done, as the host's UART at its own speed would
-// sample it.
+// sample it. A host that closes the port and has not come back a moment later is gone:
+// what it wrote and the line had not carried yet is dropped and counted, so that the
+// next host does not wait behind it.
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "sim/mcu.h"
@@ -24,7 +28,7 @@ struct HostCounts {
     std::uint64_t bytesToHost = 0;
     std::uint64_t hostFramingErrors = 0;  // characters the host's UART would flag
     std::uint64_t bytesDropped = 0;       // the pty's buffer was full: nobody was reading
-    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: the session ended first
+    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: it went away, or the session ended
 };
 
 class PtySession {
@@ -44,9 +48,16 @@ private:
     // How many of the host's bytes the line takes now: none while it is busy far enough ahead.
     std::size_t rxRoomAhead() const;
     void takeFromHost();
+    // Forgets the host's frames that have begun on RxD: they can no longer be taken back.
+    void forgetBegunFrames();
     void deliverToHost();
     void followHostSpeed();
     void resetIfIdle();
+    // Drops what a host that has closed the port for good left behind.
+    void forgetDepartedHost();
+    // Takes back the host's frames not yet begun on RxD and drops what waits in the pty;
+    // counts them as left by the host and returns their number.
+    std::uint64_t abandonHostBytes();
 
     sim::Mcu& mcu_;
     PtyPort& port_;
@@ -57,6 +68,9 @@ private:
     HostCounts counts_;
     std::optional<double> resetIdleSeconds_;
     std::optional<std::uint64_t> lastHostCycle_;  // set while the host has spoken since the last reset
+    std::deque<double> hostFrameStarts_;          // the host's frames on RxD, from the oldest that may not have begun
+    std::optional<std::chrono::steady_clock::time_point> hostAwaySince_;  // no host on the port since then
+    bool awayHandled_ = false;                     // what the absent host left has been dropped
 };
 
 } // namespace simtool
