@@ -124,20 +124,11 @@ void PtySession::takeFromHost()
     if (count == 0)
         return;
     const double bitCycles = mcu_.cyclesPerBit(hostBaud_);
-    const double now = static_cast<double>(mcu_.cycles());
-    forgetBegunFrames();
     for (std::size_t i = 0; i < count; ++i)
-        hostFrameStarts_.push_back(mcu_.rxLine().sendByte(buffer[i], bitCycles, now) - 10 * bitCycles);
+        mcu_.rxLine().sendByte(buffer[i], bitCycles, static_cast<double>(mcu_.cycles()));
     counts_.bytesFromHost += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
-}
-
-void PtySession::forgetBegunFrames()
-{
-    const double now = static_cast<double>(mcu_.cycles());
-    while (!hostFrameStarts_.empty() && hostFrameStarts_.front() < now)
-        hostFrameStarts_.pop_front();
 }
 
 void PtySession::forgetDepartedHost()
@@ -161,17 +152,9 @@ void PtySession::forgetDepartedHost()
 
 std::uint64_t PtySession::abandonHostBytes()
 {
-    forgetBegunFrames();
-    std::uint64_t left = hostFrameStarts_.size();
-    if (left > 0) {
-        mcu_.rxLine().cutAt(hostFrameStarts_.front());
-        hostFrameStarts_.clear();
-        counts_.bytesFromHost -= left;
-        // The line is idle from its last frame on.
-        if (lastHostCycle_)
-            lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
-    }
-    left += port_.discardFromHost();
+    // The frames already queued on RxD (two slices at most) are carried, as a UART empties
+    // its FIFO: they are in the chronogram already.
+    const std::uint64_t left = port_.discardFromHost();
     counts_.bytesLeftByHost += left;
     return left;
 }

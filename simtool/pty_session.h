@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 #include "sim/mcu.h"
@@ -48,15 +47,13 @@ private:
     // How many of the host's bytes the line takes now: none while it is busy far enough ahead.
     std::size_t rxRoomAhead() const;
     void takeFromHost();
-    // Forgets the host's frames that have begun on RxD: they can no longer be taken back.
-    void forgetBegunFrames();
     void deliverToHost();
     void followHostSpeed();
     void resetIfIdle();
     // Drops what a host that has closed the port for good left behind.
     void forgetDepartedHost();
-    // Takes back the host's frames not yet begun on RxD and drops what waits in the pty;
-    // counts them as left by the host and returns their number.
+    // Drops what the host wrote and the line has not taken yet; counts it as left by the
+    // host and returns its number.
     std::uint64_t abandonHostBytes();
 
     sim::Mcu& mcu_;
@@ -68,7 +65,6 @@ private:
     HostCounts counts_;
     std::optional<double> resetIdleSeconds_;
     std::optional<std::uint64_t> lastHostCycle_;  // set while the host has spoken since the last reset
-    std::deque<double> hostFrameStarts_;          // the host's frames on RxD, from the oldest that may not have begun
     std::optional<std::chrono::steady_clock::time_point> hostAwaySince_;  // no host on the port since then
     bool awayHandled_ = false;                     // what the absent host left has been dropped
 };

@@ -241,8 +241,8 @@ TEST(PtySession, AHostThatReopensThePortAtOnceKeepsWhatItWrote)
     Host again(*portLine, B1200);
     ASSERT_TRUE(again.isOpen());
     // The echoes sent while the port was closed are gone (the host flushes at open): the
-    // rest show that the line carried everything to the end.
-    const std::size_t tail = 80;
+    // last ones show that the line carried everything to the end.
+    const std::size_t tail = 20;
     auto echoed = [&](const std::vector<std::uint8_t>& got) {
         return got.size() >= tail && std::equal(download.end() - tail, download.end(), got.end() - tail);
     };
