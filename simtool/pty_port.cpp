@@ -63,8 +63,6 @@ PtyPort::~PtyPort()
     char target[256] = {};
     if (!linkPath_.empty() && ::readlink(linkPath_.c_str(), target, sizeof target - 1) > 0 && slavePath_ == target)
         ::unlink(linkPath_.c_str());
-    if (slave_ >= 0)
-        ::close(slave_);
     if (master_ >= 0)
         ::close(master_);
 }
@@ -72,20 +70,22 @@ PtyPort::~PtyPort()
 bool PtyPort::open(std::string& error)
 {
     char name[256] = {};
+    int slave = -1;
     termios settings{};
     cfmakeraw(&settings);
     settings.c_cflag |= CLOCAL | CREAD;
     cfsetispeed(&settings, B9600);
     cfsetospeed(&settings, B9600);
-    if (::openpty(&master_, &slave_, name, &settings, nullptr) != 0) {
+    if (::openpty(&master_, &slave, name, &settings, nullptr) != 0) {
         error = "Impossible de créer le pseudo-terminal : " + systemReason();
         return false;
     }
+    // The settings stay with the pair, which lives as long as the master.
+    ::close(slave);
     slavePath_ = name;
     const int flags = ::fcntl(master_, F_GETFL);
     ::fcntl(master_, F_SETFL, flags | O_NONBLOCK);
     ::fcntl(master_, F_SETFD, FD_CLOEXEC);
-    ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool PtyPort::makeLink(const std::string& linkPath, std::string& error)
 int PtyPort::hostBaud() const
 {
     termios settings{};
-    if (::tcgetattr(slave_, &settings) != 0)
+    if (::tcgetattr(master_, &settings) != 0)
         return 0;
     return baudFromSpeed(cfgetospeed(&settings));
 }
@@ -124,7 +124,19 @@ bool PtyPort::waitForHost(long timeoutMicroseconds) const
 {
     pollfd entry{master_, POLLIN, 0};
     timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
-    return ::ppoll(&entry, 1, &timeout, nullptr) > 0 && (entry.revents & POLLIN);
+    if (::ppoll(&entry, 1, &timeout, nullptr) <= 0)
+        return false;
+    if (entry.revents & POLLIN)
+        return true;
+    // The hang-up of an absent host ends every wait at once: wait as if it were silent.
+    pause(timeoutMicroseconds);
+    return false;
+}
+
+bool PtyPort::hostPresent() const
+{
+    pollfd entry{master_, 0, 0};
+    return ::poll(&entry, 1, 0) == 0 || !(entry.revents & POLLHUP);
 }
 
 void PtyPort::pause(long timeoutMicroseconds) const

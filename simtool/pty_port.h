@@ -1,8 +1,9 @@
 #pragma once
 // The host side of talvero-sim: a pseudo-terminal whose slave end a programmer opens as
-// if it were a serial port. We keep the slave open ourselves so that the host can close
-// and reopen it without the master seeing a hang-up, and so that we can read the line
-// speed the host set (the slave's termios) at any time.
+// if it were a serial port. We do not hold the slave ourselves, so the master sees a
+// hang-up exactly while no host has the port open; what a host wrote before it closed
+// can still be read. The slave's settings outlive its closes, and on Linux the master
+// reads them (the line speed the host set) at any time.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,10 @@ public:
     // The speed in baud the host last set on the line, 0 if it is not a standard speed.
     int hostBaud() const;
     // Waits up to `timeoutMicroseconds` for bytes from the host. True when some are waiting.
+    // With no host on the port and nothing left to read, it sleeps the time out.
     bool waitForHost(long timeoutMicroseconds) const;
+    // Whether some host has the port open now.
+    bool hostPresent() const;
     // Waits `timeoutMicroseconds` without looking at the host (a signal cuts it short):
     // what it writes meanwhile stays in the kernel's buffer, which holds it back when full.
     void pause(long timeoutMicroseconds) const;
@@ -45,7 +49,6 @@ public:
     std::uint64_t discardFromHost();
 private:
     int master_ = -1;
-    int slave_ = -1;
     std::string slavePath_;
     std::string linkPath_;
     std::uint64_t bytesDropped_ = 0;

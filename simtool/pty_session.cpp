@@ -23,6 +23,11 @@ constexpr double MaxSliceSeconds = 0.01;
 // up with the clock runs its longest, and no more, so that the rest stays in the kernel's
 // buffer and a host writing faster than its line is held back.
 constexpr double LineAheadSeconds = 2 * MaxSliceSeconds;
+// How long the port may stay closed before the host counts as gone. A programmer closes
+// and reopens its port to change speed, within milliseconds, and the bytes it wrote just
+// before must still be carried; a host that went away must not hold up the next one, nor
+// a reset on an idle line, for more than a moment.
+constexpr auto HostGoneAfter = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -76,12 +81,13 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
         } else if (port_.waitForHost(behind ? 0 : PollMicroseconds)) {
             takeFromHost();
         }
+        forgetDepartedHost();
         resetIfIdle();
     }
     deliverToHost();
     counts_.bytesDropped = port_.bytesDropped();
     // What the host wrote and the line had no time to carry is counted, not lost unseen.
-    counts_.bytesLeftByHost += port_.discardFromHost();
+    abandonHostBytes();
 }
 
 void PtySession::advanceTo(std::uint64_t cycle)
@@ -123,6 +129,34 @@ void PtySession::takeFromHost()
     counts_.bytesFromHost += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
+}
+
+void PtySession::forgetDepartedHost()
+{
+    if (port_.hostPresent()) {
+        hostAwaySince_.reset();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!hostAwaySince_) {
+        hostAwaySince_ = now;
+        awayHandled_ = false;
+    }
+    if (awayHandled_ || now - *hostAwaySince_ < HostGoneAfter)
+        return;
+    awayHandled_ = true;
+    if (const std::uint64_t left = abandonHostBytes())
+        std::cout << "talvero-sim: l'hôte a quitté le port ; " << left
+                  << " octets qu'il avait écrits et que la ligne n'avait pas portés sont abandonnés" << std::endl;
+}
+
+std::uint64_t PtySession::abandonHostBytes()
+{
+    // The frames already queued on RxD (two slices at most) are carried, as a UART empties
+    // its FIFO: they are in the chronogram already.
+    const std::uint64_t left = port_.discardFromHost();
+    counts_.bytesLeftByHost += left;
+    return left;
 }
 
 void PtySession::resetIfIdle()

@@ -4,8 +4,11 @@
 // times, and the SCI flags it), and only as fast as that speed carries them, so that a
 // host writing more is held back by the pty as by a real line; what the SCI sends on TxD
 // reaches the host when its stop bit is done, as the host's UART at its own speed would
-// sample it.
+// sample it. A host that closes the port and has not come back a moment later is gone:
+// what it wrote and the line had not carried yet is dropped and counted, so that the
+// next host does not wait behind it.
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <optional>
@@ -24,7 +27,7 @@ struct HostCounts {
     std::uint64_t bytesToHost = 0;
     std::uint64_t hostFramingErrors = 0;  // characters the host's UART would flag
     std::uint64_t bytesDropped = 0;       // the pty's buffer was full: nobody was reading
-    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: the session ended first
+    std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: it went away, or the session ended
 };
 
 class PtySession {
@@ -47,6 +50,11 @@ private:
     void deliverToHost();
     void followHostSpeed();
     void resetIfIdle();
+    // Drops what a host that has closed the port for good left behind.
+    void forgetDepartedHost();
+    // Drops what the host wrote and the line has not taken yet; counts it as left by the
+    // host and returns its number.
+    std::uint64_t abandonHostBytes();
 
     sim::Mcu& mcu_;
     PtyPort& port_;
@@ -57,6 +65,8 @@ private:
     HostCounts counts_;
     std::optional<double> resetIdleSeconds_;
     std::optional<std::uint64_t> lastHostCycle_;  // set while the host has spoken since the last reset
+    std::optional<std::chrono::steady_clock::time_point> hostAwaySince_;  // no host on the port since then
+    bool awayHandled_ = false;                     // what the absent host left has been dropped
 };
 
 } // namespace simtool

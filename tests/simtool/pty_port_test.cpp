@@ -75,15 +75,31 @@ TEST(PtyPort, CarriesBytesBothWaysAndSeesTheHostSpeed)
     EXPECT_EQ(port.hostBaud(), 9600);
 }
 
+// The port tells whether a host has it open; what a host wrote before it closed can
+// still be read, and the next host carries on.
 TEST(PtyPort, SurvivesTheHostClosingAndReopening)
 {
     simtool::PtyPort port;
     std::string error;
     ASSERT_TRUE(port.open(error)) << error;
-    { Host first(port.slavePath()); }
+    EXPECT_FALSE(port.hostPresent());
+    {
+        Host first(port.slavePath());
+        ASSERT_GE(first.fd, 0);
+        EXPECT_TRUE(port.hostPresent());
+        ASSERT_EQ(::write(first.fd, "left", 4), 4);
+    }
+    EXPECT_FALSE(port.hostPresent());
+    std::string left;
+    while (left.size() < 4 && port.waitForHost(10000000)) {
+        std::uint8_t buffer[16];
+        left.append(reinterpret_cast<char*>(buffer), port.readFromHost(buffer, sizeof buffer));
+    }
+    EXPECT_EQ(left, "left");
     EXPECT_FALSE(port.waitForHost(1000));  // no hang-up seen as data
     Host second(port.slavePath());
     ASSERT_GE(second.fd, 0);
+    EXPECT_TRUE(port.hostPresent());
     ASSERT_EQ(::write(second.fd, "S", 1), 1);
     ASSERT_TRUE(port.waitForHost(10000000));
     std::uint8_t byte = 0;

@@ -10,9 +10,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "sim_process.h"
 
@@ -159,6 +161,100 @@ TEST(PtySession, AFloodIsHeldBackAndWhatTheLineDidNotCarryIsCounted)
     const std::uint64_t abandoned = summaryValue(output, "octets de l'hôte abandonnés avant la ligne");
     EXPECT_GT(abandoned, 0u) << output;
     EXPECT_EQ(carried + abandoned, written) << "every byte written was carried or counted";
+}
+
+// A host that writes far more than the line carries and goes away for good: a moment
+// later what it left is dropped and counted, the idle line resets the board, and the
+// next host is answered at once instead of after the 20 s the rest would take.
+TEST(PtySession, WhatAHostLeftWhenItWentAwayIsDroppedAndTheNextHostAnswered)
+{
+    simtool_test::SimProcess sim({"--reset-on-idle", "0.3"});
+    const auto portLine = sim.readLine();
+    ASSERT_TRUE(portLine) << sim.errors();
+    ASSERT_TRUE(sim.readLine());  // the MCU and its mode
+
+    // A download that starts with a program looping on itself, and goes on far beyond
+    // the 256 bytes of RAM.
+    std::vector<std::uint8_t> left(2400, 0x01);
+    left[0] = 0xFF;
+    left[1] = 0x20;
+    left[2] = 0xFE;
+    {
+        Host leaving(*portLine, B1200);
+        ASSERT_TRUE(leaving.isOpen());
+        ASSERT_TRUE(leaving.write(left));
+    }
+    const auto closedAt = std::chrono::steady_clock::now();
+
+    const auto gone = sim.readLine();
+    ASSERT_TRUE(gone) << sim.errors();
+    std::smatch dropped;
+    ASSERT_TRUE(std::regex_match(*gone, dropped, std::regex("talvero-sim: l'hôte a quitté le port ; ([0-9]+) octets "
+                                                            "qu'il avait écrits et que la ligne n'avait pas portés "
+                                                            "sont abandonnés")))
+        << *gone;
+    EXPECT_EQ(sim.readLine(), "talvero-sim: reset après 0.3 s sans octet de l'hôte");
+
+    Host next(*portLine, B1200);
+    ASSERT_TRUE(next.isOpen());
+    const std::vector<std::uint8_t> download = {0x20, 0xFE, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15};
+    std::vector<std::uint8_t> sent = {0xFF};
+    sent.insert(sent.end(), download.begin(), download.end());
+    ASSERT_TRUE(next.write(sent));
+    auto echoed = [&](const std::vector<std::uint8_t>& got) {
+        return got.size() >= download.size() && std::equal(download.begin(), download.end(), got.end() - 8);
+    };
+    EXPECT_TRUE(echoed(next.readUntil(echoed)));
+    // About a second; the bound only has to be well under the line time of what was left.
+    EXPECT_LT(std::chrono::steady_clock::now() - closedAt, 10s);
+
+    EXPECT_EQ(sim.finish(SIGTERM), 0) << sim.errors();
+    const std::string& output = sim.output();
+    const std::uint64_t carried = summaryValue(output, "octets reçus de l'hôte");
+    const std::uint64_t abandoned = summaryValue(output, "octets de l'hôte abandonnés avant la ligne");
+    EXPECT_EQ(abandoned, std::stoull(dropped[1])) << output;
+    EXPECT_EQ(carried + abandoned, left.size() + sent.size()) << output;
+}
+
+// A programmer closes and reopens its port to change speed: the bytes it wrote just
+// before are carried all the same, well after the moment a departed host is forgotten.
+TEST(PtySession, AHostThatReopensThePortAtOnceKeepsWhatItWrote)
+{
+    simtool_test::SimProcess sim({});
+    const auto portLine = sim.readLine();
+    ASSERT_TRUE(portLine) << sim.errors();
+    ASSERT_TRUE(sim.readLine());
+
+    // 101 characters: 0.84 s of line at 1200 baud.
+    std::vector<std::uint8_t> download = {0x20, 0xFE};
+    for (int i = 2; i < 100; ++i)
+        download.push_back(static_cast<std::uint8_t>(i));
+    std::vector<std::uint8_t> sent = {0xFF};
+    sent.insert(sent.end(), download.begin(), download.end());
+    {
+        Host first(*portLine, B1200);
+        ASSERT_TRUE(first.isOpen());
+        ASSERT_TRUE(first.write(sent));
+    }
+    // Longer than the programmer's own reopen takes, even on a busy machine.
+    std::this_thread::sleep_for(50ms);
+    Host again(*portLine, B1200);
+    ASSERT_TRUE(again.isOpen());
+    // The echoes sent while the port was closed are gone (the host flushes at open): the
+    // last ones show that the line carried everything to the end.
+    const std::size_t tail = 20;
+    auto echoed = [&](const std::vector<std::uint8_t>& got) {
+        return got.size() >= tail && std::equal(download.end() - tail, download.end(), got.end() - tail);
+    };
+    const std::vector<std::uint8_t> got = again.readUntil(echoed);
+    EXPECT_TRUE(echoed(got)) << got.size() << " octets reçus";
+
+    EXPECT_EQ(sim.finish(SIGTERM), 0) << sim.errors();
+    const std::string& output = sim.output();
+    EXPECT_EQ(output.find("l'hôte a quitté le port"), std::string::npos) << output;
+    EXPECT_EQ(summaryValue(output, "octets reçus de l'hôte"), sent.size()) << output;
+    EXPECT_EQ(summaryValue(output, "caractères reçus par le SCI"), sent.size());
+    EXPECT_EQ(summaryValue(output, "octets de l'hôte abandonnés avant la ligne"), 0u);
 }
 
 TEST(PtySession, AHostAtTheWrongSpeedIsGarbledAndFramingErrorsAreCounted)
