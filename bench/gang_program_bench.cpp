@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,9 +15,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
+#include <memory>
 #include <vector>
 
+#include "bench/sim_board.h"
 #include "core/programming/gang.h"
 #include "core/s19/loader.h"
 #include "port/port_threads.h"
@@ -31,56 +30,17 @@ namespace {
 
 using namespace talvero;
 
-struct NoSink : RunSink {
-    void log(const std::string&) override {}
-    void status(const std::string&) override {}
-    void progress(ProgressBar, int) override {}
-};
-
-struct SimBoard {
-    pid_t pid = -1;
-    std::string device;
-};
-
-std::optional<SimBoard> startSim()
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::execl(TALVERO_SIM_PATH, TALVERO_SIM_PATH, "--variant", "A1", "--seconds", "120", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string first;
-    char c;
-    while (::read(out[0], &c, 1) == 1 && c != '\n')
-        first += c;
-    ::close(out[0]);
-    const std::string prefix = "talvero-sim: port ";
-    if (!first.starts_with(prefix)) {
-        std::cerr << "talvero-sim did not start: " << first << '\n';
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-        return std::nullopt;
-    }
-    return SimBoard{pid, first.substr(prefix.size())};
-}
-
 // Programs the boards at once; the wall time of the whole run, or nothing when a board failed.
-std::optional<double> programAll(const Session& session, const std::vector<SimBoard>& boards)
+std::optional<double> programAll(const Session& session, const std::vector<std::string>& devices)
 {
-    std::vector<NoSink> sinks(boards.size());
+    std::vector<bench::NoSink> sinks(devices.size());
     std::vector<GangBoard> jobs;
-    for (std::size_t i = 0; i < boards.size(); ++i) {
+    for (std::size_t i = 0; i < devices.size(); ++i) {
         GangBoard job;
         job.session = session;
         job.session.settings.comPort = 1;
         job.sink = &sinks[i];
-        const std::string device = boards[i].device;
+        const std::string device = devices[i];
         job.openLinks = [device]() -> std::unique_ptr<LinkProvider> {
             return std::make_unique<SerialLinkProvider>(PortMap{{1, device}});
         };
@@ -93,7 +53,7 @@ std::optional<double> programAll(const Session& session, const std::vector<SimBo
     bool allVerified = true;
     for (std::size_t i = 0; i < runs.size(); ++i)
         if (runs[i].result.outcome != TransferOutcome::Verified) {
-            std::fprintf(stderr, "board %zu (%s): %s\n", i + 1, boards[i].device.c_str(), runs[i].result.message.c_str());
+            std::fprintf(stderr, "board %zu (%s): %s\n", i + 1, devices[i].c_str(), runs[i].result.message.c_str());
             allVerified = false;
         }
     return allVerified ? std::optional<double>(wall) : std::nullopt;
@@ -105,11 +65,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     constexpr std::size_t gang = 8;
-    std::vector<SimBoard> boards;
-    for (std::size_t i = 0; i < gang + 1; ++i)
-        if (auto board = startSim())
-            boards.push_back(*board);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // every board's reset is behind us
+    std::vector<std::unique_ptr<bench::SimBoard>> boards;
+    std::vector<std::string> devices;
+    for (std::size_t i = 0; i < gang + 1; ++i) {
+        boards.push_back(std::make_unique<bench::SimBoard>(std::vector<std::string>{"--variant", "A1", "--seconds", "120"}));
+        if (boards.back()->device().empty())
+            std::cerr << "talvero-sim did not start\n";
+        else
+            devices.push_back(boards.back()->device());
+    }
+    bench::waitForReset();
 
     const auto path = std::filesystem::temp_directory_path() / ("talvero-gang-bench-" + std::to_string(::getpid()) + ".s19");
     std::ofstream(path, std::ios::binary) << testing::countingRecords(512, 0xB600) + testing::kEndRecord + "\r\n";
@@ -120,14 +85,12 @@ int main(int argc, char** argv)
     Init_File(session, path.string(), prompter);
 
     std::optional<double> alone, together;
-    if (boards.size() == gang + 1) {
-        alone = programAll(session, {boards.front()});
-        together = programAll(session, {boards.begin() + 1, boards.end()});
+    if (devices.size() == gang + 1) {
+        alone = programAll(session, {devices.front()});
+        together = programAll(session, {devices.begin() + 1, devices.end()});
     }
-    for (const SimBoard& board : boards) {
-        ::kill(board.pid, SIGTERM);
-        ::waitpid(board.pid, nullptr, 0);
-    }
+    for (const auto& board : boards)
+        board->stop();
     std::filesystem::remove(path);
     if (!alone || !together) {
         std::printf("gang bench: a board could not be programmed (see above)\n");

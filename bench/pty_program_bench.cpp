@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,8 +13,8 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
 
+#include "bench/sim_board.h"
 #include "core/programming/talkers.h"
 #include "core/programming/transfer.h"
 #include "core/s19/loader.h"
@@ -24,45 +22,17 @@
 #include "tests/support/s19_builder.h"
 #include "tests/support/scripted_prompter.h"
 
-namespace {
-
 using namespace talvero;
-
-
-struct NoSink : RunSink {
-    void log(const std::string&) override {}
-    void status(const std::string&) override {}
-    void progress(ProgressBar, int) override {}
-};
-
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    int out[2];
-    if (::pipe(out) != 0)
-        return 1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::execl(TALVERO_SIM_PATH, TALVERO_SIM_PATH, "--variant", "A1", "--seconds", "60", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string first;
-    char c;
-    while (::read(out[0], &c, 1) == 1 && c != '\n')
-        first += c;
-    const std::string prefix = "talvero-sim: port ";
-    if (!first.starts_with(prefix)) {
-        std::cerr << "talvero-sim did not start: " << first << '\n';
+    bench::SimBoard board({"--variant", "A1", "--seconds", "60"});
+    if (board.device().empty()) {
+        std::cerr << "talvero-sim did not start\n";
         return 1;
     }
-    const std::string device = first.substr(prefix.size());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the board's reset is behind us
+    bench::waitForReset();
 
     const auto path = std::filesystem::temp_directory_path() / ("talvero-bench-" + std::to_string(::getpid()) + ".s19");
     const std::string text = testing::countingRecords(512, 0xB600) + testing::kEndRecord + "\r\n";
@@ -72,18 +42,17 @@ int main(int argc, char** argv)
     session.startUp({});
     session.settings.comPort = 1;
     testing::ScriptedPrompter prompter;
-    NoSink sink;
+    bench::NoSink sink;
     session.loaded.CurrentFileName = path.string();
     Init_File(session, path.string(), prompter);
 
-    SerialLinkProvider ports({{1, device}});
+    SerialLinkProvider ports({{1, board.device()}});
     TransferTiming timing;
     const auto start = std::chrono::steady_clock::now();
     const TransferResult result = TransferClick(session, ports, prompter, sink, timing);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
+    board.stop();
     std::filesystem::remove(path);
 
     std::size_t streamChars = 2;  // "S9"

@@ -17,9 +17,9 @@
 #include <iostream>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/sim_board.h"
 #include "core/programming/transfer.h"
 #include "core/s19/loader.h"
 #include "port/serial_link_provider.h"
@@ -30,12 +30,6 @@ namespace {
 
 using namespace talvero;
 
-struct NoSink : RunSink {
-    void log(const std::string&) override {}
-    void status(const std::string&) override {}
-    void progress(ProgressBar, int) override {}
-};
-
 pid_t startBurner()
 {
     const pid_t pid = ::fork();
@@ -45,29 +39,6 @@ pid_t startBurner()
             spin = spin + 1;
     }
     return pid;
-}
-
-// Starts talvero-sim for an A1 and returns its pty, or empty.
-std::string startSimulator(pid_t& pid)
-{
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::execl(TALVERO_SIM_PATH, TALVERO_SIM_PATH, "--variant", "A1", "--seconds", "120", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string first;
-    char c;
-    while (::read(out[0], &c, 1) == 1 && c != '\n')
-        first += c;
-    ::close(out[0]);
-    const std::string prefix = "talvero-sim: port ";
-    return first.starts_with(prefix) ? first.substr(prefix.size()) : std::string();
 }
 
 } // namespace
@@ -89,28 +60,26 @@ int main(int argc, char** argv)
     std::map<std::string, int> reasons;
     double slowest = 0;
     for (int run = 0; run < runs; ++run) {
-        pid_t sim = 0;
-        const std::string device = startSimulator(sim);
-        if (device.empty()) {
+        bench::SimBoard board({"--variant", "A1", "--seconds", "120"});
+        if (board.device().empty()) {
             std::cerr << "talvero-sim did not start\n";
             return 1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the board's reset is behind us
+        bench::waitForReset();
 
         Session session;
         session.startUp({});
         session.settings.comPort = 1;
         testing::ScriptedPrompter prompter;
-        NoSink sink;
+        bench::NoSink sink;
         session.loaded.CurrentFileName = path.string();
         Init_File(session, path.string(), prompter);
-        SerialLinkProvider ports({{1, device}});
+        SerialLinkProvider ports({{1, board.device()}});
         const auto start = std::chrono::steady_clock::now();
         const TransferResult result = TransferClick(session, ports, prompter, sink);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         slowest = std::max(slowest, wall);
-        ::kill(sim, SIGTERM);
-        ::waitpid(sim, nullptr, 0);
+        board.stop();
         if (result.outcome != TransferOutcome::Verified) {
             ++failures;
             ++reasons[result.message];

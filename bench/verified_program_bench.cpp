@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,8 +17,9 @@
 #include <functional>
 #include <iostream>
 #include <string>
-#include <thread>
+#include <vector>
 
+#include "bench/sim_board.h"
 #include "core/programming/transfer.h"
 #include "core/programming/verified_program.h"
 #include "core/s19/loader.h"
@@ -33,75 +32,23 @@ namespace {
 using namespace talvero;
 namespace fs = std::filesystem;
 
-struct NoSink : RunSink {
-    void log(const std::string&) override {}
-    void status(const std::string&) override {}
-    void progress(ProgressBar, int) override {}
-};
+// A talvero-sim board whose EEPROM is kept in `image` between runs.
+std::vector<std::string> boardArguments(const fs::path& image)
+{
+    return {"--variant", "A1", "--strict-eeprom", "--eeprom-image", image.string(), "--seconds", "120"};
+}
 
-// One talvero-sim process on its own pty, its EEPROM kept in `image` between runs.
-class Simulator {
-public:
-    explicit Simulator(const fs::path& image)
-    {
-        if (::pipe(out_) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out_[1], STDOUT_FILENO);
-            ::close(out_[0]);
-            ::execl(TALVERO_SIM_PATH, TALVERO_SIM_PATH, "--variant", "A1", "--strict-eeprom", "--eeprom-image",
-                    image.c_str(), "--seconds", "120", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out_[1]);
-        const std::string first = line();
-        const std::string prefix = "talvero-sim: port ";
-        if (first.starts_with(prefix))
-            device_ = first.substr(prefix.size());
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the board's reset is behind us
+// The pulses the simulator counted (bytes programmed and erases), from its summary.
+long pulsesCounted(const std::string& output)
+{
+    long pulses = 0;
+    for (const char* label : {"octets EEPROM écrits : ", "effacements EEPROM : "}) {
+        const auto at = output.find(label);
+        if (at != std::string::npos)
+            pulses += std::stol(output.substr(at + std::string(label).size()));
     }
-
-    const std::string& device() const { return device_; }
-
-    // Stops the simulator; the pulses it counted (bytes programmed and erases).
-    long stop()
-    {
-        ::kill(pid_, SIGTERM);
-        long pulses = 0;
-        for (std::string text = line(); !text.empty() || !ended_; text = line()) {
-            for (const char* label : {"octets EEPROM écrits : ", "effacements EEPROM : "}) {
-                const auto at = text.find(label);
-                if (at != std::string::npos)
-                    pulses += std::stol(text.substr(at + std::string(label).size()));
-            }
-        }
-        ::waitpid(pid_, nullptr, 0);
-        ::close(out_[0]);
-        return pulses;
-    }
-
-private:
-    std::string line()
-    {
-        std::string text;
-        char c;
-        while (true) {
-            if (::read(out_[0], &c, 1) != 1) {
-                ended_ = true;
-                return text;
-            }
-            if (c == '\n')
-                return text;
-            text += c;
-        }
-    }
-
-    int out_[2] = {-1, -1};
-    pid_t pid_ = -1;
-    std::string device_;
-    bool ended_ = false;
-};
+    return pulses;
+}
 
 double seconds(const std::function<void()>& run)
 {
@@ -127,30 +74,33 @@ int main(int argc, char** argv)
     request.image = *memoryImageFromFile(file.string(), error);
     request.fileName = file.string();
     testing::ScriptedPrompter prompter;
-    NoSink sink;
+    bench::NoSink sink;
     constexpr double downloadLine = (1 + kVerifyTalkerSize) * 10.0 / 1200;
 
     // 1. A blank EEPROM.
-    Simulator blank(image);
+    bench::SimBoard blank(boardArguments(image));
     if (blank.device().empty()) {
         std::cerr << "talvero-sim did not start\n";
         return 1;
     }
+    bench::waitForReset();
     SerialLinkProvider firstPorts({{1, blank.device()}});
     VerifiedResult first;
     const double firstWall = seconds([&] { first = runVerified(request, firstPorts, prompter, sink); });
-    const long pulses = blank.stop();
+    const long pulses = pulsesCounted(blank.stop());
     const double bound = downloadLine + pulses * 0.010 + (first.bytesSent + first.bytesReceived) * 10.0 / 9600;
 
     // 2. The same file again: nothing to change.
-    Simulator again(image);
+    bench::SimBoard again(boardArguments(image));
+    bench::waitForReset();
     SerialLinkProvider secondPorts({{1, again.device()}});
     VerifiedResult second;
     const double secondWall = seconds([&] { second = runVerified(request, secondPorts, prompter, sink); });
-    const long secondPulses = again.stop();
+    const long secondPulses = pulsesCounted(again.stop());
 
     // 3. The stream path on the same file and the same EEPROM.
-    Simulator stream(image);
+    bench::SimBoard stream(boardArguments(image));
+    bench::waitForReset();
     SerialLinkProvider streamPorts({{1, stream.device()}});
     Session session;
     session.startUp({});
