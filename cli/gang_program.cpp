@@ -16,7 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
-#include "cli/program_command.h"
+#include "cli/command_support.h"
 #include "cmdline/french_app.h"
 #include "core/programming/gang.h"
 #include "core/settings/whole_file.h"

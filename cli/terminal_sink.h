@@ -1,7 +1,7 @@
 #pragma once
-// How a long command (program, and those to come: read, verify, gang runs) reports as it
-// goes: log lines on the text stream, new statuses and a progress bar on the error stream,
-// -q for less, -v for line diagnostics, --json for one document at the end instead.
+// How a long command (program, verify, read) reports as it goes: log lines on the text
+// stream, new statuses and a progress bar on the error stream, -q for less, -v for line
+// diagnostics, --json for one document at the end instead.
 
 #include <ostream>
 #include <string>

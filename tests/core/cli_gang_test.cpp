@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -14,20 +13,15 @@
 #include <vector>
 
 #include "cli/program_command.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/s19_builder.h"
-#include "tests/support/temp_dir.h"
 
 namespace talvero {
 namespace {
 
+using testing::CliRun;
+using testing::CliTest;
 using testing::countingRecords;
-using testing::TempDir;
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 std::vector<std::string> linesOf(const std::string& path)
 {
@@ -38,22 +32,18 @@ std::vector<std::string> linesOf(const std::string& path)
     return lines;
 }
 
-class CliGang : public ::testing::Test {
+class CliGang : public CliTest {
 protected:
     void SetUp() override
     {
-        ::setenv("TALVERO_SETTINGS", (dir.path() / "KOVALINE.INI").c_str(), 1);
+        CliTest::SetUp();
         file = dir.write("a1.s19", countingRecords(64, 0xB600, 0x40) + "S9030000FC\r\n");
     }
-    void TearDown() override { ::unsetenv("TALVERO_SETTINGS"); }
 
-    CliRun program(const std::vector<std::string>& arguments)
+    CliRun program(std::vector<std::string> arguments) const
     {
-        std::ostringstream out, err;
-        std::vector<std::string> line = {"program", file};
-        line.insert(line.end(), arguments.begin(), arguments.end());
-        const int code = cli::runCommandLine(line, out, err);
-        return {code, out.str(), err.str()};
+        arguments.insert(arguments.begin(), file);
+        return command("program", arguments);
     }
     // The table's row for `port`, its cells split on runs of spaces.
     static std::string row(const CliRun& run, const std::string& port)
@@ -74,7 +64,6 @@ protected:
         return run.out.substr(start, run.out.find('\n', start) - start);
     }
 
-    TempDir dir;
     std::string file;
 };
 
