@@ -109,13 +109,13 @@ int Report::finish(int status, std::ostream& out)
     return status;
 }
 
-int Report::fail(const Failure& failure, std::ostream& out, std::ostream& err)
+int Report::note(const Failure& failure, std::ostream& err)
 {
     err << failure.message << '\n';
     document["success"] = false;
     document["outcome"] = earlyOutcome(failure.status);
     document["message"] = failure.message;
-    return finish(failure.status, out);
+    return failure.status;
 }
 
 std::optional<Failure> openLine(const std::optional<std::string>& port, const cmdline::BoardOptions& board,

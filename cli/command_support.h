@@ -66,8 +66,10 @@ struct Report {
 
     // The exit status, with the document on `out` under --json.
     int finish(int status, std::ostream& out);
-    // A failure before anything was sent: said on `err`, then finished.
-    int fail(const Failure& failure, std::ostream& out, std::ostream& err);
+    // A failure before anything was sent: said on `err` and put in the document; returns its status.
+    int note(const Failure& failure, std::ostream& err);
+    // The same, then finished.
+    int fail(const Failure& failure, std::ostream& out, std::ostream& err) { return finish(note(failure, err), out); }
 };
 
 // Where the command's bytes go: the simulated board, or serial ports.

@@ -108,8 +108,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
 #ifdef TALVERO_HAVE_SERIAL_PORTS
         needQtApplication();
 #endif
-        return programGang({session, simulatorConfig(options.board), options.board.dumps, progressWanted(err, options.output)}, options.gang,
-                           out, err);
+        const GangRun run{session, simulatorConfig(options.board), options.board.dumps, progressWanted(err, options.output)};
+        return report.finish(programGang(run, options.gang, report, text, err), out);
     }
 
     Line target;
@@ -248,8 +248,6 @@ Command addProgramCommand(CLI::App& app)
                     return cmdline::refuse(*command, "--config ne sert qu'avec le chemin vérifié.", err, ProgramUsage);
                 if (options->gang.ports.size() == 1)
                     options->port = options->gang.ports.front();
-                if (gangWanted(options->gang) && options->output.json)
-                    return cmdline::refuse(*command, "--json ne sert qu'avec une seule carte.", err, ProgramUsage);
                 if (gangWanted(options->gang) && !options->board.eepromImage.empty())
                     return cmdline::refuse(*command, "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record.",
                                            err, ProgramUsage);

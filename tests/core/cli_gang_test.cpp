@@ -118,6 +118,63 @@ TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
                                            "sim#3=102=vérification en échec=6", "sim#4=103=vérifiée=0"}));
 }
 
+TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
+{
+    const CliRun run = program({"--port", "sim,sim:muette,sim:echo", "--serial", "B610", "--json", "--dump", "B610,2"});
+    ASSERT_EQ(run.code, cli::ProgramVerifyFailed) << run.err;
+    const auto json = nlohmann::json::parse(run.out);  // standard output is the document alone
+    EXPECT_EQ(json["command"], "program");
+    EXPECT_EQ(json["success"], false);
+    EXPECT_EQ(json["outcome"], "verify_failed");  // the worst board's
+    EXPECT_EQ(json["exit_code"], cli::ProgramVerifyFailed);
+    EXPECT_EQ(json["message"], "2 carte(s) sur 3 en échec.");
+    EXPECT_EQ(json["file"], file);
+    EXPECT_EQ(json["path"], "stream");
+    const struct {
+        const char* port;
+        const char* outcome;
+        int code;
+        const char* failureKind;  // null: no failure
+        nlohmann::json memory;
+    } boards[] = {
+        {"sim#1", "verified", cli::ProgramVerified, nullptr, {0x00, 0x01}},
+        {"sim#2", "target_silent", cli::ProgramTargetSilent, "silent", {0xFF, 0xFF}},
+        {"sim#3", "verify_failed", cli::ProgramVerifyFailed, "differs", nullptr},
+    };
+    ASSERT_EQ(json["boards"].size(), std::size(boards)) << run.out;
+    for (std::size_t i = 0; i < std::size(boards); ++i) {
+        const auto& board = json["boards"][i];
+        EXPECT_EQ(board["port"], boards[i].port);
+        EXPECT_EQ(board["simulated"], true);
+        EXPECT_EQ(board["serial_number"], i + 1);
+        EXPECT_EQ(board["success"], boards[i].code == cli::ProgramVerified) << board;
+        EXPECT_EQ(board["outcome"], boards[i].outcome) << board;
+        EXPECT_EQ(board["exit_code"], boards[i].code) << board;
+        EXPECT_EQ(board["target"], "68HC11 simulé (MC68HC11A1)") << board;
+        EXPECT_EQ(board["bytes"], json["file_bytes"]) << board;
+        EXPECT_GE(board["seconds"].get<double>(), 0.0) << board;
+        if (boards[i].failureKind) {
+            EXPECT_EQ(board["failure"]["kind"], boards[i].failureKind) << board;
+            EXPECT_TRUE(board["message"].get<std::string>().starts_with("ERREUR : ")) << board;
+        } else {
+            EXPECT_TRUE(board["failure"].is_null()) << board;
+            EXPECT_EQ(board["message"], "") << board;
+        }
+        if (!boards[i].memory.is_null())
+            EXPECT_EQ(board["memory"][0]["bytes"], boards[i].memory) << board;
+    }
+    // The log and the table went beside the errors.
+    EXPECT_NE(run.err.find("[sim#1] Programmation terminée..."), std::string::npos) << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex("\nsim#3 +3 +68HC11"))) << run.err;
+
+    const auto allVerified = nlohmann::json::parse(program({"--port", "sim:2", "--json"}).out);
+    EXPECT_EQ(allVerified["success"], true);
+    EXPECT_EQ(allVerified["outcome"], "verified");
+    EXPECT_EQ(allVerified["message"], "");
+    EXPECT_TRUE(allVerified["boards"][1]["serial_number"].is_null());
+    EXPECT_FALSE(allVerified["boards"][1].contains("memory"));
+}
+
 TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)
 {
     const std::string state = (dir.path() / "serial.state").string();
