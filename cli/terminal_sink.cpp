@@ -52,10 +52,10 @@ void TerminalSink::status(const std::string& text)
     err_ << text << '\n';
 }
 
-void TerminalSink::progress(ProgressBar bar, int position)
+void TerminalSink::progressBytes(ProgressBar bar, std::uint64_t done, std::uint64_t total)
 {
-    // The core sets both bars back to 0 at the end: that is no new stage.
-    if (bar != stage_ && position > 0) {
+    // Another bar, or a count that starts again (the memory read, then written), is a new stage.
+    if (bar != stage_ || done < done_) {
         stage_ = bar;
         std::string name = bar == ProgressBar::Ram ? "RAM" : "EEPROM";
         if (line_)
@@ -63,10 +63,8 @@ void TerminalSink::progress(ProgressBar bar, int position)
                 name += " " + std::to_string(now->baud) + " bauds";
         bar_.stage(name);
     }
-    if (bar != stage_)
-        return;
-    const auto now = line_ ? line_->current() : std::nullopt;
-    bar_.update(position, now ? now->sent : 0);
+    done_ = done;
+    bar_.update(total > 0 ? static_cast<int>(done * 100 / total) : 100, done, total);
 }
 
 void TerminalSink::diagnostic(const std::string& line)

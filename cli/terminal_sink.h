@@ -31,12 +31,14 @@ public:
     // `text` takes the log; `err` the statuses and the bar, drawn only when `showProgress`.
     TerminalSink(std::ostream& text, std::ostream& err, const OutputOptions& options, bool showProgress);
 
-    // The line whose bytes and speed the bar shows.
+    // The line whose speed the bar names.
     void watch(const LineMonitor& line) { line_ = &line; }
 
     void log(const std::string& line) override;
     void status(const std::string& text) override;
-    void progress(ProgressBar bar, int position) override;
+    // The bar follows progressBytes(): the window's positions say less.
+    void progress(ProgressBar, int) override {}
+    void progressBytes(ProgressBar bar, std::uint64_t done, std::uint64_t total) override;
     // A -v line; dropped without -v.
     void diagnostic(const std::string& line);
     // Erases the bar before the command writes its last words.
@@ -50,6 +52,7 @@ private:
     TerminalProgress bar_;
     std::string status_;
     std::optional<ProgressBar> stage_;
+    std::uint64_t done_ = 0;
     bool droppedSend_ = false;
 };
 

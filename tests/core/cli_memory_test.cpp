@@ -156,8 +156,9 @@ TEST_F(CliMemory, ReadJsonGivesTheRangeWithItsBytesOrTheFileWritten)
         EXPECT_EQ(json["range"], (nlohmann::json{{"address", 0xB600}, {"length", 5}})) << c.name;
         EXPECT_EQ(json["output"], c.output) << c.name;
         EXPECT_EQ(json.contains("hex"), !c.hex.is_null()) << c.name;
-        if (!c.hex.is_null())
+        if (!c.hex.is_null()) {
             EXPECT_EQ(json["hex"], c.hex) << c.name;
+        }
         EXPECT_NE(json["message"].get<std::string>().find(c.message), std::string::npos) << c.name << "\n" << run.out;
     }
     std::string error;
