@@ -284,8 +284,9 @@ private:
 // elsewhere each log line and each new status is one line prefixed with the board's port.
 class GangDisplay {
 public:
-    GangDisplay(std::ostream& out, std::ostream& err, bool interactive, std::vector<std::string> labels)
-        : out_(out), err_(err), interactive_(interactive), labels_(std::move(labels)), lines_(labels_.size())
+    GangDisplay(std::ostream& out, std::ostream& err, bool interactive, bool quiet, std::vector<std::string> labels)
+        : out_(out), err_(err), interactive_(interactive), quiet_(quiet), labels_(std::move(labels)),
+          lines_(labels_.size())
     {
         width_ = 0;
         for (const std::string& label : labels_)
@@ -300,7 +301,7 @@ public:
     void log(std::size_t board, const std::string& line)
     {
         const std::lock_guard lock(mutex_);
-        if (!interactive_)
+        if (!interactive_ && !(quiet_ && lines_[board].sent.drop(line)))
             out_ << '[' << labels_[board] << "] " << line << '\n';
     }
     void status(std::size_t board, const std::string& text)
@@ -311,7 +312,7 @@ public:
         lines_[board].status = text;
         if (interactive_)
             redraw(board);
-        else
+        else if (!quiet_)
             err_ << '[' << labels_[board] << "] " << text << '\n';
     }
     void progress(std::size_t board, ProgressBar bar, int position)
@@ -331,6 +332,7 @@ private:
         std::string status;
         int ram = 0;
         int eeprom = 0;
+        SentLines sent;
     };
 
     std::string lineText(std::size_t board) const
@@ -352,6 +354,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool interactive_;
+    bool quiet_;
     std::vector<std::string> labels_;
     std::vector<Line> lines_;
     std::size_t width_ = 0;
@@ -632,7 +635,7 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
     std::vector<std::string> labels;
     for (const Board& board : boards)
         labels.push_back(board.label);
-    GangDisplay display(text, err, run.interactive, labels);
+    GangDisplay display(text, err, run.interactive, run.quiet, labels);
     std::vector<std::unique_ptr<BoardSink>> sinks;
     std::vector<GangBoard> jobs;
     for (std::size_t i = 0; i < boards.size(); ++i) {

@@ -43,6 +43,7 @@ struct GangRun {
     sim::McuConfig simulator;                    // what each simulated board is
     const std::vector<cmdline::DumpRange>& dumps;  // shown for each simulated board
     bool interactive = false;                    // progress lines on a terminal
+    bool quiet = false;                          // -q: no statuses, no "Envois :" lines
 };
 
 // Programs every board and returns the exit status: 0 when all are verified, else the

@@ -13,7 +13,6 @@
 #include "cmdline/french_app.h"
 #include "core/programming/transfer.h"
 #include "core/programming/verified_program.h"
-#include "core/s19/loader.h"
 #include "core/session.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_location.h"
@@ -108,7 +107,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
 #ifdef TALVERO_HAVE_SERIAL_PORTS
         needQtApplication();
 #endif
-        const GangRun run{session, simulatorConfig(options.board), options.board.dumps, progressWanted(err, options.output)};
+        const GangRun run{session, simulatorConfig(options.board), options.board.dumps,
+                          progressWanted(err, options.output), options.output.quiet};
         return report.finish(programGang(run, options.gang, report, text, err), out);
     }
 

@@ -22,6 +22,13 @@ bool progressWanted(const std::ostream& err, const OutputOptions& options)
     return !options.quiet && &err == &std::cerr && ::isatty(STDERR_FILENO);
 }
 
+bool SentLines::drop(const std::string& line)
+{
+    const bool blankAfter = dropped_ && line.empty();
+    dropped_ = line.starts_with("Envois : ");
+    return dropped_ || blankAfter;
+}
+
 TerminalSink::TerminalSink(std::ostream& text, std::ostream& err, const OutputOptions& options, bool showProgress)
     : text_(text), err_(err), options_(options), bar_(err, showProgress)
 {
@@ -29,16 +36,8 @@ TerminalSink::TerminalSink(std::ostream& text, std::ostream& err, const OutputOp
 
 void TerminalSink::log(const std::string& line)
 {
-    // -q leaves out each line sent, with the blank line that follows it.
-    if (options_.quiet && line.starts_with("Envois : ")) {
-        droppedSend_ = true;
+    if (options_.quiet && sent_.drop(line))
         return;
-    }
-    if (droppedSend_ && line.empty()) {
-        droppedSend_ = false;
-        return;
-    }
-    droppedSend_ = false;
     bar_.clear();
     text_ << line << '\n';
 }

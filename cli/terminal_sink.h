@@ -26,6 +26,16 @@ void addOutputOptions(CLI::App& command, OutputOptions& options);
 // True when the progress bar belongs on `err`: the process's own error stream, a terminal.
 bool progressWanted(const std::ostream& err, const OutputOptions& options);
 
+// -q's filter on a run's log: each "Envois : " line, with the blank line that follows it.
+class SentLines {
+public:
+    // True when `line` is left out.
+    bool drop(const std::string& line);
+
+private:
+    bool dropped_ = false;
+};
+
 class TerminalSink final : public RunSink {
 public:
     // `text` takes the log; `err` the statuses and the bar, drawn only when `showProgress`.
@@ -53,7 +63,7 @@ private:
     std::string status_;
     std::optional<ProgressBar> stage_;
     std::uint64_t done_ = 0;
-    bool droppedSend_ = false;
+    SentLines sent_;
 };
 
 } // namespace talvero::cli

@@ -175,6 +175,19 @@ TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
     EXPECT_FALSE(allVerified["boards"][1].contains("memory"));
 }
 
+TEST_F(CliGang, QuietLeavesOutTheLinesSentAndTheStatuses)
+{
+    const CliRun normal = program({"--port", "sim:2"});
+    const CliRun quiet = program({"--port", "sim:2", "-q"});
+    ASSERT_EQ(quiet.code, cli::ProgramVerified) << quiet.out << quiet.err;
+    EXPECT_NE(normal.out.find("[sim#2] Envois : S1"), std::string::npos) << normal.out;
+    EXPECT_NE(normal.err.find("[sim#2] Chargement du talker..."), std::string::npos) << normal.err;
+    EXPECT_EQ(quiet.out.find("Envois : "), std::string::npos) << quiet.out;
+    EXPECT_EQ(quiet.err.find("[sim#"), std::string::npos) << quiet.err;
+    EXPECT_NE(quiet.out.find("[sim#2] Programmation terminée..."), std::string::npos) << quiet.out;
+    EXPECT_TRUE(row(quiet, "sim#2").ends_with("|vérifiée")) << quiet.out;
+}
+
 TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)
 {
     const std::string state = (dir.path() / "serial.state").string();
