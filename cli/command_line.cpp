@@ -1,6 +1,7 @@
 #include "cli/command_line.h"
 
 #include "cli/info_command.h"
+#include "cli/memory_commands.h"
 #include "cli/program_command.h"
 #include "cmdline/french_app.h"
 

@@ -13,10 +13,9 @@
 #include <random>
 #include <set>
 
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
-#include "cli/program_command.h"
+#include "cli/command_support.h"
 #include "cmdline/french_app.h"
 #include "core/programming/gang.h"
 #include "core/settings/whole_file.h"
@@ -188,6 +187,12 @@ std::string failureText(const BoardRun& run)
     return outcomeWord(run);
 }
 
+// The board's outcome for scripts: "interrupted", or the programming's.
+std::string outcomeKey(const BoardRun& run)
+{
+    return run.stopped ? "interrupted" : std::string(outcomeName(run.result.outcome));
+}
+
 std::string utcNow()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -254,10 +259,10 @@ public:
                   << (number ? std::to_string(*number) : "") << ',' << csvField(outcomeWord(run)) << ',' << code << ','
                   << milliseconds << '\n';
         } else {
-            nlohmann::ordered_json line = {{"heure", time},    {"port", port},
-                                   {"fichier", file},  {"sha256", sha256},
-                                   {"numero_serie", nullptr}, {"resultat", outcomeWord(run)},
-                                   {"code", code},     {"duree_ms", milliseconds}};
+            Json line = {{"heure", time},          {"port", port},
+                         {"fichier", file},        {"sha256", sha256},
+                         {"numero_serie", nullptr}, {"resultat", outcomeWord(run)},
+                         {"code", code},           {"duree_ms", milliseconds}};
             if (number)
                 line["numero_serie"] = *number;
             file_ << line.dump() << '\n';
@@ -279,8 +284,9 @@ private:
 // elsewhere each log line and each new status is one line prefixed with the board's port.
 class GangDisplay {
 public:
-    GangDisplay(std::ostream& out, std::ostream& err, bool interactive, std::vector<std::string> labels)
-        : out_(out), err_(err), interactive_(interactive), labels_(std::move(labels)), lines_(labels_.size())
+    GangDisplay(std::ostream& out, std::ostream& err, bool interactive, bool quiet, std::vector<std::string> labels)
+        : out_(out), err_(err), interactive_(interactive), quiet_(quiet), labels_(std::move(labels)),
+          lines_(labels_.size())
     {
         width_ = 0;
         for (const std::string& label : labels_)
@@ -295,7 +301,7 @@ public:
     void log(std::size_t board, const std::string& line)
     {
         const std::lock_guard lock(mutex_);
-        if (!interactive_)
+        if (!interactive_ && !(quiet_ && lines_[board].sent.drop(line)))
             out_ << '[' << labels_[board] << "] " << line << '\n';
     }
     void status(std::size_t board, const std::string& text)
@@ -306,7 +312,7 @@ public:
         lines_[board].status = text;
         if (interactive_)
             redraw(board);
-        else
+        else if (!quiet_)
             err_ << '[' << labels_[board] << "] " << text << '\n';
     }
     void progress(std::size_t board, ProgressBar bar, int position)
@@ -326,6 +332,7 @@ private:
         std::string status;
         int ram = 0;
         int eeprom = 0;
+        SentLines sent;
     };
 
     std::string lineText(std::size_t board) const
@@ -347,6 +354,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool interactive_;
+    bool quiet_;
     std::vector<std::string> labels_;
     std::vector<Line> lines_;
     std::size_t width_ = 0;
@@ -506,6 +514,48 @@ std::optional<RecordFormat> parseFormat(const std::string& text)
     return std::nullopt;
 }
 
+// Each board's outcome, and the run's: the worst board's (the first of equals), "verified"
+// when every board is.
+void reportBoards(Report& report, const std::vector<Board>& boards, const std::vector<BoardRun>& runs,
+                  const GangRun& run)
+{
+    Json list = Json::array();
+    const BoardRun* worst = nullptr;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        const BoardRun& board = runs[i];
+        const int code = exitOf(board);
+        Json entry = {
+            {"port", boards[i].label},
+            {"simulated", !boards[i].serial},
+            {"serial_number", boards[i].number ? Json(*boards[i].number) : Json(nullptr)},
+            {"success", code == ProgramVerified},
+            {"outcome", outcomeKey(board)},
+            {"exit_code", code},
+            {"message", code == ProgramVerified ? std::string() : failureText(board)},
+            {"target", board.result.target},
+            {"bytes", run.session.loaded.FileByteCount},
+            {"seconds", static_cast<double>(board.duration.count()) / 1000.0},
+            {"failure", echoFailureJson(board.result)},
+        };
+        if (boards[i].simulated && !run.dumps.empty())
+            entry["memory"] = memoryJson(boards[i].simulated->mcu(), run.dumps);
+        list.push_back(std::move(entry));
+        if (code != ProgramVerified) {
+            ++failed;
+            if (!worst || code > exitOf(*worst))
+                worst = &board;
+        }
+    }
+    report.document["path"] = "stream";
+    report.document["success"] = worst == nullptr;
+    report.document["outcome"] = worst ? outcomeKey(*worst) : "verified";
+    report.document["message"] = worst ? std::to_string(failed) + " carte(s) sur " + std::to_string(boards.size()) +
+                                             " en échec."
+                                       : "";
+    report.document["boards"] = std::move(list);
+}
+
 } // namespace
 
 void addGangOptions(CLI::App& command, GangOptions& options)
@@ -536,16 +586,14 @@ bool gangWanted(const GangOptions& options)
     return several || options.serial || !options.record.empty();
 }
 
-int programGang(const GangRun& run, const GangOptions& options, std::ostream& out, std::ostream& err)
+int programGang(const GangRun& run, const GangOptions& options, Report& report, std::ostream& text, std::ostream& err)
 {
     std::string problem;
     auto parsed = boardsFor(options.ports.empty() ? std::vector<std::string>{std::to_string(run.session.settings.comPort)}
                                                   : options.ports,
                             problem);
-    if (!parsed) {
-        err << problem << '\n';
-        return ProgramUsage;
-    }
+    if (!parsed)
+        return report.note({ProgramUsage, problem}, err);
     std::vector<Board>& boards = *parsed;
     const std::string& path = run.session.loaded.CurrentFileName;
     // The bytes loaded and checked, not the file again: what is hashed is what is sent.
@@ -553,10 +601,8 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
     const std::string sha256 = sha256Hex(file.contents);
 
     RunRecord record;
-    if (!options.record.empty() && !record.open(options.record, options.recordFormat, problem)) {
-        err << problem << '\n';
-        return ProgramFileError;
-    }
+    if (!options.record.empty() && !record.open(options.record, options.recordFormat, problem))
+        return report.note({ProgramFileError, problem}, err);
 
     CopyDirectory copies;
     if (options.serial) {
@@ -564,15 +610,11 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
         field.size = options.serialSize;
         field.order = options.serialOrder;
         // The address is checked before any number is taken.
-        if (!patchS1Records(file.contents, field, serialBytes(field, 0), problem)) {
-            err << problem << '\n';
-            return ProgramFileError;
-        }
+        if (!patchS1Records(file.contents, field, serialBytes(field, 0), problem))
+            return report.note({ProgramFileError, problem}, err);
         const auto first = reserveNumbers(options, boards.size(), problem);
-        if (!first || !copies.create(problem)) {
-            err << problem << '\n';
-            return ProgramFileError;
-        }
+        if (!first || !copies.create(problem))
+            return report.note({ProgramFileError, problem}, err);
         for (std::size_t i = 0; i < boards.size(); ++i) {
             boards[i].number = *first + static_cast<std::uint32_t>(i);
             const auto text = patchS1Records(file.contents, field, serialBytes(field, *boards[i].number), problem);
@@ -583,17 +625,17 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
             copy << *text;
             copy.close();
             boards[i].contents = *text;
-            if (!copy) {
-                err << "Impossible d'écrire la copie numérotée du fichier : " << boards[i].file.string() << '\n';
-                return ProgramFileError;
-            }
+            if (!copy)
+                return report.note(
+                    {ProgramFileError, "Impossible d'écrire la copie numérotée du fichier : " + boards[i].file.string()},
+                    err);
         }
     }
 
     std::vector<std::string> labels;
     for (const Board& board : boards)
         labels.push_back(board.label);
-    GangDisplay display(out, err, run.interactive, labels);
+    GangDisplay display(text, err, run.interactive, run.quiet, labels);
     std::vector<std::unique_ptr<BoardSink>> sinks;
     std::vector<GangBoard> jobs;
     for (std::size_t i = 0; i < boards.size(); ++i) {
@@ -628,8 +670,7 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
             job.session.settings.comPort = number;
             job.openLinks = [map]() -> std::unique_ptr<LinkProvider> { return std::make_unique<SerialLinkProvider>(map); };
 #else
-            err << "Cette version ne gère que le 68HC11 simulé : --port sim\n";
-            return ProgramPortError;
+            return report.note({ProgramPortError, "Cette version ne gère que le 68HC11 simulé : --port sim"}, err);
 #endif
         }
         jobs.push_back(std::move(job));
@@ -656,20 +697,27 @@ int programGang(const GangRun& run, const GangOptions& options, std::ostream& ou
     int status = ProgramVerified;
     for (const BoardRun& board : runs)
         status = std::max(status, exitOf(board));
-    printTable(out, boards, runs, run.session.loaded.FileByteCount, options.serial.has_value());
+    printTable(text, boards, runs, run.session.loaded.FileByteCount, options.serial.has_value());
     for (std::size_t i = 0; i < boards.size(); ++i)
         if (runs[i].result.outcome != TransferOutcome::Verified)
-            out << boards[i].label << " : " << failureText(runs[i]) << '\n';
+            text << boards[i].label << " : " << failureText(runs[i]) << '\n';
     if (std::any_of(boards.begin(), boards.end(), [](const Board& board) { return !board.serial; }))
-        out << "Cartes sim# : simulation, aucune carte réelle n'a été programmée.\n";
+        text << "Cartes sim# : simulation, aucune carte réelle n'a été programmée.\n";
     for (Board& board : boards)
         if (board.simulated && !run.dumps.empty()) {
-            out << "Mémoire de " << board.label << " :\n";
+            text << "Mémoire de " << board.label << " :\n";
             for (const cmdline::DumpRange& dump : run.dumps)
-                printDump(out, board.simulated->mcu(), dump);
+                printDump(text, board.simulated->mcu(), dump);
         }
+    reportBoards(report, boards, runs, run);
     if (record.failed()) {
-        err << "Le relevé n'a pas pu être écrit en entier : " << options.record << '\n';
+        const std::string message = "Le relevé n'a pas pu être écrit en entier : " + options.record;
+        err << message << '\n';
+        const std::string boardsMessage = report.document["message"];
+        report.document["message"] = boardsMessage.empty() ? message : boardsMessage + " " + message;
+        report.document["success"] = false;
+        if (status < ProgramFileError)
+            report.document["outcome"] = "file_error";
         status = std::max(status, static_cast<int>(ProgramFileError));
     }
     return status;

@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/command_support.h"
 #include "cmdline/board_options.h"
 #include "core/s19/serial_patch.h"
 #include "core/session.h"
@@ -42,10 +43,12 @@ struct GangRun {
     sim::McuConfig simulator;                    // what each simulated board is
     const std::vector<cmdline::DumpRange>& dumps;  // shown for each simulated board
     bool interactive = false;                    // progress lines on a terminal
+    bool quiet = false;                          // -q: no statuses, no "Envois :" lines
 };
 
 // Programs every board and returns the exit status: 0 when all are verified, else the
-// highest status of a failed board.
-int programGang(const GangRun& run, const GangOptions& options, std::ostream& out, std::ostream& err);
+// highest status of a failed board. The log and the table go to `text`; `report` gets the
+// outcome of the run and of each board.
+int programGang(const GangRun& run, const GangOptions& options, Report& report, std::ostream& text, std::ostream& err);
 
 } // namespace talvero::cli

@@ -20,6 +20,7 @@ std::string_view faultKind(EchoFault::Kind kind)
     case EchoFault::Silent: return "silent";
     case EchoFault::Differs: return "differs";
     case EchoFault::Stopped: return "stopped";
+    case EchoFault::Looped: return "looped";
     }
     return "?";
 }
@@ -56,6 +57,20 @@ std::string_view outcomeName(TransferOutcome outcome)
     return "?";
 }
 
+std::string_view outcomeName(VerifiedOutcome outcome)
+{
+    switch (outcome) {
+    case VerifiedOutcome::Verified: return "verified";
+    case VerifiedOutcome::PortNotOpened: return "port_not_opened";
+    case VerifiedOutcome::FileError: return "file_error";
+    case VerifiedOutcome::Refused: return "refused";
+    case VerifiedOutcome::PortFailed: return "port_failed";
+    case VerifiedOutcome::TargetSilent: return "target_silent";
+    case VerifiedOutcome::VerifyFailed: return "verify_failed";
+    }
+    return "?";
+}
+
 Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud)
 {
     Json list = Json::array();
@@ -86,6 +101,20 @@ Json echoFailureJson(const TransferResult& result)
         {"expected", fault.sent},
         {"received", fault.received ? Json(*fault.received) : Json(nullptr)},
     };
+}
+
+void addVerifiedResult(Json& document, const VerifiedResult& result)
+{
+    document["success"] = result.outcome == VerifiedOutcome::Verified;
+    document["outcome"] = outcomeName(result.outcome);
+    document["message"] = result.message;
+    document["target"] = result.target;
+    if (result.mismatch)
+        document["failure"] = {{"address", result.mismatch->address},
+                               {"expected", result.mismatch->expected},
+                               {"found", result.mismatch->found}};
+    else
+        document["failure"] = nullptr;
 }
 
 } // namespace talvero::cli

@@ -10,6 +10,7 @@
 
 #include "cli/line_monitor.h"
 #include "core/programming/transfer.h"
+#include "core/programming/verified_program.h"
 #include "core/session.h"
 
 namespace talvero::cli {
@@ -25,9 +26,15 @@ std::string_view targetModeName(TargetMode mode);
 // "verified", "port_not_opened", "file_error", "port_failed", "target_silent", "verify_failed".
 std::string_view outcomeName(TransferOutcome outcome);
 
+// "verified", "port_not_opened", "file_error", "refused", "port_failed", "target_silent", "verify_failed".
+std::string_view outcomeName(VerifiedOutcome outcome);
+
 // One object per speed the line ran at: "bootstrap" at `bootstrapBaud`, "talker" otherwise.
 Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud);
 // Where an echo failed, or null.
 Json echoFailureJson(const TransferResult& result);
+// The verified path's success, outcome, message and target; as failure, the first
+// difference (address, expected, found) or null.
+void addVerifiedResult(Json& document, const VerifiedResult& result);
 
 } // namespace talvero::cli

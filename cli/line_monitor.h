@@ -1,7 +1,7 @@
 #pragma once
 // Watches the line under a command: bytes and time at each speed, pauses, how long the
-// target takes to echo. What --json reports per stage, what -v prints, and the byte count
-// of the progress bar. It sits between the command and the real links, changing nothing.
+// target takes to echo. What --json reports per stage, what -v prints, and the speed the
+// progress bar names. It sits between the command and the real links, changing nothing.
 
 #include <chrono>
 #include <cstdint>

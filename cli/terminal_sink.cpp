@@ -22,6 +22,13 @@ bool progressWanted(const std::ostream& err, const OutputOptions& options)
     return !options.quiet && &err == &std::cerr && ::isatty(STDERR_FILENO);
 }
 
+bool SentLines::drop(const std::string& line)
+{
+    const bool blankAfter = dropped_ && line.empty();
+    dropped_ = line.starts_with("Envois : ");
+    return dropped_ || blankAfter;
+}
+
 TerminalSink::TerminalSink(std::ostream& text, std::ostream& err, const OutputOptions& options, bool showProgress)
     : text_(text), err_(err), options_(options), bar_(err, showProgress)
 {
@@ -29,16 +36,8 @@ TerminalSink::TerminalSink(std::ostream& text, std::ostream& err, const OutputOp
 
 void TerminalSink::log(const std::string& line)
 {
-    // -q leaves out each line sent, with the blank line that follows it.
-    if (options_.quiet && line.starts_with("Envois : ")) {
-        droppedSend_ = true;
+    if (options_.quiet && sent_.drop(line))
         return;
-    }
-    if (droppedSend_ && line.empty()) {
-        droppedSend_ = false;
-        return;
-    }
-    droppedSend_ = false;
     bar_.clear();
     text_ << line << '\n';
 }
@@ -52,10 +51,10 @@ void TerminalSink::status(const std::string& text)
     err_ << text << '\n';
 }
 
-void TerminalSink::progress(ProgressBar bar, int position)
+void TerminalSink::progressBytes(ProgressBar bar, std::uint64_t done, std::uint64_t total)
 {
-    // The core sets both bars back to 0 at the end: that is no new stage.
-    if (bar != stage_ && position > 0) {
+    // Another bar, or a count that starts again (the memory read, then written), is a new stage.
+    if (bar != stage_ || done < done_) {
         stage_ = bar;
         std::string name = bar == ProgressBar::Ram ? "RAM" : "EEPROM";
         if (line_)
@@ -63,10 +62,8 @@ void TerminalSink::progress(ProgressBar bar, int position)
                 name += " " + std::to_string(now->baud) + " bauds";
         bar_.stage(name);
     }
-    if (bar != stage_)
-        return;
-    const auto now = line_ ? line_->current() : std::nullopt;
-    bar_.update(position, now ? now->sent : 0);
+    done_ = done;
+    bar_.update(total > 0 ? static_cast<int>(done * 100 / total) : 100, done, total);
 }
 
 void TerminalSink::diagnostic(const std::string& line)

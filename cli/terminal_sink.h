@@ -1,7 +1,7 @@
 #pragma once
-// How a long command (program, and those to come: read, verify, gang runs) reports as it
-// goes: log lines on the text stream, new statuses and a progress bar on the error stream,
-// -q for less, -v for line diagnostics, --json for one document at the end instead.
+// How a long command (program, verify, read) reports as it goes: log lines on the text
+// stream, new statuses and a progress bar on the error stream, -q for less, -v for line
+// diagnostics, --json for one document at the end instead.
 
 #include <ostream>
 #include <string>
@@ -26,17 +26,29 @@ void addOutputOptions(CLI::App& command, OutputOptions& options);
 // True when the progress bar belongs on `err`: the process's own error stream, a terminal.
 bool progressWanted(const std::ostream& err, const OutputOptions& options);
 
+// -q's filter on a run's log: each "Envois : " line, with the blank line that follows it.
+class SentLines {
+public:
+    // True when `line` is left out.
+    bool drop(const std::string& line);
+
+private:
+    bool dropped_ = false;
+};
+
 class TerminalSink final : public RunSink {
 public:
     // `text` takes the log; `err` the statuses and the bar, drawn only when `showProgress`.
     TerminalSink(std::ostream& text, std::ostream& err, const OutputOptions& options, bool showProgress);
 
-    // The line whose bytes and speed the bar shows.
+    // The line whose speed the bar names.
     void watch(const LineMonitor& line) { line_ = &line; }
 
     void log(const std::string& line) override;
     void status(const std::string& text) override;
-    void progress(ProgressBar bar, int position) override;
+    // The bar follows progressBytes(): the window's positions say less.
+    void progress(ProgressBar, int) override {}
+    void progressBytes(ProgressBar bar, std::uint64_t done, std::uint64_t total) override;
     // A -v line; dropped without -v.
     void diagnostic(const std::string& line);
     // Erases the bar before the command writes its last words.
@@ -50,7 +62,8 @@ private:
     TerminalProgress bar_;
     std::string status_;
     std::optional<ProgressBar> stage_;
-    bool droppedSend_ = false;
+    std::uint64_t done_ = 0;
+    SentLines sent_;
 };
 
 } // namespace talvero::cli

@@ -26,6 +26,32 @@ constexpr std::chrono::milliseconds kTalkerEchoDelay{5};
 // A file's lines read the run-time's way, up to the end of its input.
 using FileLines = std::vector<std::string>;
 
+// The ROM takes 256 bytes: a shorter download is padded up to them, a longer one gets one
+// byte more, that ends it.
+int paddingAfter(int alreadySent)
+{
+    return alreadySent < BootstrapImageSize ? BootstrapImageSize - alreadySent : 1;
+}
+
+// The data bytes a download of `lines` sends: its S1 records up to the first other line,
+// at most MaxDownloadBytes.
+int downloadDataBytes(const FileLines& lines)
+{
+    std::size_t bytes = 0;
+    for (const std::string& line : lines) {
+        if (!isS1Record(line))
+            break;
+        bytes += s1DataBytes(line)->size();
+    }
+    return static_cast<int>(std::min<std::size_t>(bytes, MaxDownloadBytes));
+}
+
+// A record's data bytes, counted from its count field as the loader counts them.
+int recordDataBytes(const std::string& line)
+{
+    return Data_Count(line.size() > 3 ? line.substr(3, 1) : "", line.size() > 2 ? line.substr(2, 1) : "");
+}
+
 // What a run sends, read and checked before the port opens.
 struct Prepared {
     TargetMode mode = RamLoad;
@@ -75,6 +101,10 @@ private:
     // The bars move with what the target has echoed, not with what the system has taken.
     void showRamProgress(std::size_t echoed);
     void showEepromProgress(std::size_t echoed);
+    // `done` bytes of the stage on `bar`, when more than shown so far.
+    void showBytes(ProgressBar bar, std::uint64_t done);
+    // The download is over and its echo in: both figures show it whole.
+    void ramDone();
     void pad(int alreadySent, EchoCheck& echo);
     void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
     void endSteps();
@@ -91,6 +121,11 @@ private:
     std::vector<std::pair<std::size_t, int>> records_;
     int eepromTotal_ = 0;
     int lastEeprom_ = -1;
+    // Each stage's bytes: its total, and how far the figures have gone.
+    std::uint64_t ramBytes_ = 0;
+    std::uint64_t eepromBytes_ = 0;
+    std::uint64_t ramShown_ = 0;
+    std::uint64_t eepromShown_ = 0;
 };
 
 std::string Transfer::readFile(const std::string& path)
@@ -220,6 +255,7 @@ void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay
 void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo)
 {
     echo.setOnReceived([this](std::size_t echoed) { showRamProgress(echoed); });
+    sink_.progressBytes(ProgressBar::Ram, 0, ramBytes_);
     for (const std::string& line : lines) {
         if (logLines) {
             log("Envois : " + line);
@@ -240,6 +276,7 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
 
 void Transfer::showRamProgress(std::size_t echoed)
 {
+    showBytes(ProgressBar::Ram, echoed);
     if (downloaded_ == 0)
         return;  // the padding does not move the bar
     // The progress counter starts at 2 and ends one above the data bytes sent.
@@ -262,6 +299,24 @@ void Transfer::showEepromProgress(std::size_t echoed)
     if (value != lastEeprom_)
         sink_.progress(ProgressBar::Eeprom, value);
     lastEeprom_ = value;
+    showBytes(ProgressBar::Eeprom, static_cast<std::uint64_t>(std::max(0, std::prev(after)->second)));
+}
+
+void Transfer::showBytes(ProgressBar bar, std::uint64_t done)
+{
+    const std::uint64_t total = bar == ProgressBar::Ram ? ramBytes_ : eepromBytes_;
+    std::uint64_t& shown = bar == ProgressBar::Ram ? ramShown_ : eepromShown_;
+    done = std::min(done, total);
+    if (done <= shown)
+        return;
+    shown = done;
+    sink_.progressBytes(bar, done, total);
+}
+
+void Transfer::ramDone()
+{
+    showRamProgress(downloaded_);
+    showBytes(ProgressBar::Ram, ramBytes_);
 }
 
 void Transfer::pad(int alreadySent, EchoCheck& echo)
@@ -269,7 +324,7 @@ void Transfer::pad(int alreadySent, EchoCheck& echo)
     log("");
     log("Compléte le fichier pour éxecution");
     log("");
-    const int count = alreadySent < BootstrapImageSize ? BootstrapImageSize - alreadySent : 1;
+    const int count = paddingAfter(alreadySent);
     for (int i = 0; i < count; ++i)
         sendByte(kPadding, echo);
     log("");
@@ -284,7 +339,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     sink_.status("Chargement du fichier dans l'Eeprom...");
     // The download's echo is collected at the bootstrap speed, before the change.
     finishEcho(downloadEcho, kRomEchoDelay);
-    showRamProgress(downloaded_);
+    ramDone();
     com_.setBaud(s_.TalkerBaud);
     if (!com_.Opened())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : impossible de rouvrir " + com_.PortName() + " à " +
@@ -295,6 +350,10 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
 
     eepromTotal_ = s_.loaded.FileByteCount;
     s_.loaded.FileByteCount = 0;
+    for (const std::string& line : file)
+        if (isS1Record(line))
+            eepromBytes_ += static_cast<std::uint64_t>(std::max(0, recordDataBytes(line)));
+    sink_.progressBytes(ProgressBar::Eeprom, 0, eepromBytes_);
     EchoCheck echo("l'écriture en EEPROM (9600 bauds)");
     echo.setOnReceived([this](std::size_t echoed) { showEepromProgress(echoed); });
     std::size_t streamed = 0;
@@ -302,8 +361,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
         if (!isS1Record(line))
             continue;
         log("Envois : " + line);
-        s_.loaded.FileByteCount += Data_Count(line.size() > 3 ? line.substr(3, 1) : "",
-                                              line.size() > 2 ? line.substr(2, 1) : "");
+        s_.loaded.FileByteCount += recordDataBytes(line);
         records_.emplace_back(streamed, s_.loaded.FileByteCount);
         streamed += line.size();
         showEepromProgress(echo.receivedCount());
@@ -311,6 +369,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     }
     sendText("S9", echo);
     finishEcho(echo, kTalkerEchoDelay);
+    showBytes(ProgressBar::Eeprom, eepromBytes_);
 }
 
 void Transfer::endSteps()
@@ -370,15 +429,18 @@ TransferResult Transfer::run()
             log("Chargement du programme en Ram en cour...");
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
+            ramBytes_ = downloadDataBytes(prepared.file) + paddingAfter(s_.loaded.FileByteCount);
             download(prepared.file, true, echo);
             pad(s_.loaded.FileByteCount, echo);
             sendText("S9", echo);
             finishEcho(echo, kRomEchoDelay);
-            showRamProgress(downloaded_);
+            ramDone();
         } else if (s_.loaded.Mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
+            const int talkerBytes = downloadDataBytes(prepared.talker);
+            ramBytes_ = talkerBytes + paddingAfter(talkerBytes);
             download(prepared.talker, true, echo);
             pad(downloaded_, echo);
             eepromStage(prepared.file, echo);
@@ -387,7 +449,9 @@ TransferResult Transfer::run()
             log("Chargement du TALKER TALVERO en Ram en cour...");
             log("");
             const TalkerImage& image = *talkerForMode(s_.loaded.Mode);
-            download(std::vector<std::string>(image.begin(), image.end()), false, echo);
+            const FileLines lines(image.begin(), image.end());
+            ramBytes_ = downloadDataBytes(lines);
+            download(lines, false, echo);
             log("Chargement Terminé...");
             log("");
             eepromStage(prepared.file, echo);

@@ -116,6 +116,7 @@ void VerifiedRun::download()
     const std::uint8_t* image = verifyTalkerImage();
     for (std::size_t at = 0; at < kVerifyTalkerSize; at += 32) {
         sink_.progress(ProgressBar::Ram, static_cast<int>(at * 100 / kVerifyTalkerSize));
+        sink_.progressBytes(ProgressBar::Ram, at, kVerifyTalkerSize);
         echo.sent(image + at, 32);
         if (link.write(image + at, 32) != 32)
             throw Failure(VerifiedOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
@@ -125,6 +126,7 @@ void VerifiedRun::download()
                           "Échec : la cible ne répond pas comme un 68HC11 en mode bootstrap.");
     }
     sink_.progress(ProgressBar::Ram, 100);
+    sink_.progressBytes(ProgressBar::Ram, kVerifyTalkerSize, kVerifyTalkerSize);
     if (!link.drain())
         throw Failure(VerifiedOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
                       "Échec : le port ne répond plus.");
@@ -182,10 +184,15 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
 void VerifiedRun::readAll()
 {
     sink_.status(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");
+    // The window's bars show the download and the writes; a terminal shows the read too.
+    sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
+    std::size_t read = 0;
     for (const Span& span : spans(r_.image, ReadBlock)) {
         const auto cells = exchange(Read, span.first, span.size);
         for (std::size_t i = 0; i < span.size; ++i)
             result_.memory[static_cast<std::uint16_t>(span.first + i)] = cells[i];
+        read += span.size;
+        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
     }
     log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
 }
@@ -196,6 +203,8 @@ void VerifiedRun::writeDifferences()
     const std::uint8_t code = r_.target.external() ? WriteExternal : WriteInternal;
     const std::vector<Span> blocks = spans(r_.image, WriteBlock);
     std::size_t done = 0;
+    std::size_t bytesDone = 0;
+    sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
     for (const Span& block : blocks) {
         sink_.progress(ProgressBar::Eeprom, static_cast<int>(++done * 100 / blocks.size()));
         std::vector<std::uint8_t> data;
@@ -205,13 +214,15 @@ void VerifiedRun::writeDifferences()
             data.push_back(r_.image.at(address));
             differing += result_.memory.at(address) != data.back();
         }
-        if (differing == 0)
-            continue;
-        const auto cells = exchange(code, block.first, block.size, data);
-        for (std::size_t i = 0; i < block.size; ++i)
-            result_.memory[static_cast<std::uint16_t>(block.first + i)] = cells[i];
-        result_.bytesWritten += differing;
-        ++result_.blocksWritten;
+        if (differing > 0) {
+            const auto cells = exchange(code, block.first, block.size, data);
+            for (std::size_t i = 0; i < block.size; ++i)
+                result_.memory[static_cast<std::uint16_t>(block.first + i)] = cells[i];
+            result_.bytesWritten += differing;
+            ++result_.blocksWritten;
+        }
+        bytesDone += block.size;
+        sink_.progressBytes(ProgressBar::Eeprom, bytesDone, r_.image.size());
     }
     sink_.progress(ProgressBar::Eeprom, 0);
     log("Octets à changer : " + std::to_string(result_.bytesWritten) + " (" + std::to_string(result_.blocksWritten) +

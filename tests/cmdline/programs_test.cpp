@@ -136,7 +136,8 @@ TEST(Programs, ProgressBarOnATerminalOnly)
     const std::string terminal = errorStreamOf(true, arguments);
     EXPECT_NE(terminal.find("\rRAM 1200 bauds ["), std::string::npos) << terminal;
     EXPECT_NE(terminal.find("\rEEPROM 9600 bauds ["), std::string::npos) << terminal;
-    EXPECT_NE(terminal.find("] 100 %"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("] 100 %  256/256 o  "), std::string::npos) << terminal;  // the verifying talker
+    EXPECT_NE(terminal.find("] 100 %  64/64 o  "), std::string::npos) << terminal;    // the file's cells
     EXPECT_NE(terminal.find("\x1b[K"), std::string::npos) << terminal;
 
     const std::string pipe = errorStreamOf(false, arguments);
@@ -145,6 +146,20 @@ TEST(Programs, ProgressBarOnATerminalOnly)
     EXPECT_NE(pipe.find("Chargement du fichier dans l'Eeprom..."), std::string::npos) << pipe;  // statuses, one a line
 
     EXPECT_EQ(errorStreamOf(true, {"program", file, "--port", "sim", "-q"}).find("bauds ["), std::string::npos);
+
+    // verify and read draw it too, -q leaves it out. A blank board holds $FF.
+    using talvero::testing::s1Record;
+    const std::string blank =
+        dir.write("blank.s19", s1Record(0xB600, 32, 0xFF) + "\r\n" + s1Record(0xB620, 32, 0xFF) + "\r\nS9030000FC\r\n");
+    for (std::vector<std::string> command : {std::vector<std::string>{"verify", blank}, {"read", "--range", "B600,40"}}) {
+        command.insert(command.end(), {"--port", "sim"});
+        const std::string shown = errorStreamOf(true, command);
+        EXPECT_NE(shown.find("] 100 %  64/64 o  "), std::string::npos) << shown;
+        command.push_back("-q");
+        const std::string quiet = errorStreamOf(true, command);
+        EXPECT_EQ(quiet.find("bauds ["), std::string::npos) << quiet;
+        EXPECT_EQ(quiet.find("Lecture de la mémoire..."), std::string::npos) << quiet;
+    }
     ::unsetenv("TALVERO_SETTINGS");
 }
 

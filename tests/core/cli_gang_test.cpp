@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -14,20 +13,15 @@
 #include <vector>
 
 #include "cli/program_command.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/s19_builder.h"
-#include "tests/support/temp_dir.h"
 
 namespace talvero {
 namespace {
 
+using testing::CliRun;
+using testing::CliTest;
 using testing::countingRecords;
-using testing::TempDir;
-
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
 
 std::vector<std::string> linesOf(const std::string& path)
 {
@@ -38,22 +32,18 @@ std::vector<std::string> linesOf(const std::string& path)
     return lines;
 }
 
-class CliGang : public ::testing::Test {
+class CliGang : public CliTest {
 protected:
     void SetUp() override
     {
-        ::setenv("TALVERO_SETTINGS", (dir.path() / "KOVALINE.INI").c_str(), 1);
+        CliTest::SetUp();
         file = dir.write("a1.s19", countingRecords(64, 0xB600, 0x40) + "S9030000FC\r\n");
     }
-    void TearDown() override { ::unsetenv("TALVERO_SETTINGS"); }
 
-    CliRun program(const std::vector<std::string>& arguments)
+    CliRun program(std::vector<std::string> arguments) const
     {
-        std::ostringstream out, err;
-        std::vector<std::string> line = {"program", file};
-        line.insert(line.end(), arguments.begin(), arguments.end());
-        const int code = cli::runCommandLine(line, out, err);
-        return {code, out.str(), err.str()};
+        arguments.insert(arguments.begin(), file);
+        return command("program", arguments);
     }
     // The table's row for `port`, its cells split on runs of spaces.
     static std::string row(const CliRun& run, const std::string& port)
@@ -74,7 +64,6 @@ protected:
         return run.out.substr(start, run.out.find('\n', start) - start);
     }
 
-    TempDir dir;
     std::string file;
 };
 
@@ -127,6 +116,76 @@ TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
     }
     EXPECT_EQ(seen, (std::set<std::string>{"sim#1=100=vérifiée=0", "sim#2=101=cible muette=5",
                                            "sim#3=102=vérification en échec=6", "sim#4=103=vérifiée=0"}));
+}
+
+TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
+{
+    const CliRun run = program({"--port", "sim,sim:muette,sim:echo", "--serial", "B610", "--json", "--dump", "B610,2"});
+    ASSERT_EQ(run.code, cli::ProgramVerifyFailed) << run.err;
+    const auto json = nlohmann::json::parse(run.out);  // standard output is the document alone
+    EXPECT_EQ(json["command"], "program");
+    EXPECT_EQ(json["success"], false);
+    EXPECT_EQ(json["outcome"], "verify_failed");  // the worst board's
+    EXPECT_EQ(json["exit_code"], cli::ProgramVerifyFailed);
+    EXPECT_EQ(json["message"], "2 carte(s) sur 3 en échec.");
+    EXPECT_EQ(json["file"], file);
+    EXPECT_EQ(json["path"], "stream");
+    const struct {
+        const char* port;
+        const char* outcome;
+        int code;
+        const char* failureKind;  // null: no failure
+        nlohmann::json memory;
+    } boards[] = {
+        {"sim#1", "verified", cli::ProgramVerified, nullptr, {0x00, 0x01}},
+        {"sim#2", "target_silent", cli::ProgramTargetSilent, "silent", {0xFF, 0xFF}},
+        {"sim#3", "verify_failed", cli::ProgramVerifyFailed, "differs", nullptr},
+    };
+    ASSERT_EQ(json["boards"].size(), std::size(boards)) << run.out;
+    for (std::size_t i = 0; i < std::size(boards); ++i) {
+        const auto& board = json["boards"][i];
+        EXPECT_EQ(board["port"], boards[i].port);
+        EXPECT_EQ(board["simulated"], true);
+        EXPECT_EQ(board["serial_number"], i + 1);
+        EXPECT_EQ(board["success"], boards[i].code == cli::ProgramVerified) << board;
+        EXPECT_EQ(board["outcome"], boards[i].outcome) << board;
+        EXPECT_EQ(board["exit_code"], boards[i].code) << board;
+        EXPECT_EQ(board["target"], "68HC11 simulé (MC68HC11A1)") << board;
+        EXPECT_EQ(board["bytes"], json["file_bytes"]) << board;
+        EXPECT_GE(board["seconds"].get<double>(), 0.0) << board;
+        if (boards[i].failureKind) {
+            EXPECT_EQ(board["failure"]["kind"], boards[i].failureKind) << board;
+            EXPECT_TRUE(board["message"].get<std::string>().starts_with("ERREUR : ")) << board;
+        } else {
+            EXPECT_TRUE(board["failure"].is_null()) << board;
+            EXPECT_EQ(board["message"], "") << board;
+        }
+        if (!boards[i].memory.is_null())
+            EXPECT_EQ(board["memory"][0]["bytes"], boards[i].memory) << board;
+    }
+    // The log and the table went beside the errors.
+    EXPECT_NE(run.err.find("[sim#1] Programmation terminée..."), std::string::npos) << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex("\nsim#3 +3 +68HC11"))) << run.err;
+
+    const auto allVerified = nlohmann::json::parse(program({"--port", "sim:2", "--json"}).out);
+    EXPECT_EQ(allVerified["success"], true);
+    EXPECT_EQ(allVerified["outcome"], "verified");
+    EXPECT_EQ(allVerified["message"], "");
+    EXPECT_TRUE(allVerified["boards"][1]["serial_number"].is_null());
+    EXPECT_FALSE(allVerified["boards"][1].contains("memory"));
+}
+
+TEST_F(CliGang, QuietLeavesOutTheLinesSentAndTheStatuses)
+{
+    const CliRun normal = program({"--port", "sim:2"});
+    const CliRun quiet = program({"--port", "sim:2", "-q"});
+    ASSERT_EQ(quiet.code, cli::ProgramVerified) << quiet.out << quiet.err;
+    EXPECT_NE(normal.out.find("[sim#2] Envois : S1"), std::string::npos) << normal.out;
+    EXPECT_NE(normal.err.find("[sim#2] Chargement du talker..."), std::string::npos) << normal.err;
+    EXPECT_EQ(quiet.out.find("Envois : "), std::string::npos) << quiet.out;
+    EXPECT_EQ(quiet.err.find("[sim#"), std::string::npos) << quiet.err;
+    EXPECT_NE(quiet.out.find("[sim#2] Programmation terminée..."), std::string::npos) << quiet.out;
+    EXPECT_TRUE(row(quiet, "sim#2").ends_with("|vérifiée")) << quiet.out;
 }
 
 TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)

@@ -4,51 +4,29 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/programming/memory_image.h"
+#include "tests/support/cli_run.h"
 #include "tests/support/s19_builder.h"
-#include "tests/support/temp_dir.h"
 
 namespace talvero {
 namespace {
 
+using testing::CliRun;
+using testing::CliTest;
 using testing::countingRecords;
-using testing::TempDir;
+using testing::runCli;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-class CliProgram : public ::testing::Test {
+class CliProgram : public CliTest {
 protected:
-    // The command reads the settings file for its default port: keep the user's out of it.
-    void SetUp() override { ::setenv("TALVERO_SETTINGS", (dir.path() / "KOVALINE.INI").c_str(), 1); }
-    void TearDown() override { ::unsetenv("TALVERO_SETTINGS"); }
-
-    CliRun program(const std::vector<std::string>& arguments) { return command("program", arguments); }
-
-    CliRun command(const std::string& name, const std::vector<std::string>& arguments)
+    static CliRun program(const std::vector<std::string>& arguments) { return command("program", arguments); }
+    static nlohmann::json jsonInfo(const std::string& path)
     {
-        std::ostringstream out, err;
-        std::vector<std::string> line = {name};
-        line.insert(line.end(), arguments.begin(), arguments.end());
-        const int code = cli::runCommandLine(line, out, err);
-        return {code, out.str(), err.str()};
+        const CliRun run = runCli({"info", path, "--json"});
+        EXPECT_EQ(run.code, 0) << run.err;
+        return nlohmann::json::parse(run.out);
     }
-    nlohmann::json jsonInfo(const std::string& path)
-    {
-        std::ostringstream out, err;
-        EXPECT_EQ(cli::runCommandLine({"info", path, "--json"}, out, err), 0) << err.str();
-        return nlohmann::json::parse(out.str());
-    }
-    TempDir dir;
 };
 
 TEST_F(CliProgram, ProgramsTheSimulatorAndSaysItWasASimulation)
@@ -290,47 +268,6 @@ TEST_F(CliProgram, StuckCellFailureNamesTheAddressTheExpectedAndTheFoundByte)
     EXPECT_NE(run.out.find("Résultat : ÉCHEC. ERREUR : la mémoire diffère du fichier à $B603 : attendu $13, lu $17."),
               std::string::npos)
         << run.out;
-}
-
-TEST_F(CliProgram, ReadOfAProgrammedBoardGivesAnS19ThatVerifyAccepts)
-{
-    const std::string original = dir.write("e2.s19", countingRecords(300, 0xF800, 0x40) + "S9030000FC\r\n");
-    const std::string image = (dir.path() / "e2.eeprom").string();
-    const std::string back = (dir.path() / "back.s19").string();
-    ASSERT_EQ(program({original, "--port", "sim", "--variant", "E2", "--eeprom-image", image}).code, cli::ProgramVerified);
-
-    const CliRun read =
-        command("read", {"--eeprom", "E2", "-o", back, "--port", "sim", "--variant", "E2", "--eeprom-image", image});
-    ASSERT_EQ(read.code, cli::ProgramVerified) << read.err;
-    std::string error;
-    const auto written = memoryImageFromFile(original, error);
-    const auto readBack = memoryImageFromFile(back, error);
-    ASSERT_TRUE(written && readBack) << error;
-    EXPECT_EQ(readBack->size(), 2048u);
-    for (const auto& [address, value] : *written)
-        ASSERT_EQ(readBack->at(address), value) << std::hex << address;
-    std::ifstream text(back, std::ios::binary);
-    std::string first;
-    std::getline(text, first);
-    EXPECT_TRUE(first.ends_with("\r")) << "CR LF line ends";
-
-    const CliRun verify = command("verify", {back, "--port", "sim", "--variant", "E2", "--eeprom-image", image});
-    EXPECT_EQ(verify.code, cli::ProgramVerified) << verify.out << verify.err;
-    EXPECT_NE(verify.out.find("Résultat : mémoire vérifiée : égale au fichier."), std::string::npos) << verify.out;
-
-    // On a blank board the same file differs from its first byte on, and nothing is written.
-    const CliRun blank = command("verify", {original, "--port", "sim", "--variant", "E2"});
-    EXPECT_EQ(blank.code, cli::ProgramVerifyFailed);
-    EXPECT_NE(blank.out.find("à $F800 : attendu $40, lu $FF."), std::string::npos) << blank.out;
-}
-
-TEST_F(CliProgram, ReadPrintsHexWhenNoFileIsNamed)
-{
-    const CliRun run = command("read", {"--range", "B600,12", "--port", "sim"});
-    EXPECT_EQ(run.code, cli::ProgramVerified) << run.err;
-    EXPECT_EQ(run.out, "B600: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\nB610: FF FF\n");
-    EXPECT_EQ(command("read", {"--port", "sim"}).code, cli::ProgramUsage);
-    EXPECT_EQ(command("read", {"--range", "B600,2", "--eeprom", "A1", "--port", "sim"}).code, cli::ProgramUsage);
 }
 
 } // namespace

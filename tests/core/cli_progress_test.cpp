@@ -1,4 +1,5 @@
 #include "cli/progress_bar.h"
+#include "cli/terminal_sink.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,35 @@ TEST(CliProgress, DrawsInPlaceOnlyWhenEnabled)
     EXPECT_TRUE(text.starts_with("\rRAM [##")) << text;
     EXPECT_NE(text.find("\rRAM [####......"), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("\r\x1b[K")) << text;  // cleared for what follows
+}
+
+// The core's byte figures drive the bar: its total, its percentage, a new stage on another
+// bar or when the count starts again.
+TEST(CliProgress, SinkDrawsTheCoresBytesOutOfTheirTotal)
+{
+    std::ostringstream log, terminal;
+    {
+        cli::TerminalSink sink(log, terminal, {}, true);
+        sink.progressBytes(ProgressBar::Ram, 0, 256);
+        sink.progressBytes(ProgressBar::Ram, 128, 256);
+        sink.progress(ProgressBar::Ram, 0);  // the window's position: not the bar's
+        sink.progressBytes(ProgressBar::Eeprom, 0, 64);
+        sink.progressBytes(ProgressBar::Eeprom, 64, 64);
+        sink.progressBytes(ProgressBar::Eeprom, 0, 64);
+        sink.finish();
+    }
+    const std::string text = terminal.str();
+    EXPECT_NE(text.find("\rRAM [..........."), std::string::npos) << text;
+    EXPECT_NE(text.find("\rRAM [##########..........]  50 %  128/256 o  "), std::string::npos) << text;
+    EXPECT_NE(text.find("] 100 %  64/64 o  "), std::string::npos) << text;
+    const auto stages = [&text](const std::string& start) {
+        std::size_t count = 0;
+        for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(stages("\rEEPROM [....................]   0 %  0/64 o  0:00"), 2u) << text;
+    EXPECT_EQ(log.str(), "");
 }
 
 } // namespace

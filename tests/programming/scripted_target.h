@@ -4,6 +4,8 @@
 // download but not the leading $FF; a talker echoes every character), or not at all,
 // or wrongly, as the test asks. Also a sink that records what a run reports.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -227,6 +229,10 @@ struct RecordingSink : RunSink {
         if (echoedNow)
             (bar == ProgressBar::Ram ? ramEchoed : eepromEchoed).push_back(echoedNow(bar));
     }
+    void progressBytes(ProgressBar bar, std::uint64_t done, std::uint64_t total) override
+    {
+        (bar == ProgressBar::Ram ? ramBytes : eepromBytes).push_back({done, total});
+    }
     bool logged(const std::string& line) const
     {
         for (const auto& l : lines)
@@ -237,9 +243,22 @@ struct RecordingSink : RunSink {
     std::vector<std::string> lines;
     std::string statusText;
     std::vector<int> ram, eeprom;
+    // Each bar's figures in bytes: done, total.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> ramBytes, eepromBytes;
     // When set, how many echoed bytes of the bar's stage the host had read at each step.
     std::function<long(ProgressBar)> echoedNow;
     std::vector<long> ramEchoed, eepromEchoed;
 };
+
+// One stage's byte figures: from 0 of `total`, never back, up to the total.
+inline void expectWholeStage(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& figures, std::uint64_t total)
+{
+    using Figure = std::pair<std::uint64_t, std::uint64_t>;
+    ASSERT_GE(figures.size(), 2u);
+    EXPECT_EQ(figures.front(), (Figure{0, total}));
+    EXPECT_EQ(figures.back(), (Figure{total, total}));
+    EXPECT_TRUE(std::is_sorted(figures.begin(), figures.end()));
+    EXPECT_TRUE(std::all_of(figures.begin(), figures.end(), [total](const Figure& f) { return f.second == total; }));
+}
 
 } // namespace talvero::test

@@ -89,6 +89,7 @@ TEST_F(TransferTest, RamImagesGoOutAt1200BaudPaddedTo256)
         EXPECT_EQ(sink.statusText, "Chargement du fichier dans la Ram terminé...");
         EXPECT_TRUE(sink.logged("Envois : S9030000FC"));  // every line is logged, the end record too
         EXPECT_EQ(session.loaded.FileByteCount, c.bytes);
+        expectWholeStage(sink.ramBytes, static_cast<std::uint64_t>(c.sent + c.padding));
     }
 }
 
@@ -97,6 +98,7 @@ TEST_F(TransferTest, RamImageWhoseFirstLineIsNoS1RecordSendsOnlyPadding)
     loaded(dir.write("hdr.s19", "S00600004844521B\r\n" + countingRecords(64, 0)), 3, RamLoad);
     run();
     EXPECT_EQ(bytesAt(1200), counting(0, 253));
+    expectWholeStage(sink.ramBytes, 253);
     EXPECT_TRUE(sink.logged("Envois : S00600004844521B"));
 }
 
@@ -123,6 +125,9 @@ TEST_F(TransferTest, BuiltInTalkerThenRecordsBackToBackAt9600)
     EXPECT_FALSE(sink.logged("Envois : S00600004844521B"));
     EXPECT_TRUE(sink.logged("Programmation terminée..."));
     EXPECT_EQ(sink.statusText, "Chargement du fichier dans l'Eeprom terminé...");
+    // In bytes: the talker's 256, then the records' 40 data bytes.
+    expectWholeStage(sink.ramBytes, 256);
+    expectWholeStage(sink.eepromBytes, 40);
 }
 
 TEST_F(TransferTest, ProgressBarsFollowTheirArithmeticAndEndAtZero)
@@ -147,6 +152,7 @@ TEST_F(TransferTest, ExternalTalkerIsPaddedAndUsedForEveryEepromMode)
     auto expected = counting(200, 56);
     expected.resize(expected.size() - 2);  // "S9" goes out at 9600 after the records
     EXPECT_EQ(bytesAt(1200), expected);
+    expectWholeStage(sink.ramBytes, 256);
     EXPECT_TRUE(sink.logged("Envois : S9030000FC"));
     EXPECT_EQ(session.loaded.Mode, ExternalTalker);
 }
@@ -398,4 +404,8 @@ TEST_F(TransferTest, ProgressBarsFollowTheEchoNotTheWrites)
     }
     EXPECT_EQ(sink.ram.back(), 0);
     EXPECT_EQ(sink.eeprom.back(), 0);
+
+    // The bytes too: never ahead of the echo.
+    expectWholeStage(sink.ramBytes, 256);
+    expectWholeStage(sink.eepromBytes, 512);
 }

@@ -3,6 +3,8 @@
 // target reports with the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/programming/transfer.h"
 #include "core/programming/verified_program.h"
 #include "core/programming/verify_protocol.h"
@@ -89,6 +91,21 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         EXPECT_EQ(second.blocksWritten, 0u);
         EXPECT_EQ(board.mcu().stats().eepromBytesWritten, pulses);
     }
+}
+
+// In bytes, each stage up to its total: the talker, the cells read, then those written.
+TEST_F(VerifiedProgram, EachStageCountsItsBytes)
+{
+    sim::SimulatedPorts board(strictBoard(sim::Variant::MC68HC11A1));
+    VerifiedRequest request;
+    request.target.variant = McuVariant::MC68HC11A1;
+    request.image = countingImage(0xB600, 100);
+    ASSERT_EQ(run(board, request).outcome, VerifiedOutcome::Verified);
+    expectWholeStage(sink.ramBytes, kVerifyTalkerSize);
+    const auto restart = std::find_if(sink.eepromBytes.begin() + 1, sink.eepromBytes.end(),
+                                      [](const auto& figure) { return figure.first == 0; });
+    expectWholeStage({sink.eepromBytes.begin(), restart}, 100);
+    expectWholeStage({restart, sink.eepromBytes.end()}, 100);
 }
 
 TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)

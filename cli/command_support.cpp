@@ -1,0 +1,278 @@
+#include "cli/command_support.h"
+
+#include <charconv>
+#include <filesystem>
+#include <utility>
+
+#include "core/programming/memory_image.h"
+#include "core/programming/target_memory.h"
+#include "core/s19/loader.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_location.h"
+
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+#include <QCoreApplication>
+
+#include "port/serial_link_provider.h"
+#endif
+
+namespace talvero::cli {
+
+int exitFor(TransferOutcome outcome)
+{
+    switch (outcome) {
+    case TransferOutcome::Verified: return ProgramVerified;
+    case TransferOutcome::FileError: return ProgramFileError;
+    case TransferOutcome::PortNotOpened:
+    case TransferOutcome::PortFailed: return ProgramPortError;
+    case TransferOutcome::TargetSilent: return ProgramTargetSilent;
+    case TransferOutcome::VerifyFailed: return ProgramVerifyFailed;
+    case TransferOutcome::SentUnchecked: return ProgramSentUnchecked;
+    }
+    return ProgramVerifyFailed;
+}
+
+int exitFor(VerifiedOutcome outcome)
+{
+    switch (outcome) {
+    case VerifiedOutcome::Verified: return ProgramVerified;
+    case VerifiedOutcome::FileError: return ProgramFileError;
+    case VerifiedOutcome::Refused: return ProgramRefused;
+    case VerifiedOutcome::PortNotOpened:
+    case VerifiedOutcome::PortFailed: return ProgramPortError;
+    case VerifiedOutcome::TargetSilent: return ProgramTargetSilent;
+    case VerifiedOutcome::VerifyFailed: return ProgramVerifyFailed;
+    }
+    return ProgramVerifyFailed;
+}
+
+void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump)
+{
+    out << cmdline::formatDump(dump, [&mcu](std::uint16_t address) { return mcu.peek(address); });
+}
+
+Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps)
+{
+    Json memory = Json::array();
+    for (const cmdline::DumpRange& dump : dumps) {
+        Json bytes = Json::array();
+        for (std::uint32_t i = 0; i < dump.length; ++i)
+            bytes.push_back(mcu.peek(static_cast<std::uint16_t>(dump.address + i)));
+        memory.push_back({{"address", dump.address}, {"bytes", bytes}});
+    }
+    return memory;
+}
+
+sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
+{
+    sim::McuConfig config;
+    config.variant = cmdline::simVariant(board.variant);
+    config.eepromFaults = board.eepromFaults;
+    if (board.externalEeprom) {
+        sim::ExternalEepromConfig device;
+        device.size = board.externalEeprom->size;
+        device.base = board.externalEeprom->base;
+        config.externalEeprom = device;
+    }
+    return config;
+}
+
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+void needQtApplication()
+{
+    static int argc = 1;
+    static char name[] = "talvero-cli";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+}
+#endif
+
+namespace {
+
+// The outcome a failure before the run stands for.
+std::string_view earlyOutcome(int status)
+{
+    switch (status) {
+    case ProgramUsage: return "usage";
+    case ProgramPortError: return "port_not_opened";
+    default: return "file_error";
+    }
+}
+
+} // namespace
+
+int Report::finish(int status, std::ostream& out)
+{
+    document["exit_code"] = status;
+    if (json)
+        writeJson(out, document);
+    return status;
+}
+
+int Report::note(const Failure& failure, std::ostream& err)
+{
+    err << failure.message << '\n';
+    document["success"] = false;
+    document["outcome"] = earlyOutcome(failure.status);
+    document["message"] = failure.message;
+    return failure.status;
+}
+
+std::optional<Failure> openLine(const std::optional<std::string>& port, const cmdline::BoardOptions& board,
+                                Session& session, Line& line, Report& report, std::ostream& err)
+{
+    line.simulated = port && *port == "sim";
+    if (line.simulated) {
+        line.board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(board));
+        const std::string& image = board.eepromImage;
+        if (!image.empty()) {
+            // An image that could not be saved is refused before anything is sent.
+            std::string error;
+            const bool exists = std::filesystem::exists(image);
+            if ((exists && !line.board->mcu().loadInternalEepromImage(image, error)) ||
+                !sim::Mcu::checkImageCanBeSaved(image, error))
+                return Failure{ProgramFileError, error};
+            if (exists)
+                line.board->resetTarget();
+        }
+        line.links = line.board.get();
+        session.settings.comPort = 1;
+    } else {
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+        needQtApplication();
+        auto provider = std::make_unique<SerialLinkProvider>(session.settings.portMap);
+        if (port) {
+            int number = 0;
+            const auto [end, error] = std::from_chars(port->data(), port->data() + port->size(), number);
+            if (error != std::errc{} || end != port->data() + port->size()) {
+                // A device path: that path, named as such, whatever the port number.
+                number = 1;
+                *provider = SerialLinkProvider::forNamedDevice(*port);
+            }
+            session.settings.comPort = number;
+        }
+        if (!provider->mapProblem().empty())
+            err << provider->mapProblem() << '\n';
+        line.portUsed = provider->devicePath(session.settings.comPort);
+        line.serialPorts = std::move(provider);
+        line.links = line.serialPorts.get();
+#else
+        (void)err;
+        return Failure{ProgramPortError, "Cette version ne gère que le 68HC11 simulé : --port sim"};
+#endif
+    }
+    report.document["port"] = line.portUsed;
+    report.document["simulated"] = line.simulated;
+    return std::nullopt;
+}
+
+void printTarget(std::ostream& out, const Line& line, const std::string& target)
+{
+    if (line.simulated)
+        out << "Cible : " << target << " — simulation, aucune carte réelle n'a été programmée.\n";
+    else
+        out << "Cible : " << target << '\n';
+}
+
+int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Report& report, std::ostream& text,
+                std::ostream& err)
+{
+    if (!line.board)
+        return status;
+    sim::Mcu& mcu = line.board->mcu();
+    for (const cmdline::DumpRange& dump : board.dumps)
+        printDump(text, mcu, dump);
+    report.document["memory"] = memoryJson(mcu, board.dumps);
+    std::string error;
+    if (board.eepromImage.empty() || mcu.saveInternalEepromImage(board.eepromImage, error))
+        return status;
+    err << error << '\n';
+    if (status != ProgramVerified)
+        return status;
+    // The run went well, but what it leaves is lost: that is no success.
+    report.document["success"] = false;
+    report.document["outcome"] = "file_error";
+    report.document["message"] = error;
+    return ProgramFileError;
+}
+
+RunReporting::RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links,
+                           int bootstrapBaud)
+    : sink(text, err, output, progressWanted(err, output)),
+      line(links, [this](const std::string& diagnostic) { sink.diagnostic(diagnostic); }),
+      bootstrapBaud_(bootstrapBaud)
+{
+    sink.watch(line);
+}
+
+void RunReporting::addLineFigures(Json& document) const
+{
+    const std::vector<LineMonitor::Stage> stages = line.stages();
+    std::uint64_t sent = 0, received = 0;
+    for (const LineMonitor::Stage& stage : stages) {
+        sent += stage.sent;
+        received += stage.received;
+    }
+    document["bytes_sent"] = sent;
+    document["bytes_received"] = received;
+    document["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    document["stages"] = stagesJson(stages, bootstrapBaud_);
+}
+
+Session sessionFromSettings()
+{
+    Session session;
+    SettingsFile(settingsFilePath()).load(session.settings);
+    session.startUp({});
+    return session;
+}
+
+std::optional<Failure> loadFile(const std::string& file, Session& session, Prompter& prompter, Report& report,
+                                std::ostream& text)
+{
+    session.loaded.CurrentFileName = file;
+    Init_File(session, file, prompter);
+    report.document["model"] = session.display.mcuSelect;
+    report.document["mode"] = targetModeName(session.loaded.Mode);
+    report.document["file_bytes"] = session.loaded.FileByteCount;
+    if (!session.display.transferEnabled)
+        return Failure{ProgramFileError, "Fichier non programmable : " + session.display.status};
+    text << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
+         << session.display.adresseStartEnd << '\n';
+    return std::nullopt;
+}
+
+std::optional<Failure> fileTarget(const Session& session, cmdline::VariantChoice variant, VerifiedRequest& request)
+{
+    const auto target = targetForLoadedFile(session, static_cast<McuVariant>(variant));
+    if (!target)
+        return Failure{ProgramFileError,
+                        "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream)."};
+    std::string error;
+    auto image = memoryImageFromS19(session.loaded.Contents, error);  // exactly what was loaded
+    if (!image)
+        return Failure{ProgramFileError, error};
+    request.target = *target;
+    request.image = std::move(*image);
+    request.fileName = session.loaded.CurrentFileName;
+    request.comPort = session.settings.comPort;
+    return std::nullopt;
+}
+
+VerifiedResult verifiedPath(const VerifiedRequest& request, const Line& line, Prompter& prompter,
+                            RunReporting& reporting, Report& report, std::ostream& text, std::ostream& err)
+{
+    VerifiedResult result = runVerified(request, reporting.line, prompter, reporting.sink);
+    reporting.sink.finish();
+    if (result.outcome == VerifiedOutcome::PortNotOpened) {
+        result.message = "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
+        err << result.message << '\n';
+    } else if (!result.target.empty()) {
+        printTarget(text, line, result.target);
+    }
+    reporting.addLineFigures(report.document);
+    addVerifiedResult(report.document, result);
+    return result;
+}
+
+} // namespace talvero::cli

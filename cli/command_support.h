@@ -1,0 +1,126 @@
+#pragma once
+// What program, verify and read share: the exit statuses, the line to the board (a serial
+// port or the built-in simulated 68HC11), the sink a run reports through, and the one JSON
+// document --json writes at the end.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/json_report.h"
+#include "cli/line_monitor.h"
+#include "cli/terminal_sink.h"
+#include "cmdline/board_options.h"
+#include "core/link/byte_link.h"
+#include "core/programming/transfer.h"
+#include "core/programming/verified_program.h"
+#include "core/session.h"
+#include "core/ui/prompter.h"
+#include "sim/mcu.h"
+#include "sim/simulated_ports.h"
+
+namespace talvero::cli {
+
+// Exit codes, each for one kind of failure, so that scripts can tell them apart.
+enum ProgramExit {
+    ProgramVerified = 0,
+    ProgramUsage = 2,
+    ProgramFileError = 3,
+    ProgramPortError = 4,
+    ProgramTargetSilent = 5,
+    ProgramVerifyFailed = 6,
+    ProgramSentUnchecked = 7,  // sent on a line without a receive wire: nothing verified
+    ProgramRefused = 8,        // an address or a CONFIG value refused before anything was sent
+    ProgramInterrupted = 9,    // several boards: Ctrl-C or SIGTERM stopped the run
+};
+
+// The exit status for one outcome of the stream path, of the verified path.
+int exitFor(TransferOutcome outcome);
+int exitFor(VerifiedOutcome outcome);
+
+// A simulated board's memory, sixteen bytes a line; the same ranges as JSON.
+void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump);
+Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps);
+
+// What a simulated board is made of, from the board options.
+sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board);
+
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+// Qt's serial ports want an application object; the command line has none otherwise.
+void needQtApplication();
+#endif
+
+// A failure before the run: the exit status and what to tell the user.
+struct Failure {
+    int status;
+    std::string message;
+};
+
+// What --json reports; filled as the command goes, written once at the end.
+struct Report {
+    bool json = false;
+    Json document;
+
+    // The exit status, with the document on `out` under --json.
+    int finish(int status, std::ostream& out);
+    // A failure before anything was sent: said on `err` and put in the document; returns its status.
+    int note(const Failure& failure, std::ostream& err);
+    // The same, then finished.
+    int fail(const Failure& failure, std::ostream& out, std::ostream& err) { return finish(note(failure, err), out); }
+};
+
+// Where the command's bytes go: the simulated board, or serial ports.
+struct Line {
+    std::unique_ptr<sim::SimulatedPorts> board;
+    std::unique_ptr<LinkProvider> serialPorts;
+    LinkProvider* links = nullptr;
+    bool simulated = false;
+    std::string portUsed = "sim";
+};
+
+// Opens the line `port` names (the settings' port when none), and says so in the report.
+std::optional<Failure> openLine(const std::optional<std::string>& port, const cmdline::BoardOptions& board,
+                                Session& session, Line& line, Report& report, std::ostream& err);
+
+// "Cible : ...", saying so when it is the simulator.
+void printTarget(std::ostream& out, const Line& line, const std::string& target);
+
+// What the simulated board shows and keeps once the run is over (its --dump ranges, its
+// image file); returns `status`, or a file error when a verified run's image could not be saved.
+int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Report& report, std::ostream& text,
+                std::ostream& err);
+
+// The sink and the line monitor a one-board run reports through.
+class RunReporting {
+public:
+    // `bootstrapBaud` tells the bootstrap stage from the talker's in the figures.
+    RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links,
+                 int bootstrapBaud);
+    // bytes_sent, bytes_received, seconds and stages: the line since this object was made.
+    void addLineFigures(Json& document) const;
+
+    TerminalSink sink;
+    LineMonitor line;
+
+private:
+    int bootstrapBaud_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+};
+
+// A session with the settings file's settings, as the window starts.
+Session sessionFromSettings();
+// Loads the file as the window does and says what it holds; fails on a file it cannot program.
+std::optional<Failure> loadFile(const std::string& file, Session& session, Prompter& prompter, Report& report,
+                                std::ostream& text);
+// The loaded file's bytes and the memory they are meant for.
+std::optional<Failure> fileTarget(const Session& session, cmdline::VariantChoice variant, VerifiedRequest& request);
+
+// Runs the verifying talker for `request`, says which target it reached, and puts the
+// outcome and the line's figures in the report.
+VerifiedResult verifiedPath(const VerifiedRequest& request, const Line& line, Prompter& prompter,
+                            RunReporting& reporting, Report& report, std::ostream& text, std::ostream& err);
+
+} // namespace talvero::cli

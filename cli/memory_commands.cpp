@@ -1,0 +1,170 @@
+#include "cli/memory_commands.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli/cli_prompter.h"
+#include "cli/command_support.h"
+#include "cmdline/board_options.h"
+#include "cmdline/french_app.h"
+#include "core/programming/memory_image.h"
+#include "core/programming/target_memory.h"
+#include "core/settings/whole_file.h"
+
+namespace talvero::cli {
+namespace {
+
+struct Options {
+    std::string file;  // verify: the S19 file to compare with
+    std::optional<std::string> port;
+    cmdline::BoardOptions board;
+    OutputOptions output;
+    // read: a range, or the whole internal EEPROM of a variant; the S19 file to write
+    std::optional<cmdline::DumpRange> range;
+    std::optional<cmdline::VariantChoice> eepromOf;
+    std::string outputFile;
+};
+
+void addPortOption(CLI::App& command, Options& options)
+{
+    command.add_option("--port", options.port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim")
+        ->type_name("P");
+}
+
+int verify(const Options& options, std::ostream& out, std::ostream& err)
+{
+    // With --json, standard output holds the document alone: the text goes beside the errors.
+    std::ostream& text = options.output.json ? err : out;
+    Report report{options.output.json,
+                  {{"command", "verify"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
+                   {"message", ""}, {"file", options.file}, {"path", "verified"}}};
+    Session session = sessionFromSettings();
+    CliPrompter prompter(err);
+    if (const auto failure = loadFile(options.file, session, prompter, report, text))
+        return report.fail(*failure, out, err);
+    Line target;
+    if (const auto failure = openLine(options.port, options.board, session, target, report, err))
+        return report.fail(*failure, out, err);
+    VerifiedRequest request;
+    request.action = VerifiedAction::Verify;
+    if (const auto failure = fileTarget(session, options.board.variant, request))
+        return report.fail(*failure, out, err);
+    text << "Chemin : vérification seule (talker de vérification, rien n'est écrit).\n";
+    RunReporting reporting(text, err, options.output, *target.links, session.BootstrapBaud);
+    const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, text, err);
+    if (result.outcome == VerifiedOutcome::Verified)
+        text << "Résultat : mémoire vérifiée : égale au fichier.\n";
+    else if (result.outcome != VerifiedOutcome::PortNotOpened)
+        text << "Résultat : ÉCHEC. " << result.message << '\n';
+    return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
+}
+
+// "A0A1A2...": two digits a byte, from `first` on.
+std::string hexText(const MemoryImage& memory, std::uint16_t first, std::uint32_t length)
+{
+    std::string text;
+    char pair[3];
+    for (std::uint32_t i = 0; i < length; ++i) {
+        std::snprintf(pair, sizeof pair, "%02X", memory.at(static_cast<std::uint16_t>(first + i)));
+        text += pair;
+    }
+    return text;
+}
+
+int read(const Options& options, std::ostream& out, std::ostream& err)
+{
+    VerifiedRequest request;
+    request.action = VerifiedAction::Read;
+    std::uint16_t first = 0;
+    std::uint32_t length = 0;
+    if (options.range) {
+        first = options.range->address;
+        length = options.range->length;
+    } else {
+        const McuMemory& mcu = mcuMemory(static_cast<McuVariant>(*options.eepromOf));
+        request.target.variant = mcu.variant;
+        first = mcu.eepromStart;
+        length = mcu.eepromSize;
+    }
+    for (std::uint32_t i = 0; i < length; ++i)
+        request.image[static_cast<std::uint16_t>(first + i)] = 0xFF;
+    // The read goes out on the bus only for an external board.
+    if (options.board.externalEeprom && options.range && first >= options.board.externalEeprom->base)
+        request.target.externalBase = options.board.externalEeprom->base;
+
+    Report report{options.output.json,
+                  {{"command", "read"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
+                   {"message", ""}, {"path", "verified"}, {"range", {{"address", first}, {"length", length}}},
+                   {"output", options.outputFile.empty() ? Json(nullptr) : Json(options.outputFile)}}};
+    Session session = sessionFromSettings();
+    CliPrompter prompter(err);
+    Line target;
+    if (const auto failure = openLine(options.port, options.board, session, target, report, err))
+        return report.fail(*failure, out, err);
+    request.comPort = session.settings.comPort;
+    // The run's log goes to the error stream: the output may be the data.
+    RunReporting reporting(err, err, options.output, *target.links, session.BootstrapBaud);
+    const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, err, err);
+    const int status = finishBoard(options.board, target, exitFor(result.outcome), report, err, err);
+    if (status != ProgramVerified) {
+        if (result.outcome != VerifiedOutcome::Verified && result.outcome != VerifiedOutcome::PortNotOpened)
+            err << "Résultat : ÉCHEC. " << result.message << '\n';
+        return report.finish(status, out);
+    }
+    if (options.outputFile.empty()) {
+        if (options.output.json)
+            report.document["hex"] = hexText(result.memory, first, length);
+        else
+            out << cmdline::formatDump({first, length},
+                                       [&result](std::uint16_t address) { return result.memory.at(address); });
+        return report.finish(ProgramVerified, out);
+    }
+    // Written whole through a temporary file: an existing file is never left half-written.
+    if (!replaceWholeFile(options.outputFile, s19FromMemoryImage(result.memory)))
+        return report.fail({ProgramFileError, "Ne peut écrire dans " + options.outputFile}, out, err);
+    err << "Mémoire enregistrée dans " << options.outputFile << " (" << length << " octet(s)).\n";
+    return report.finish(ProgramVerified, out);
+}
+
+} // namespace
+
+Command addVerifyCommand(CLI::App& app)
+{
+    auto options = std::make_shared<Options>();
+    CLI::App* command = cmdline::addCommand(app, "verify", "compare la mémoire du MCU au fichier, sans rien écrire");
+    command->add_option("FICHIER", options->file, "le fichier S19")->type_name("")->required();
+    addPortOption(*command, *options);
+    cmdline::addBoardOptions(*command, options->board);
+    addOutputOptions(*command, options->output);
+    command->footer("Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port,\n"
+                    "5 cible muette, 6 différence, 8 adresse refusée.");
+    return {command, [options](std::ostream& out, std::ostream& err) { return verify(*options, out, err); }};
+}
+
+Command addReadCommand(CLI::App& app)
+{
+    auto options = std::make_shared<Options>();
+    CLI::App* command = cmdline::addCommand(app, "read", "lit la mémoire du MCU : fichier S19 ou hexadécimal");
+    auto* range = cmdline::addValue(*command, "--range", "les octets à lire", "ADRESSE,LONGUEUR",
+                                    "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF", cmdline::parseDump,
+                                    [options](cmdline::DumpRange value) { options->range = value; });
+    auto* eeprom = cmdline::addValue(*command, "--eeprom", "toute l'EEPROM interne de ce MCU", "A1|E2|F1",
+                                     "A1, E2 ou F1", cmdline::parseVariant,
+                                     [options](cmdline::VariantChoice value) { options->eepromOf = value; });
+    range->excludes(eeprom);
+    command->add_option("-o,--output", options->outputFile, "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
+                                                         "l'hexadécimal sur la sortie")
+        ->type_name("FICHIER");
+    addPortOption(*command, *options);
+    cmdline::addBoardOptions(*command, options->board);
+    addOutputOptions(*command, options->output);
+    return {command, [options, command](std::ostream& out, std::ostream& err) {
+                if (!options->range && !options->eepromOf)
+                    return cmdline::refuse(*command, "Donnez --range ou --eeprom.", err, ProgramUsage);
+                return read(*options, out, err);
+            }};
+}
+
+} // namespace talvero::cli
