@@ -169,6 +169,7 @@ std::string outcomeWord(const BoardRun& run)
     case TransferOutcome::PortFailed: return "port";
     case TransferOutcome::TargetSilent: return "cible muette";
     case TransferOutcome::VerifyFailed: return "vérification en échec";
+    case TransferOutcome::SentUnchecked: return "non vérifiée";
     }
     return "échec";
 }

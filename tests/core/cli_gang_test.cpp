@@ -69,7 +69,7 @@ protected:
 
 TEST_F(CliGang, FourBoardsAllVerified)
 {
-    for (const std::vector<std::string> ports : {std::vector<std::string>{"--port", "sim:4"},
+    for (const std::vector<std::string>& ports : {std::vector<std::string>{"--port", "sim:4"},
                                                  {"--port", "sim,sim", "--port", "sim", "--port", "sim"}}) {
         const CliRun run = program(ports);
         EXPECT_EQ(run.code, cli::ProgramVerified) << run.out << run.err;
@@ -160,8 +160,9 @@ TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
             EXPECT_TRUE(board["failure"].is_null()) << board;
             EXPECT_EQ(board["message"], "") << board;
         }
-        if (!boards[i].memory.is_null())
+        if (!boards[i].memory.is_null()) {
             EXPECT_EQ(board["memory"][0]["bytes"], boards[i].memory) << board;
+        }
     }
     // The log and the table went beside the errors.
     EXPECT_NE(run.err.find("[sim#1] Programmation terminée..."), std::string::npos) << run.err;

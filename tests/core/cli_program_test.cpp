@@ -255,8 +255,9 @@ TEST_F(CliProgram, EachPathSaysWhichItIsAndOnlyAReadBackIsCalledVerified)
         EXPECT_EQ(run.code, c.code) << run.out << run.err;
         EXPECT_NE(run.out.find(c.path), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(c.result), std::string::npos) << run.out;
-        if (c.code == cli::ProgramSentUnchecked)
+        if (c.code == cli::ProgramSentUnchecked) {
             EXPECT_EQ(run.out.find("vérifiée"), std::string::npos) << run.out;
+        }
     }
 }
 

@@ -60,9 +60,11 @@ TEST(SerialPatch, WritesTheNumberInTheRecordsAndKeepsTheirChecksums)
         bool ignored = false;
         const auto before = bytesAt(text, 0xB600, 64, ignored);
         const auto after = bytesAt(*patched, 0xB600, 64, ignored);
-        for (int i = 0; i < 64; ++i)
-            if (0xB600u + i < c.field.address || 0xB600u + i >= c.field.address + c.field.size)
+        for (unsigned i = 0; i < 64; ++i) {
+            if (0xB600u + i < c.field.address || 0xB600u + i >= static_cast<unsigned>(c.field.address + c.field.size)) {
                 ASSERT_EQ(after[i], before[i]) << c.name << " byte " << i;
+            }
+        }
     }
 }
 
