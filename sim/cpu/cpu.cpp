@@ -48,31 +48,22 @@ struct Cpu::Core {
     Registers r;
     std::uint64_t clock = 0;
     std::uint64_t until = 0;
+    // `until`, or 0 while XIRQ or the interrupt hint is up: the run loop's one test per
+    // instruction for both the end of the batch and a look at interrupts.
+    std::uint64_t limit = 0;
     std::uint64_t instructions = 0;
-    bool attention = false;
     bool xirq = false;
 
     Core(Cpu& owner, std::uint64_t* clock) : cpu(owner), bus(owner.bus_), clockOut(clock) { load(); }
 
-    [[gnu::always_inline]] static void copy(Registers& to, const Registers& from)
-    {
-        to.a = from.a;
-        to.b = from.b;
-        to.x = from.x;
-        to.y = from.y;
-        to.sp = from.sp;
-        to.pc = from.pc;
-        to.ccr = from.ccr;
-    }
     // The run loop's copies taken up from the CPU, and written back before anything
     // outside it (the bus's registers and devices, an interrupt entry) can look at them.
-    // Field by field: a copy of the whole struct would be assembled on every path.
     [[gnu::always_inline]] void load()
     {
         r = cpu.regs_;
         until = cpu.batchUntil_;
         instructions = cpu.instructions_;
-        attention = cpu.attention_;
+        limit = cpu.attention_ ? 0 : until;
         xirq = cpu.xirq_;
         if (clockOut)
             clock = *clockOut;
@@ -127,14 +118,26 @@ struct Cpu::Core {
         return vector;
     }
 
+    void endBatch()
+    {
+        until = 0;
+        limit = 0;
+    }
+
     std::uint8_t fetch8() { return read(r.pc++); }
     std::uint16_t fetch16()
     {
-        const std::uint8_t high = fetch8();
-        return static_cast<std::uint16_t>(high << 8 | fetch8());
+        const std::uint16_t value = read16(r.pc);
+        r.pc = static_cast<std::uint16_t>(r.pc + 2);
+        return value;
     }
     std::uint16_t read16(std::uint16_t address)
     {
+        // Both bytes from one page of plain memory with one look-up.
+        if ((address & 0xFF) != 0xFF) {
+            if (const std::uint8_t* page = bus.readPage(address)) [[likely]]
+                return static_cast<std::uint16_t>(page[address & 0xFF] << 8 | page[(address & 0xFF) + 1]);
+        }
         const std::uint8_t high = read(address);
         return static_cast<std::uint16_t>(high << 8 | read(static_cast<std::uint16_t>(address + 1)));
     }
@@ -475,13 +478,13 @@ struct Cpu::Execute {
         case Operation::Wai:
             c.stackRegisters();
             c.cpu.state_ = CpuState::Waiting;
-            c.until = 0;
+            c.endBatch();
             break;
         case Operation::Stop:
             // With S set (the reset state), STOP is a NOP.
             if (!(ccr & CcrS)) {
                 c.cpu.state_ = CpuState::Stopped;
-                c.until = 0;
+                c.endBatch();
             }
             break;
 
@@ -561,20 +564,65 @@ int Cpu::step()
 {
     batchUntil_ = state_ == CpuState::Running ? until : 0;
     Core c(*this, &cycles);
-    if (c.clock >= c.until || maxSteps == 0)
+    if (maxSteps == 0)
         return 0;
     std::uint64_t stepsLeft = maxSteps;
-    do {
-        int used = 0;
-        if (c.attention && (c.xirq || !(c.r.ccr & CcrI))) [[unlikely]] {
-            c.save();
-            used = takeInterrupt();
-            c.load();
+    int used = 0;
+    // Threaded dispatch: each opcode's code ends with its own jump to the next opcode's,
+    // which the processor predicts far better than one shared jump.
+#define TALVERO_LABEL(h, l) &&opcode_##h##l,
+#define TALVERO_ROW(h)                                                                                       \
+    TALVERO_LABEL(h, 0) TALVERO_LABEL(h, 1) TALVERO_LABEL(h, 2) TALVERO_LABEL(h, 3) TALVERO_LABEL(h, 4)     \
+    TALVERO_LABEL(h, 5) TALVERO_LABEL(h, 6) TALVERO_LABEL(h, 7) TALVERO_LABEL(h, 8) TALVERO_LABEL(h, 9)     \
+    TALVERO_LABEL(h, A) TALVERO_LABEL(h, B) TALVERO_LABEL(h, C) TALVERO_LABEL(h, D) TALVERO_LABEL(h, E)     \
+    TALVERO_LABEL(h, F)
+    static const void* const opcodes[256] = {
+        TALVERO_ROW(0) TALVERO_ROW(1) TALVERO_ROW(2) TALVERO_ROW(3) TALVERO_ROW(4) TALVERO_ROW(5)
+        TALVERO_ROW(6) TALVERO_ROW(7) TALVERO_ROW(8) TALVERO_ROW(9) TALVERO_ROW(A) TALVERO_ROW(B)
+        TALVERO_ROW(C) TALVERO_ROW(D) TALVERO_ROW(E) TALVERO_ROW(F)
+    };
+#undef TALVERO_ROW
+#undef TALVERO_LABEL
+    goto look;
+
+#define TALVERO_OPCODE(h, l)                                                                                 \
+    opcode_##h##l:                                                                                          \
+    used = Execute::op<Page::Plain, 0x##h##l>(c, 0x##h##l);                                                 \
+    c.clock += static_cast<std::uint64_t>(used);                                                            \
+    if (--stepsLeft == 0) [[unlikely]]                                                                      \
+        goto done;                                                                                          \
+    if (c.clock >= c.limit) [[unlikely]]                                                                    \
+        goto look;                                                                                          \
+    goto* opcodes[c.fetch8()];
+#define TALVERO_ROW(h)                                                                                       \
+    TALVERO_OPCODE(h, 0) TALVERO_OPCODE(h, 1) TALVERO_OPCODE(h, 2) TALVERO_OPCODE(h, 3) TALVERO_OPCODE(h, 4) \
+    TALVERO_OPCODE(h, 5) TALVERO_OPCODE(h, 6) TALVERO_OPCODE(h, 7) TALVERO_OPCODE(h, 8) TALVERO_OPCODE(h, 9) \
+    TALVERO_OPCODE(h, A) TALVERO_OPCODE(h, B) TALVERO_OPCODE(h, C) TALVERO_OPCODE(h, D) TALVERO_OPCODE(h, E) \
+    TALVERO_OPCODE(h, F)
+    TALVERO_ROW(0) TALVERO_ROW(1) TALVERO_ROW(2) TALVERO_ROW(3) TALVERO_ROW(4) TALVERO_ROW(5)
+    TALVERO_ROW(6) TALVERO_ROW(7) TALVERO_ROW(8) TALVERO_ROW(9) TALVERO_ROW(A) TALVERO_ROW(B)
+    TALVERO_ROW(C) TALVERO_ROW(D) TALVERO_ROW(E) TALVERO_ROW(F)
+#undef TALVERO_ROW
+#undef TALVERO_OPCODE
+
+look:
+    // The end of the batch, or XIRQ or the interrupt hint up.
+    if (c.clock >= c.until)
+        goto done;
+    if (c.clock >= c.limit && (c.xirq || !(c.r.ccr & CcrI))) {
+        c.save();
+        used = takeInterrupt();
+        c.load();
+        if (used != 0) {
+            c.clock += static_cast<std::uint64_t>(used);
+            if (--stepsLeft == 0)
+                goto done;
+            goto look;
         }
-        if (used == 0)
-            used = Execute::dispatch<Page::Plain>(c, c.fetch8());
-        c.clock += static_cast<std::uint64_t>(used);
-    } while (--stepsLeft != 0 && c.clock < c.until);
+    }
+    goto* opcodes[c.fetch8()];
+
+done:
     c.save();
     return maxSteps - stepsLeft;
 }
