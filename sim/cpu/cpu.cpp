@@ -60,7 +60,14 @@ struct Cpu::Core {
     // outside it (the bus's registers and devices, an interrupt entry) can look at them.
     [[gnu::always_inline]] void load()
     {
-        r = cpu.regs_;
+        // Field by field, as save() does: a copy of the whole struct goes through the stack.
+        r.a = cpu.regs_.a;
+        r.b = cpu.regs_.b;
+        r.ccr = cpu.regs_.ccr;
+        r.x = cpu.regs_.x;
+        r.y = cpu.regs_.y;
+        r.sp = cpu.regs_.sp;
+        r.pc = cpu.regs_.pc;
         until = cpu.batchUntil_;
         instructions = cpu.instructions_;
         limit = cpu.attention_ ? 0 : until;
