@@ -7,6 +7,17 @@
 #include "sim/cpu/alu.h"
 #include "sim/cpu/instruction_set.h"
 
+// The run loop's speed comes from every handler and memory access inlined into it. A
+// sanitized build instruments each access, and so inlined this file took the compiler
+// more than 25 minutes: there the same code stays in calls.
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVERO_INLINE
+#define TALVERO_FLATTEN
+#else
+#define TALVERO_INLINE [[gnu::always_inline]]
+#define TALVERO_FLATTEN [[gnu::flatten]]
+#endif
+
 namespace sim {
 
 namespace {
@@ -58,7 +69,7 @@ struct Cpu::Core {
 
     // The run loop's copies taken up from the CPU, and written back before anything
     // outside it (the bus's registers and devices, an interrupt entry) can look at them.
-    [[gnu::always_inline]] void load()
+    TALVERO_INLINE void load()
     {
         // Field by field, as save() does: a copy of the whole struct goes through the stack.
         r.a = cpu.regs_.a;
@@ -75,7 +86,7 @@ struct Cpu::Core {
         if (clockOut)
             clock = *clockOut;
     }
-    [[gnu::always_inline]] void save()
+    TALVERO_INLINE void save()
     {
         // One store per register: merged into one, they would be assembled ahead of
         // every memory access, on the fast path too.
@@ -98,7 +109,7 @@ struct Cpu::Core {
             *clockOut = clock;
     }
 
-    [[gnu::always_inline]] std::uint8_t read(std::uint16_t address)
+    TALVERO_INLINE std::uint8_t read(std::uint16_t address)
     {
         if (const std::uint8_t* page = bus.readPage(address)) [[likely]]
             return page[address & 0xFF];
@@ -107,7 +118,7 @@ struct Cpu::Core {
         load();
         return value;
     }
-    [[gnu::always_inline]] void write(std::uint16_t address, std::uint8_t value)
+    TALVERO_INLINE void write(std::uint16_t address, std::uint8_t value)
     {
         if (std::uint8_t* page = bus.writePage(address)) [[likely]] {
             page[address & 0xFF] = value;
@@ -233,7 +244,7 @@ struct Cpu::Execute {
     // `opcode` of `page` with its handler inlined; a prefix byte of the plain page goes on
     // to its page's switch.
     template <Page page, int opcode>
-    [[gnu::always_inline]] static int op(Core& c, std::uint8_t byte)
+    TALVERO_INLINE static int op(Core& c, std::uint8_t byte)
     {
         constexpr auto code = static_cast<std::uint8_t>(opcode);
         constexpr std::size_t row = rowOf(page, code);
@@ -247,7 +258,7 @@ struct Cpu::Execute {
 
     // One jump through a switch per opcode byte.
     template <Page page>
-    [[gnu::always_inline]] static int dispatch(Core& c, std::uint8_t opcode)
+    TALVERO_INLINE static int dispatch(Core& c, std::uint8_t opcode)
     {
         switch (opcode) {
 #define TALVERO_CASE(n) \
@@ -265,7 +276,7 @@ struct Cpu::Execute {
     }
 
     template <std::size_t row>
-    [[gnu::always_inline]] static int instruction(Core& c, std::uint8_t opcode)
+    TALVERO_INLINE static int instruction(Core& c, std::uint8_t opcode)
     {
         constexpr Instruction in = kInstructions[row];
         if constexpr (in.operation == Operation::Test) {
@@ -567,7 +578,7 @@ int Cpu::step()
     return used;
 }
 
-[[gnu::flatten]] std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
+TALVERO_FLATTEN std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
 {
     batchUntil_ = state_ == CpuState::Running ? until : 0;
     Core c(*this, &cycles);
