@@ -215,8 +215,8 @@ struct Cpu::Core {
 
 // One handler per opcode, generated from the instruction table: in instruction<row> the
 // operation, addressing mode and register of kInstructions[row] are constants, so each
-// operation's semantics is written once below yet compiled down to a case of the run
-// loop's switch per opcode.
+// operation's semantics is written once below yet compiled down to the run loop's own
+// code for each opcode.
 struct Cpu::Execute {
     // The row of an opcode, found by index rather than through the decode table's
     // pointers: a comparison of those is no constant expression in a sanitized build.
@@ -256,7 +256,8 @@ struct Cpu::Execute {
             return instruction<row>(c, code);
     }
 
-    // One jump through a switch per opcode byte.
+    // The opcodes of a page through one switch: a single step's way, and the prefixed
+    // pages' in the run loop.
     template <Page page>
     TALVERO_INLINE static int dispatch(Core& c, std::uint8_t opcode)
     {
