@@ -16,8 +16,20 @@ inline void setFlags(std::uint8_t& ccr, std::uint8_t affected, std::uint8_t valu
 
 constexpr std::uint8_t flagIf(bool condition, std::uint8_t flag) { return condition ? flag : 0; }
 
-constexpr std::uint8_t nz8(std::uint8_t r) { return flagIf(r & 0x80, CcrN) | flagIf(r == 0, CcrZ); }
-constexpr std::uint8_t nz16(std::uint16_t r) { return flagIf(r & 0x8000, CcrN) | flagIf(r == 0, CcrZ); }
+// The flags below come from the result's bits by shifts and masks rather than by tests,
+// which the compiler may turn into branches on the data: N is bit 3, Z bit 2, V bit 1
+// and C bit 0 of the CCR.
+constexpr std::uint8_t nz8(std::uint8_t r)
+{
+    return static_cast<std::uint8_t>(((r >> 4) & CcrN) | (static_cast<unsigned>(r == 0) << 2));
+}
+constexpr std::uint8_t nz16(std::uint16_t r)
+{
+    return static_cast<std::uint8_t>(((r >> 12) & CcrN) | (static_cast<unsigned>(r == 0) << 2));
+}
+// V from the sign bit (bit 7 or 15) of an overflow expression.
+constexpr std::uint8_t v8(unsigned overflow) { return static_cast<std::uint8_t>((overflow >> 6) & CcrV); }
+constexpr std::uint8_t v16(unsigned overflow) { return static_cast<std::uint8_t>((overflow >> 14) & CcrV); }
 
 // Loads, stores, logic operations and transfers: N and Z from the value, V cleared.
 inline std::uint8_t logic8(std::uint8_t& ccr, std::uint8_t r)
@@ -38,18 +50,19 @@ inline std::uint8_t add8(std::uint8_t& ccr, std::uint8_t a, std::uint8_t m, bool
     const unsigned sum = a + m + (carryIn ? 1u : 0u);
     const auto r = static_cast<std::uint8_t>(sum);
     setFlags(ccr, CcrH | CcrN | CcrZ | CcrV | CcrC,
-             flagIf((a ^ m ^ r) & 0x10, CcrH) | nz8(r) | flagIf((a ^ r) & (m ^ r) & 0x80, CcrV)
-                 | flagIf(sum > 0xFF, CcrC));
+             static_cast<std::uint8_t>((((a ^ m ^ r) << 1) & CcrH) | nz8(r) | v8((a ^ r) & (m ^ r))
+                                       | ((sum >> 8) & CcrC)));
     return r;
 }
 
 // SUB, SBC, CMP, SBA, CBA: C is the borrow; H is left alone.
 inline std::uint8_t sub8(std::uint8_t& ccr, std::uint8_t a, std::uint8_t m, bool borrowIn)
 {
-    const unsigned subtrahend = m + (borrowIn ? 1u : 0u);
-    const auto r = static_cast<std::uint8_t>(a - subtrahend);
+    // Below zero, the difference has its bit 8 set: the borrow.
+    const unsigned difference = a - m - (borrowIn ? 1u : 0u);
+    const auto r = static_cast<std::uint8_t>(difference);
     setFlags(ccr, CcrN | CcrZ | CcrV | CcrC,
-             nz8(r) | flagIf((a ^ m) & (a ^ r) & 0x80, CcrV) | flagIf(a < subtrahend, CcrC));
+             static_cast<std::uint8_t>(nz8(r) | v8((a ^ m) & (a ^ r)) | ((difference >> 8) & CcrC)));
     return r;
 }
 
@@ -58,16 +71,17 @@ inline std::uint16_t add16(std::uint8_t& ccr, std::uint16_t a, std::uint16_t m)
     const unsigned sum = a + m;
     const auto r = static_cast<std::uint16_t>(sum);
     setFlags(ccr, CcrN | CcrZ | CcrV | CcrC,
-             nz16(r) | flagIf((a ^ r) & (m ^ r) & 0x8000, CcrV) | flagIf(sum > 0xFFFF, CcrC));
+             static_cast<std::uint8_t>(nz16(r) | v16((a ^ r) & (m ^ r)) | ((sum >> 16) & CcrC)));
     return r;
 }
 
 // SUBD, CPD, CPX, CPY.
 inline std::uint16_t sub16(std::uint8_t& ccr, std::uint16_t a, std::uint16_t m)
 {
-    const auto r = static_cast<std::uint16_t>(a - m);
+    const unsigned difference = static_cast<unsigned>(a) - m;
+    const auto r = static_cast<std::uint16_t>(difference);
     setFlags(ccr, CcrN | CcrZ | CcrV | CcrC,
-             nz16(r) | flagIf((a ^ m) & (a ^ r) & 0x8000, CcrV) | flagIf(a < m, CcrC));
+             static_cast<std::uint8_t>(nz16(r) | v16((a ^ m) & (a ^ r)) | ((difference >> 16) & CcrC)));
     return r;
 }
 
@@ -112,55 +126,57 @@ inline std::uint8_t dec8(std::uint8_t& ccr, std::uint8_t m)
 }
 
 // Shifts and rotates: C takes the bit shifted out, V = N xor C.
-inline std::uint8_t shiftFlags8(std::uint8_t& ccr, std::uint8_t r, bool carryOut)
+// `carryOut` is 0 or 1.
+inline std::uint8_t shiftFlags8(std::uint8_t& ccr, std::uint8_t r, unsigned carryOut)
 {
-    const bool negative = r & 0x80;
+    const unsigned negative = r >> 7;
     setFlags(ccr, CcrN | CcrZ | CcrV | CcrC,
-             nz8(r) | flagIf(negative != carryOut, CcrV) | flagIf(carryOut, CcrC));
+             static_cast<std::uint8_t>(nz8(r) | ((negative ^ carryOut) << 1) | carryOut));
     return r;
 }
 
 inline std::uint8_t asl8(std::uint8_t& ccr, std::uint8_t m)
 {
-    return shiftFlags8(ccr, static_cast<std::uint8_t>(m << 1), m & 0x80);
+    return shiftFlags8(ccr, static_cast<std::uint8_t>(m << 1), m >> 7);
 }
 
 inline std::uint8_t lsr8(std::uint8_t& ccr, std::uint8_t m)
 {
-    return shiftFlags8(ccr, static_cast<std::uint8_t>(m >> 1), m & 0x01);
+    return shiftFlags8(ccr, static_cast<std::uint8_t>(m >> 1), m & 1u);
 }
 
 inline std::uint8_t asr8(std::uint8_t& ccr, std::uint8_t m)
 {
-    return shiftFlags8(ccr, static_cast<std::uint8_t>((m >> 1) | (m & 0x80)), m & 0x01);
+    return shiftFlags8(ccr, static_cast<std::uint8_t>((m >> 1) | (m & 0x80)), m & 1u);
 }
 
 inline std::uint8_t rol8(std::uint8_t& ccr, std::uint8_t m)
 {
-    return shiftFlags8(ccr, static_cast<std::uint8_t>((m << 1) | (ccr & CcrC)), m & 0x80);
+    return shiftFlags8(ccr, static_cast<std::uint8_t>((m << 1) | (ccr & CcrC)), m >> 7);
 }
 
 inline std::uint8_t ror8(std::uint8_t& ccr, std::uint8_t m)
 {
-    return shiftFlags8(ccr, static_cast<std::uint8_t>((m >> 1) | ((ccr & CcrC) << 7)), m & 0x01);
+    return shiftFlags8(ccr, static_cast<std::uint8_t>((m >> 1) | ((ccr & CcrC) << 7)), m & 1u);
 }
 
-inline std::uint16_t shiftFlags16(std::uint8_t& ccr, std::uint16_t r, bool carryOut)
+// `carryOut` is 0 or 1.
+inline std::uint16_t shiftFlags16(std::uint8_t& ccr, std::uint16_t r, unsigned carryOut)
 {
-    const bool negative = r & 0x8000;
+    const unsigned negative = r >> 15;
     setFlags(ccr, CcrN | CcrZ | CcrV | CcrC,
-             nz16(r) | flagIf(negative != carryOut, CcrV) | flagIf(carryOut, CcrC));
+             static_cast<std::uint8_t>(nz16(r) | ((negative ^ carryOut) << 1) | carryOut));
     return r;
 }
 
 inline std::uint16_t asl16(std::uint8_t& ccr, std::uint16_t d)
 {
-    return shiftFlags16(ccr, static_cast<std::uint16_t>(d << 1), d & 0x8000);
+    return shiftFlags16(ccr, static_cast<std::uint16_t>(d << 1), d >> 15u);
 }
 
 inline std::uint16_t lsr16(std::uint8_t& ccr, std::uint16_t d)
 {
-    return shiftFlags16(ccr, static_cast<std::uint16_t>(d >> 1), d & 0x0001);
+    return shiftFlags16(ccr, static_cast<std::uint16_t>(d >> 1), d & 1u);
 }
 
 // Decimal adjust after ADDA/ADCA/ABA, per the reference manual's correction table. C

@@ -7,6 +7,17 @@
 #include "sim/cpu/alu.h"
 #include "sim/cpu/instruction_set.h"
 
+// The run loop's speed comes from every handler and memory access inlined into it. A
+// sanitized build instruments each access, and so inlined this file took the compiler
+// more than 25 minutes: there the same code stays in calls.
+#if defined(__SANITIZE_ADDRESS__)
+#define TALVERO_INLINE
+#define TALVERO_FLATTEN
+#else
+#define TALVERO_INLINE [[gnu::always_inline]]
+#define TALVERO_FLATTEN [[gnu::flatten]]
+#endif
+
 namespace sim {
 
 namespace {
@@ -39,83 +50,220 @@ constexpr bool branchTaken(std::uint8_t code, std::uint8_t ccr)
 
 } // namespace
 
+struct Cpu::Core {
+    Cpu& cpu;
+    Bus& bus;
+    // The caller's clock, which the bus may read during a step; null for a single step,
+    // whose caller adds the cycles itself.
+    std::uint64_t* const clockOut;
+    Registers r;
+    std::uint64_t clock = 0;
+    std::uint64_t until = 0;
+    // `until`, or 0 while XIRQ or the interrupt hint is up: the run loop's one test per
+    // instruction for both the end of the batch and a look at interrupts.
+    std::uint64_t limit = 0;
+    std::uint64_t instructions = 0;
+    bool xirq = false;
+
+    Core(Cpu& owner, std::uint64_t* clock) : cpu(owner), bus(owner.bus_), clockOut(clock) { load(); }
+
+    // The run loop's copies taken up from the CPU, and written back before anything
+    // outside it (the bus's registers and devices, an interrupt entry) can look at them.
+    TALVERO_INLINE void load()
+    {
+        // Field by field, as save() does: a copy of the whole struct goes through the stack.
+        r.a = cpu.regs_.a;
+        r.b = cpu.regs_.b;
+        r.ccr = cpu.regs_.ccr;
+        r.x = cpu.regs_.x;
+        r.y = cpu.regs_.y;
+        r.sp = cpu.regs_.sp;
+        r.pc = cpu.regs_.pc;
+        until = cpu.batchUntil_;
+        instructions = cpu.instructions_;
+        limit = cpu.attention_ ? 0 : until;
+        xirq = cpu.xirq_;
+        if (clockOut)
+            clock = *clockOut;
+    }
+    TALVERO_INLINE void save()
+    {
+        // One store per register: merged into one, they would be assembled ahead of
+        // every memory access, on the fast path too.
+        cpu.regs_.a = r.a;
+        asm volatile("" ::: "memory");
+        cpu.regs_.b = r.b;
+        asm volatile("" ::: "memory");
+        cpu.regs_.ccr = r.ccr;
+        asm volatile("" ::: "memory");
+        cpu.regs_.x = r.x;
+        asm volatile("" ::: "memory");
+        cpu.regs_.y = r.y;
+        asm volatile("" ::: "memory");
+        cpu.regs_.sp = r.sp;
+        asm volatile("" ::: "memory");
+        cpu.regs_.pc = r.pc;
+        cpu.batchUntil_ = until;
+        cpu.instructions_ = instructions;
+        if (clockOut)
+            *clockOut = clock;
+    }
+
+    TALVERO_INLINE std::uint8_t read(std::uint16_t address)
+    {
+        if (const std::uint8_t* page = bus.readPage(address)) [[likely]]
+            return page[address & 0xFF];
+        save();
+        const std::uint8_t value = bus.read(address);
+        load();
+        return value;
+    }
+    TALVERO_INLINE void write(std::uint16_t address, std::uint8_t value)
+    {
+        if (std::uint8_t* page = bus.writePage(address)) [[likely]] {
+            page[address & 0xFF] = value;
+            return;
+        }
+        save();
+        bus.write(address, value);
+        load();
+    }
+    std::uint16_t readVector(std::uint16_t address)
+    {
+        save();
+        const std::uint16_t vector = bus.readVector(address);
+        load();
+        return vector;
+    }
+
+    void endBatch()
+    {
+        until = 0;
+        limit = 0;
+    }
+
+    std::uint8_t fetch8() { return read(r.pc++); }
+    std::uint16_t fetch16()
+    {
+        const std::uint16_t value = read16(r.pc);
+        r.pc = static_cast<std::uint16_t>(r.pc + 2);
+        return value;
+    }
+    std::uint16_t read16(std::uint16_t address)
+    {
+        // Both bytes from one page of plain memory with one look-up.
+        if ((address & 0xFF) != 0xFF) {
+            if (const std::uint8_t* page = bus.readPage(address)) [[likely]]
+                return static_cast<std::uint16_t>(page[address & 0xFF] << 8 | page[(address & 0xFF) + 1]);
+        }
+        const std::uint8_t high = read(address);
+        return static_cast<std::uint16_t>(high << 8 | read(static_cast<std::uint16_t>(address + 1)));
+    }
+    void write16(std::uint16_t address, std::uint16_t value)
+    {
+        write(address, static_cast<std::uint8_t>(value >> 8));
+        write(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value));
+    }
+    void push8(std::uint8_t value)
+    {
+        write(r.sp, value);
+        --r.sp;
+    }
+    std::uint8_t pull8()
+    {
+        ++r.sp;
+        return read(r.sp);
+    }
+    void push16(std::uint16_t value)
+    {
+        push8(static_cast<std::uint8_t>(value));
+        push8(static_cast<std::uint8_t>(value >> 8));
+    }
+    std::uint16_t pull16()
+    {
+        const std::uint8_t high = pull8();
+        return static_cast<std::uint16_t>(high << 8 | pull8());
+    }
+
+    // The interrupt stack frame, from the top: PCL, PCH, IYL, IYH, IXL, IXH, A, B, CCR.
+    void stackRegisters()
+    {
+        push16(r.pc);
+        push16(r.y);
+        push16(r.x);
+        push8(r.a);
+        push8(r.b);
+        push8(r.ccr);
+    }
+    void unstackRegisters()
+    {
+        setCcrBySoftware(pull8());
+        r.b = pull8();
+        r.a = pull8();
+        r.x = pull16();
+        r.y = pull16();
+        r.pc = pull16();
+    }
+    // Software can clear X but never set it again: only reset and XIRQ entry do.
+    void setCcrBySoftware(std::uint8_t value)
+    {
+        if (!(r.ccr & CcrX))
+            value &= static_cast<std::uint8_t>(~CcrX);
+        r.ccr = value;
+    }
+};
+
 // One handler per opcode, generated from the instruction table: in instruction<row> the
 // operation, addressing mode and register of kInstructions[row] are constants, so each
-// operation's semantics is written once below yet compiled down to a plain function per
-// opcode, and the hot path is one indirect call.
+// operation's semantics is written once below yet compiled down to the run loop's own
+// code for each opcode.
 struct Cpu::Execute {
-    using Handler = int (*)(Cpu&, std::uint8_t opcode);
-    using HandlerTable = std::array<std::array<Handler, 256>, 4>;
-
-    static const HandlerTable& handlers();
-
-    template <std::size_t... rows>
-    static constexpr HandlerTable buildHandlers(std::index_sequence<rows...>)
-    {
-        HandlerTable table{};
-        for (int opcode = 0; opcode < 256; ++opcode) {
-            table[0][opcode] = &illegal<Page::Plain>;
-            table[1][opcode] = &illegal<Page::Prefix18>;
-            table[2][opcode] = &illegal<Page::Prefix1A>;
-            table[3][opcode] = &illegal<Page::PrefixCD>;
-        }
-        table[0][prefixOf(Page::Prefix18)] = &prefixed<Page::Prefix18>;
-        table[0][prefixOf(Page::Prefix1A)] = &prefixed<Page::Prefix1A>;
-        table[0][prefixOf(Page::PrefixCD)] = &prefixed<Page::PrefixCD>;
-        ((table[static_cast<int>(kInstructions[rows].page)][kInstructions[rows].opcode] = &instruction<rows>), ...);
-        return table;
-    }
-
-    template <Page page>
-    static int prefixed(Cpu& cpu, std::uint8_t)
-    {
-        const std::uint8_t opcode = cpu.fetch8();
-        return handlers()[static_cast<int>(page)][opcode](cpu, opcode);
-    }
-
-    template <Page page>
-    static int illegal(Cpu& cpu, std::uint8_t opcode)
-    {
-        constexpr int fetched = page == Page::Plain ? 1 : 2;
-        return cpu.trapIllegal(static_cast<std::uint16_t>(cpu.regs_.pc - fetched),
-                               static_cast<std::uint16_t>(prefixOf(page) << 8 | opcode), fetched);
-    }
-
-    // The plain page's `opcode` with its handler inlined: a case of the run loop's switch.
-    // The row of a plain-page opcode, found by index rather than through the decode table's
+    // The row of an opcode, found by index rather than through the decode table's
     // pointers: a comparison of those is no constant expression in a sanitized build.
     static constexpr std::size_t kNoRow = std::size(kInstructions);
-    static constexpr std::size_t plainRow(std::uint8_t code)
+    static constexpr std::size_t rowOf(Page page, std::uint8_t code)
     {
         for (std::size_t row = 0; row < std::size(kInstructions); ++row)
-            if (kInstructions[row].page == Page::Plain && kInstructions[row].opcode == code)
+            if (kInstructions[row].page == page && kInstructions[row].opcode == code)
                 return row;
         return kNoRow;
     }
 
-    template <int opcode>
-    [[gnu::always_inline]] static int plain(Cpu& cpu)
+    template <Page page>
+    static int illegal(Core& c, std::uint8_t opcode)
     {
-        constexpr auto code = static_cast<std::uint8_t>(opcode);
-        constexpr std::size_t row = plainRow(code);
-        if constexpr (code == prefixOf(Page::Prefix18))
-            return prefixed<Page::Prefix18>(cpu, code);
-        else if constexpr (code == prefixOf(Page::Prefix1A))
-            return prefixed<Page::Prefix1A>(cpu, code);
-        else if constexpr (code == prefixOf(Page::PrefixCD))
-            return prefixed<Page::PrefixCD>(cpu, code);
-        else if constexpr (row == kNoRow)
-            return illegal<Page::Plain>(cpu, code);
-        else
-            return instruction<row>(cpu, code);
+        constexpr int fetched = page == Page::Plain ? 1 : 2;
+        const auto address = static_cast<std::uint16_t>(c.r.pc - fetched);
+        const auto code = static_cast<std::uint16_t>(prefixOf(page) << 8 | opcode);
+        c.save();
+        const int cycles = c.cpu.trapIllegal(address, code, fetched);
+        c.load();
+        return cycles;
     }
 
-    // One jump through a switch instead of a call through the table.
-    [[gnu::always_inline]] static int dispatch(Cpu& cpu, std::uint8_t opcode)
+    // `opcode` of `page` with its handler inlined; a prefix byte of the plain page goes on
+    // to its page's switch.
+    template <Page page, int opcode>
+    TALVERO_INLINE static int op(Core& c, std::uint8_t byte)
+    {
+        constexpr auto code = static_cast<std::uint8_t>(opcode);
+        constexpr std::size_t row = rowOf(page, code);
+        if constexpr (page == Page::Plain && pageOfPrefix(code) != Page::Plain)
+            return dispatch<pageOfPrefix(code)>(c, c.fetch8());
+        else if constexpr (row == kNoRow)
+            return illegal<page>(c, byte);  // the same code for every illegal byte
+        else
+            return instruction<row>(c, code);
+    }
+
+    // The opcodes of a page through one switch: a single step's way, and the prefixed
+    // pages' in the run loop.
+    template <Page page>
+    TALVERO_INLINE static int dispatch(Core& c, std::uint8_t opcode)
     {
         switch (opcode) {
 #define TALVERO_CASE(n) \
-    case (n): return plain<(n)>(cpu);
+    case (n): return op<page, (n)>(c, opcode);
 #define TALVERO_CASE4(n) TALVERO_CASE(n) TALVERO_CASE((n) + 1) TALVERO_CASE((n) + 2) TALVERO_CASE((n) + 3)
 #define TALVERO_CASE16(n) TALVERO_CASE4(n) TALVERO_CASE4((n) + 4) TALVERO_CASE4((n) + 8) TALVERO_CASE4((n) + 12)
 #define TALVERO_CASE64(n) TALVERO_CASE16(n) TALVERO_CASE16((n) + 16) TALVERO_CASE16((n) + 32) TALVERO_CASE16((n) + 48)
@@ -129,111 +277,110 @@ struct Cpu::Execute {
     }
 
     template <std::size_t row>
-    [[gnu::always_inline]] static int instruction(Cpu& cpu, std::uint8_t opcode)
+    TALVERO_INLINE static int instruction(Core& c, std::uint8_t opcode)
     {
         constexpr Instruction in = kInstructions[row];
         if constexpr (in.operation == Operation::Test) {
-            if (!cpu.testMode_)
-                return illegal<Page::Plain>(cpu, opcode);
+            if (!c.cpu.testMode_)
+                return illegal<Page::Plain>(c, opcode);
             // The address bus counts until reset: the CPU never leaves this opcode.
-            --cpu.regs_.pc;
+            --c.r.pc;
         } else {
-            run<in.operation, in.mode, in.reg, in.opcode>(cpu);
-            ++cpu.instructions_;
+            run<in.operation, in.mode, in.reg, in.opcode>(c);
+            ++c.instructions;
         }
         return in.cycles;
     }
 
     template <Mode mode>
-    static std::uint16_t effectiveAddress(Cpu& cpu)
+    static std::uint16_t effectiveAddress(Core& c)
     {
         if constexpr (mode == Mode::Direct)
-            return cpu.fetch8();
+            return c.fetch8();
         else if constexpr (mode == Mode::Extended)
-            return cpu.fetch16();
+            return c.fetch16();
         else if constexpr (mode == Mode::IndexedX)
-            return static_cast<std::uint16_t>(cpu.regs_.x + cpu.fetch8());
+            return static_cast<std::uint16_t>(c.r.x + c.fetch8());
         else if constexpr (mode == Mode::IndexedY)
-            return static_cast<std::uint16_t>(cpu.regs_.y + cpu.fetch8());
+            return static_cast<std::uint16_t>(c.r.y + c.fetch8());
         else
             return 0;  // not a memory mode: the table never asks
     }
 
     template <Mode mode>
-    static std::uint8_t operand8(Cpu& cpu)
+    static std::uint8_t operand8(Core& c)
     {
         if constexpr (mode == Mode::Immediate8)
-            return cpu.fetch8();
+            return c.fetch8();
         else
-            return cpu.bus_.load(effectiveAddress<mode>(cpu));
+            return c.read(effectiveAddress<mode>(c));
     }
 
     template <Mode mode>
-    static std::uint16_t operand16(Cpu& cpu)
+    static std::uint16_t operand16(Core& c)
     {
         if constexpr (mode == Mode::Immediate16)
-            return cpu.fetch16();
+            return c.fetch16();
         else
-            return cpu.read16(effectiveAddress<mode>(cpu));
+            return c.read16(effectiveAddress<mode>(c));
     }
 
     template <Reg reg>
-    static std::uint8_t& accumulator(Cpu& cpu)
+    static std::uint8_t& accumulator(Core& c)
     {
-        return reg == Reg::A ? cpu.regs_.a : cpu.regs_.b;
+        return reg == Reg::A ? c.r.a : c.r.b;
     }
 
     template <Reg reg>
-    static std::uint16_t register16(const Cpu& cpu)
-    {
-        if constexpr (reg == Reg::D)
-            return cpu.regs_.d();
-        else if constexpr (reg == Reg::X)
-            return cpu.regs_.x;
-        else if constexpr (reg == Reg::Y)
-            return cpu.regs_.y;
-        else
-            return cpu.regs_.sp;
-    }
-
-    template <Reg reg>
-    static void setRegister16(Cpu& cpu, std::uint16_t value)
+    static std::uint16_t register16(const Core& c)
     {
         if constexpr (reg == Reg::D)
-            cpu.regs_.setD(value);
+            return c.r.d();
         else if constexpr (reg == Reg::X)
-            cpu.regs_.x = value;
+            return c.r.x;
         else if constexpr (reg == Reg::Y)
-            cpu.regs_.y = value;
+            return c.r.y;
         else
-            cpu.regs_.sp = value;
+            return c.r.sp;
+    }
+
+    template <Reg reg>
+    static void setRegister16(Core& c, std::uint16_t value)
+    {
+        if constexpr (reg == Reg::D)
+            c.r.setD(value);
+        else if constexpr (reg == Reg::X)
+            c.r.x = value;
+        else if constexpr (reg == Reg::Y)
+            c.r.y = value;
+        else
+            c.r.sp = value;
     }
 
     template <Reg reg, Mode mode, typename Modify>
-    static void readModifyWrite(Cpu& cpu, Modify modify)
+    static void readModifyWrite(Core& c, Modify modify)
     {
         if constexpr (isAccumulator(reg)) {
-            std::uint8_t& value = accumulator<reg>(cpu);
-            value = modify(cpu.regs_.ccr, value);
+            std::uint8_t& value = accumulator<reg>(c);
+            value = modify(c.r.ccr, value);
         } else {
-            const std::uint16_t address = effectiveAddress<mode>(cpu);
-            cpu.bus_.store(address, modify(cpu.regs_.ccr, cpu.bus_.load(address)));
+            const std::uint16_t address = effectiveAddress<mode>(c);
+            c.write(address, modify(c.r.ccr, c.read(address)));
         }
     }
 
-    static void branchIf(Cpu& cpu, bool taken, std::uint8_t offset)
+    static void branchIf(Core& c, bool taken, std::uint8_t offset)
     {
         if (taken)
-            cpu.regs_.pc = static_cast<std::uint16_t>(cpu.regs_.pc + static_cast<std::int8_t>(offset));
+            c.r.pc = static_cast<std::uint16_t>(c.r.pc + static_cast<std::int8_t>(offset));
     }
 
     // The semantics of every operation; `opcode` only matters to the branches.
     template <Operation operation, Mode mode, Reg reg, std::uint8_t opcode>
-    static void run(Cpu& cpu)
+    static void run(Core& c)
     {
-        Registers& r = cpu.regs_;
+        Registers& r = c.r;
         std::uint8_t& ccr = r.ccr;
-        Bus& bus = cpu.bus_;
 
         switch (operation) {
         case Operation::Test:
@@ -256,7 +403,7 @@ struct Cpu::Execute {
         case Operation::Asld: r.setD(alu::asl16(ccr, r.d())); break;
         case Operation::Daa: r.a = alu::daa(ccr, r.a); break;
 
-        case Operation::Tap: cpu.setCcrBySoftware(r.a); break;
+        case Operation::Tap: c.setCcrBySoftware(r.a); break;
         case Operation::Tpa: r.a = ccr; break;
         case Operation::Clv: ccr &= ~CcrV; break;
         case Operation::Sev: ccr |= CcrV; break;
@@ -274,146 +421,140 @@ struct Cpu::Execute {
         case Operation::Inc16:
         case Operation::Dec16: {
             const int delta = operation == Operation::Inc16 ? 1 : -1;
-            const auto value = static_cast<std::uint16_t>(register16<reg>(cpu) + delta);
-            setRegister16<reg>(cpu, value);
+            const auto value = static_cast<std::uint16_t>(register16<reg>(c) + delta);
+            setRegister16<reg>(c, value);
             alu::setFlags(ccr, CcrZ, alu::flagIf(value == 0, CcrZ));
             break;
         }
         case Operation::Ins: ++r.sp; break;
         case Operation::Des: --r.sp; break;
-        case Operation::Tsx: setRegister16<reg>(cpu, static_cast<std::uint16_t>(r.sp + 1)); break;
-        case Operation::Txs: r.sp = static_cast<std::uint16_t>(register16<reg>(cpu) - 1); break;
-        case Operation::Abx: setRegister16<reg>(cpu, static_cast<std::uint16_t>(register16<reg>(cpu) + r.b)); break;
+        case Operation::Tsx: setRegister16<reg>(c, static_cast<std::uint16_t>(r.sp + 1)); break;
+        case Operation::Txs: r.sp = static_cast<std::uint16_t>(register16<reg>(c) - 1); break;
+        case Operation::Abx: setRegister16<reg>(c, static_cast<std::uint16_t>(register16<reg>(c) + r.b)); break;
         case Operation::Xgd: {
-            const std::uint16_t index = register16<reg>(cpu);
-            setRegister16<reg>(cpu, r.d());
+            const std::uint16_t index = register16<reg>(c);
+            setRegister16<reg>(c, r.d());
             r.setD(index);
             break;
         }
         case Operation::Psh:
             if constexpr (isAccumulator(reg))
-                cpu.push8(accumulator<reg>(cpu));
+                c.push8(accumulator<reg>(c));
             else
-                cpu.push16(register16<reg>(cpu));
+                c.push16(register16<reg>(c));
             break;
         case Operation::Pul:
             if constexpr (isAccumulator(reg))
-                accumulator<reg>(cpu) = cpu.pull8();
+                accumulator<reg>(c) = c.pull8();
             else
-                setRegister16<reg>(cpu, cpu.pull16());
+                setRegister16<reg>(c, c.pull16());
             break;
 
         case Operation::Bset:
         case Operation::Bclr: {
-            const std::uint16_t address = effectiveAddress<mode>(cpu);
-            const std::uint8_t mask = cpu.fetch8();
-            const std::uint8_t value = bus.load(address);
+            const std::uint16_t address = effectiveAddress<mode>(c);
+            const std::uint8_t mask = c.fetch8();
+            const std::uint8_t value = c.read(address);
             const auto result = static_cast<std::uint8_t>(operation == Operation::Bset ? value | mask : value & ~mask);
-            bus.store(address, alu::logic8(ccr, result));
+            c.write(address, alu::logic8(ccr, result));
             break;
         }
         case Operation::Brset:
         case Operation::Brclr: {
-            const std::uint16_t address = effectiveAddress<mode>(cpu);
-            const std::uint8_t mask = cpu.fetch8();
-            const std::uint8_t offset = cpu.fetch8();
-            const std::uint8_t value = bus.load(address);
+            const std::uint16_t address = effectiveAddress<mode>(c);
+            const std::uint8_t mask = c.fetch8();
+            const std::uint8_t offset = c.fetch8();
+            const std::uint8_t value = c.read(address);
             const auto tested = static_cast<std::uint8_t>(operation == Operation::Brset ? ~value : value);
-            branchIf(cpu, (tested & mask) == 0, offset);
+            branchIf(c, (tested & mask) == 0, offset);
             break;
         }
         case Operation::Branch: {
-            const std::uint8_t offset = cpu.fetch8();
-            branchIf(cpu, branchTaken(opcode & 0x0F, ccr), offset);
+            const std::uint8_t offset = c.fetch8();
+            branchIf(c, branchTaken(opcode & 0x0F, ccr), offset);
             break;
         }
         case Operation::Bsr: {
-            const std::uint8_t offset = cpu.fetch8();
-            cpu.push16(r.pc);
-            branchIf(cpu, true, offset);
+            const std::uint8_t offset = c.fetch8();
+            c.push16(r.pc);
+            branchIf(c, true, offset);
             break;
         }
-        case Operation::Jmp: r.pc = effectiveAddress<mode>(cpu); break;
+        case Operation::Jmp: r.pc = effectiveAddress<mode>(c); break;
         case Operation::Jsr: {
-            const std::uint16_t target = effectiveAddress<mode>(cpu);
-            cpu.push16(r.pc);
+            const std::uint16_t target = effectiveAddress<mode>(c);
+            c.push16(r.pc);
             r.pc = target;
             break;
         }
-        case Operation::Rts: r.pc = cpu.pull16(); break;
-        case Operation::Rti: cpu.unstackRegisters(); break;
+        case Operation::Rts: r.pc = c.pull16(); break;
+        case Operation::Rti: c.unstackRegisters(); break;
         case Operation::Swi:
-            cpu.stackRegisters();
+            c.stackRegisters();
             ccr |= CcrI;
-            r.pc = cpu.bus_.readVector(VectorSwi);
+            r.pc = c.readVector(VectorSwi);
             break;
         case Operation::Wai:
-            cpu.stackRegisters();
-            cpu.state_ = CpuState::Waiting;
-            cpu.batchUntil_ = 0;
+            c.stackRegisters();
+            c.cpu.state_ = CpuState::Waiting;
+            c.endBatch();
             break;
         case Operation::Stop:
             // With S set (the reset state), STOP is a NOP.
             if (!(ccr & CcrS)) {
-                cpu.state_ = CpuState::Stopped;
-                cpu.batchUntil_ = 0;
+                c.cpu.state_ = CpuState::Stopped;
+                c.endBatch();
             }
             break;
 
-        case Operation::Neg: readModifyWrite<reg, mode>(cpu, alu::neg8); break;
-        case Operation::Com: readModifyWrite<reg, mode>(cpu, alu::com8); break;
-        case Operation::Lsr: readModifyWrite<reg, mode>(cpu, alu::lsr8); break;
-        case Operation::Ror: readModifyWrite<reg, mode>(cpu, alu::ror8); break;
-        case Operation::Asr: readModifyWrite<reg, mode>(cpu, alu::asr8); break;
-        case Operation::Asl: readModifyWrite<reg, mode>(cpu, alu::asl8); break;
-        case Operation::Rol: readModifyWrite<reg, mode>(cpu, alu::rol8); break;
-        case Operation::Dec: readModifyWrite<reg, mode>(cpu, alu::dec8); break;
-        case Operation::Inc: readModifyWrite<reg, mode>(cpu, alu::inc8); break;
-        case Operation::Clr: readModifyWrite<reg, mode>(cpu, alu::clr8); break;
+        case Operation::Neg: readModifyWrite<reg, mode>(c, alu::neg8); break;
+        case Operation::Com: readModifyWrite<reg, mode>(c, alu::com8); break;
+        case Operation::Lsr: readModifyWrite<reg, mode>(c, alu::lsr8); break;
+        case Operation::Ror: readModifyWrite<reg, mode>(c, alu::ror8); break;
+        case Operation::Asr: readModifyWrite<reg, mode>(c, alu::asr8); break;
+        case Operation::Asl: readModifyWrite<reg, mode>(c, alu::asl8); break;
+        case Operation::Rol: readModifyWrite<reg, mode>(c, alu::rol8); break;
+        case Operation::Dec: readModifyWrite<reg, mode>(c, alu::dec8); break;
+        case Operation::Inc: readModifyWrite<reg, mode>(c, alu::inc8); break;
+        case Operation::Clr: readModifyWrite<reg, mode>(c, alu::clr8); break;
         case Operation::Tst:
             // A test only reads memory.
             if constexpr (isAccumulator(reg))
-                alu::tst8(ccr, accumulator<reg>(cpu));
+                alu::tst8(ccr, accumulator<reg>(c));
             else
-                alu::tst8(ccr, bus.load(effectiveAddress<mode>(cpu)));
+                alu::tst8(ccr, c.read(effectiveAddress<mode>(c)));
             break;
 
-        case Operation::Sub: accumulator<reg>(cpu) = alu::sub8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), false); break;
-        case Operation::Sbc: accumulator<reg>(cpu) = alu::sub8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), ccr & CcrC); break;
-        case Operation::Cmp: alu::sub8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), false); break;
-        case Operation::Add: accumulator<reg>(cpu) = alu::add8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), false); break;
-        case Operation::Adc: accumulator<reg>(cpu) = alu::add8(ccr, accumulator<reg>(cpu), operand8<mode>(cpu), ccr & CcrC); break;
-        case Operation::And: accumulator<reg>(cpu) = alu::logic8(ccr, accumulator<reg>(cpu) & operand8<mode>(cpu)); break;
-        case Operation::Bit: alu::logic8(ccr, accumulator<reg>(cpu) & operand8<mode>(cpu)); break;
-        case Operation::Eor: accumulator<reg>(cpu) = alu::logic8(ccr, accumulator<reg>(cpu) ^ operand8<mode>(cpu)); break;
-        case Operation::Ora: accumulator<reg>(cpu) = alu::logic8(ccr, accumulator<reg>(cpu) | operand8<mode>(cpu)); break;
-        case Operation::Addd: r.setD(alu::add16(ccr, r.d(), operand16<mode>(cpu))); break;
-        case Operation::Subd: r.setD(alu::sub16(ccr, r.d(), operand16<mode>(cpu))); break;
-        case Operation::Cmp16: alu::sub16(ccr, register16<reg>(cpu), operand16<mode>(cpu)); break;
+        case Operation::Sub: accumulator<reg>(c) = alu::sub8(ccr, accumulator<reg>(c), operand8<mode>(c), false); break;
+        case Operation::Sbc: accumulator<reg>(c) = alu::sub8(ccr, accumulator<reg>(c), operand8<mode>(c), ccr & CcrC); break;
+        case Operation::Cmp: alu::sub8(ccr, accumulator<reg>(c), operand8<mode>(c), false); break;
+        case Operation::Add: accumulator<reg>(c) = alu::add8(ccr, accumulator<reg>(c), operand8<mode>(c), false); break;
+        case Operation::Adc: accumulator<reg>(c) = alu::add8(ccr, accumulator<reg>(c), operand8<mode>(c), ccr & CcrC); break;
+        case Operation::And: accumulator<reg>(c) = alu::logic8(ccr, accumulator<reg>(c) & operand8<mode>(c)); break;
+        case Operation::Bit: alu::logic8(ccr, accumulator<reg>(c) & operand8<mode>(c)); break;
+        case Operation::Eor: accumulator<reg>(c) = alu::logic8(ccr, accumulator<reg>(c) ^ operand8<mode>(c)); break;
+        case Operation::Ora: accumulator<reg>(c) = alu::logic8(ccr, accumulator<reg>(c) | operand8<mode>(c)); break;
+        case Operation::Addd: r.setD(alu::add16(ccr, r.d(), operand16<mode>(c))); break;
+        case Operation::Subd: r.setD(alu::sub16(ccr, r.d(), operand16<mode>(c))); break;
+        case Operation::Cmp16: alu::sub16(ccr, register16<reg>(c), operand16<mode>(c)); break;
 
         case Operation::Load:
             if constexpr (isAccumulator(reg))
-                accumulator<reg>(cpu) = alu::logic8(ccr, operand8<mode>(cpu));
+                accumulator<reg>(c) = alu::logic8(ccr, operand8<mode>(c));
             else
-                setRegister16<reg>(cpu, alu::logic16(ccr, operand16<mode>(cpu)));
+                setRegister16<reg>(c, alu::logic16(ccr, operand16<mode>(c)));
             break;
         case Operation::Store: {
-            const std::uint16_t address = effectiveAddress<mode>(cpu);
+            const std::uint16_t address = effectiveAddress<mode>(c);
             if constexpr (isAccumulator(reg))
-                bus.store(address, alu::logic8(ccr, accumulator<reg>(cpu)));
+                c.write(address, alu::logic8(ccr, accumulator<reg>(c)));
             else
-                cpu.write16(address, alu::logic16(ccr, register16<reg>(cpu)));
+                c.write16(address, alu::logic16(ccr, register16<reg>(c)));
             break;
         }
         }
     }
 };
-
-inline const Cpu::Execute::HandlerTable& Cpu::Execute::handlers()
-{
-    static constexpr HandlerTable table = buildHandlers(std::make_index_sequence<std::size(kInstructions)>{});
-    return table;
-}
 
 Cpu::Cpu(Bus& bus) : bus_(bus) {}
 
@@ -428,35 +569,81 @@ int Cpu::step()
 {
     if (state_ != CpuState::Running)
         return stepHalted();
-    return stepRunning();
-}
-
-inline int Cpu::stepRunning()
-{
     if (attention_ && (xirq_ || !(regs_.ccr & CcrI))) [[unlikely]] {
         if (const int cycles = takeInterrupt())
             return cycles;
     }
-    const std::uint8_t opcode = fetch8();
-    return Execute::handlers()[0][opcode](*this, opcode);
+    Core c(*this, nullptr);
+    const int used = Execute::dispatch<Page::Plain>(c, c.fetch8());
+    c.save();
+    return used;
 }
 
-[[gnu::flatten]] std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
+TALVERO_FLATTEN std::uint64_t Cpu::runBatch(std::uint64_t& cycles, std::uint64_t until, std::uint64_t maxSteps)
 {
     batchUntil_ = state_ == CpuState::Running ? until : 0;
-    std::uint64_t steps = 0;
-    while (cycles < batchUntil_ && steps < maxSteps) {
-        int used = 0;
-        if (attention_ && (xirq_ || !(regs_.ccr & CcrI))) [[unlikely]]
-            used = takeInterrupt();
-        if (used == 0) {
-            const std::uint8_t opcode = fetch8();
-            used = Execute::dispatch(*this, opcode);
+    Core c(*this, &cycles);
+    if (maxSteps == 0)
+        return 0;
+    std::uint64_t stepsLeft = maxSteps;
+    int used = 0;
+    // Threaded dispatch: each opcode's code ends with its own jump to the next opcode's,
+    // which the processor predicts far better than one shared jump.
+#define TALVERO_LABEL(h, l) &&opcode_##h##l,
+#define TALVERO_ROW(h)                                                                                       \
+    TALVERO_LABEL(h, 0) TALVERO_LABEL(h, 1) TALVERO_LABEL(h, 2) TALVERO_LABEL(h, 3) TALVERO_LABEL(h, 4)     \
+    TALVERO_LABEL(h, 5) TALVERO_LABEL(h, 6) TALVERO_LABEL(h, 7) TALVERO_LABEL(h, 8) TALVERO_LABEL(h, 9)     \
+    TALVERO_LABEL(h, A) TALVERO_LABEL(h, B) TALVERO_LABEL(h, C) TALVERO_LABEL(h, D) TALVERO_LABEL(h, E)     \
+    TALVERO_LABEL(h, F)
+    static const void* const opcodes[256] = {
+        TALVERO_ROW(0) TALVERO_ROW(1) TALVERO_ROW(2) TALVERO_ROW(3) TALVERO_ROW(4) TALVERO_ROW(5)
+        TALVERO_ROW(6) TALVERO_ROW(7) TALVERO_ROW(8) TALVERO_ROW(9) TALVERO_ROW(A) TALVERO_ROW(B)
+        TALVERO_ROW(C) TALVERO_ROW(D) TALVERO_ROW(E) TALVERO_ROW(F)
+    };
+#undef TALVERO_ROW
+#undef TALVERO_LABEL
+    goto look;
+
+#define TALVERO_OPCODE(h, l)                                                                                 \
+    opcode_##h##l:                                                                                          \
+    used = Execute::op<Page::Plain, 0x##h##l>(c, 0x##h##l);                                                 \
+    c.clock += static_cast<std::uint64_t>(used);                                                            \
+    if (--stepsLeft == 0) [[unlikely]]                                                                      \
+        goto done;                                                                                          \
+    if (c.clock >= c.limit) [[unlikely]]                                                                    \
+        goto look;                                                                                          \
+    goto* opcodes[c.fetch8()];
+#define TALVERO_ROW(h)                                                                                       \
+    TALVERO_OPCODE(h, 0) TALVERO_OPCODE(h, 1) TALVERO_OPCODE(h, 2) TALVERO_OPCODE(h, 3) TALVERO_OPCODE(h, 4) \
+    TALVERO_OPCODE(h, 5) TALVERO_OPCODE(h, 6) TALVERO_OPCODE(h, 7) TALVERO_OPCODE(h, 8) TALVERO_OPCODE(h, 9) \
+    TALVERO_OPCODE(h, A) TALVERO_OPCODE(h, B) TALVERO_OPCODE(h, C) TALVERO_OPCODE(h, D) TALVERO_OPCODE(h, E) \
+    TALVERO_OPCODE(h, F)
+    TALVERO_ROW(0) TALVERO_ROW(1) TALVERO_ROW(2) TALVERO_ROW(3) TALVERO_ROW(4) TALVERO_ROW(5)
+    TALVERO_ROW(6) TALVERO_ROW(7) TALVERO_ROW(8) TALVERO_ROW(9) TALVERO_ROW(A) TALVERO_ROW(B)
+    TALVERO_ROW(C) TALVERO_ROW(D) TALVERO_ROW(E) TALVERO_ROW(F)
+#undef TALVERO_ROW
+#undef TALVERO_OPCODE
+
+look:
+    // The end of the batch, or XIRQ or the interrupt hint up.
+    if (c.clock >= c.until)
+        goto done;
+    if (c.clock >= c.limit && (c.xirq || !(c.r.ccr & CcrI))) {
+        c.save();
+        used = takeInterrupt();
+        c.load();
+        if (used != 0) {
+            c.clock += static_cast<std::uint64_t>(used);
+            if (--stepsLeft == 0)
+                goto done;
+            goto look;
         }
-        cycles += static_cast<std::uint64_t>(used);
-        ++steps;
     }
-    return steps;
+    goto* opcodes[c.fetch8()];
+
+done:
+    c.save();
+    return maxSteps - stepsLeft;
 }
 
 // The cycles of the interrupt entry, or 0 when none is to be taken.
@@ -501,9 +688,11 @@ Cpu::Interrupt Cpu::acceptableInterrupt()
 
 int Cpu::enterInterrupt(Interrupt interrupt)
 {
-    stackRegisters();
-    regs_.ccr |= interrupt.masks;
-    regs_.pc = bus_.readVector(interrupt.vector);
+    Core c(*this, nullptr);
+    c.stackRegisters();
+    c.r.ccr |= interrupt.masks;
+    c.r.pc = c.readVector(interrupt.vector);
+    c.save();
     return kInterruptEntryCycles;
 }
 
@@ -518,77 +707,6 @@ int Cpu::trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched)
     regs_.pc = address;
     // The manual gives no count for the trap: the opcode fetches, then an SWI-like entry.
     return fetched - 1 + enterInterrupt({VectorIllegal, CcrI});
-}
-
-std::uint16_t Cpu::fetch16()
-{
-    const std::uint8_t high = fetch8();
-    return static_cast<std::uint16_t>(high << 8 | fetch8());
-}
-
-std::uint16_t Cpu::read16(std::uint16_t address)
-{
-    const std::uint8_t high = bus_.load(address);
-    return static_cast<std::uint16_t>(high << 8 | bus_.load(static_cast<std::uint16_t>(address + 1)));
-}
-
-void Cpu::write16(std::uint16_t address, std::uint16_t value)
-{
-    bus_.store(address, static_cast<std::uint8_t>(value >> 8));
-    bus_.store(static_cast<std::uint16_t>(address + 1), static_cast<std::uint8_t>(value));
-}
-
-void Cpu::push8(std::uint8_t value)
-{
-    bus_.store(regs_.sp, value);
-    --regs_.sp;
-}
-
-std::uint8_t Cpu::pull8()
-{
-    ++regs_.sp;
-    return bus_.load(regs_.sp);
-}
-
-void Cpu::push16(std::uint16_t value)
-{
-    push8(static_cast<std::uint8_t>(value));
-    push8(static_cast<std::uint8_t>(value >> 8));
-}
-
-std::uint16_t Cpu::pull16()
-{
-    const std::uint8_t high = pull8();
-    return static_cast<std::uint16_t>(high << 8 | pull8());
-}
-
-// The interrupt stack frame, from the top: PCL, PCH, IYL, IYH, IXL, IXH, A, B, CCR.
-void Cpu::stackRegisters()
-{
-    push16(regs_.pc);
-    push16(regs_.y);
-    push16(regs_.x);
-    push8(regs_.a);
-    push8(regs_.b);
-    push8(regs_.ccr);
-}
-
-void Cpu::unstackRegisters()
-{
-    setCcrBySoftware(pull8());
-    regs_.b = pull8();
-    regs_.a = pull8();
-    regs_.x = pull16();
-    regs_.y = pull16();
-    regs_.pc = pull16();
-}
-
-// Software can clear X but never set it again: only reset and XIRQ entry do.
-void Cpu::setCcrBySoftware(std::uint8_t value)
-{
-    if (!(regs_.ccr & CcrX))
-        value &= static_cast<std::uint8_t>(~CcrX);
-    regs_.ccr = value;
 }
 
 } // namespace sim

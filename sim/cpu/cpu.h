@@ -21,21 +21,10 @@ public:
         return static_cast<std::uint16_t>(read(address) << 8 | read(static_cast<std::uint16_t>(address + 1)));
     }
 
-    // read() and write() without a call where a page of plain memory allows it: the CPU's
-    // way to memory.
-    std::uint8_t load(std::uint16_t address)
-    {
-        if (const std::uint8_t* page = readPages_[address >> 8])
-            return page[address & 0xFF];
-        return read(address);
-    }
-    void store(std::uint16_t address, std::uint8_t value)
-    {
-        if (std::uint8_t* page = writePages_[address >> 8])
-            page[address & 0xFF] = value;
-        else
-            write(address, value);
-    }
+    // The page of plain memory that holds `address`, to read or write with no call, or
+    // null where read() or write() must be called: the CPU's fast way to memory.
+    const std::uint8_t* readPage(std::uint16_t address) const { return readPages_[address >> 8]; }
+    std::uint8_t* writePage(std::uint16_t address) const { return writePages_[address >> 8]; }
 
 protected:
     // The 256-byte pages that are plain memory, read or written with no side effect, or
@@ -150,28 +139,18 @@ private:
         std::uint16_t vector = 0;   // 0: none to take
         std::uint8_t masks = 0;     // CCR bits set on entry
     };
+    // The registers, the clock and the batch's end as locals of the run loop, written back
+    // before anything outside the CPU can look at them.
+    struct Core;
     // The instruction handlers, one per opcode, generated from the instruction table.
     struct Execute;
 
-    int stepRunning();
     int stepHalted();
     // Rare paths, kept out of line so that the instruction path stays lean.
     [[gnu::noinline]] int takeInterrupt();
     Interrupt acceptableInterrupt();
     [[gnu::noinline]] int enterInterrupt(Interrupt interrupt);
     [[gnu::noinline]] int trapIllegal(std::uint16_t address, std::uint16_t opcode, int fetched);
-
-    std::uint8_t fetch8() { return bus_.load(regs_.pc++); }
-    std::uint16_t fetch16();
-    std::uint16_t read16(std::uint16_t address);
-    void write16(std::uint16_t address, std::uint16_t value);
-    void push8(std::uint8_t value);
-    std::uint8_t pull8();
-    void push16(std::uint16_t value);
-    std::uint16_t pull16();
-    void stackRegisters();
-    void unstackRegisters();
-    void setCcrBySoftware(std::uint8_t value);
 };
 
 } // namespace sim

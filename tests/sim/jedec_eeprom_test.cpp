@@ -2,11 +2,10 @@
 
 #include "sim/jedec_eeprom.h"
 #include "sim/mcu.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace sim {
@@ -145,15 +144,11 @@ TEST_P(JedecTest, TheMcuReadsTheDeviceAsItChanges)
     quick.bus().write(target, 0x5A);
     EXPECT_EQ(quick.bus().read(target), 0x5A);
 
-    const std::string image = testing::TempDir() + "talvero_jedec_bus_test.bin";
-    {
-        std::ofstream out(image, std::ios::binary);
-        const std::string bytes(GetParam().size, '\x77');
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    // A directory of its own: the cases run as parallel processes.
+    const talvero::testing::TempDir directory;
+    const std::string image = directory.write("image.bin", std::string(GetParam().size, '\x77'));
     std::string error;
     ASSERT_TRUE(mcu.loadExternalEepromImage(image, error)) << error;
-    std::remove(image.c_str());
     EXPECT_EQ(bus.read(target), 0x77);
     EXPECT_EQ(bus.read(other), 0x77);
 }
