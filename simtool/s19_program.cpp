@@ -2,26 +2,18 @@
 
 #include <filesystem>
 
+#include "core/s19/convert.h"
 #include "core/settings/whole_file.h"
 
 namespace simtool {
 
 namespace {
 
+using talvero::hexDigit;
+
 // 64 KiB of data in S1 records of one byte each is under 1.2 MB of text: a file many
 // times that is no program for this memory.
 constexpr std::uintmax_t MaxProgramBytes = 8u << 20;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // The record's bytes after the type (count, address, data, checksum), or nothing.
 std::optional<std::vector<std::uint8_t>> recordBytes(const std::string& line)

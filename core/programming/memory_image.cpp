@@ -3,21 +3,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/s19/convert.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
 namespace {
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 std::optional<std::uint8_t> hexByte(std::string_view text, std::size_t at)
 {

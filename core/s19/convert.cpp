@@ -45,6 +45,17 @@ int Hex_Value(char c)
     return strictDigit(c);
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
 int Data_Count(std::string_view lowDigit, std::string_view highDigit)
 {
     return 16 * strictDigit(highDigit) + strictDigit(lowDigit) - 3;

@@ -1,6 +1,7 @@
 #pragma once
 // Small conversions for S-record text and the six-character figures of the labels.
-// None of them fails: a character that is not an expected digit counts as 0.
+// Apart from hexDigit, none of them fails: a character that is not an expected digit
+// counts as 0.
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ std::string Upper_Str(std::string_view text);
 std::string Format_Six(std::uint16_t value);
 // One hexadecimal character, either case, to 0..15; anything else gives 0.
 int Hex_Value(char c);
+// One hexadecimal character, either case, to 0..15; -1 for anything else, for the
+// readers that refuse a record with a stray character.
+int hexDigit(char c);
 // Data bytes of a record from its count field: low digit text, then high digit text.
 // Upper-case digits only; a text that is not exactly one digit counts as 0. -3..252.
 int Data_Count(std::string_view lowDigit, std::string_view highDigit);

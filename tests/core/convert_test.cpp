@@ -20,11 +20,14 @@ TEST(Convert, FormatSixRightAlignsInSixCharacters)
     }
 }
 
-TEST(Convert, HexValueAcceptsBothCases)
+TEST(Convert, HexDigitsInEitherCase)
 {
-    struct Case { char c; int value; };
-    for (const Case& c : {Case{'a', 10}, Case{'F', 15}, Case{'G', 0}, Case{' ', 0}, Case{'7', 7}})
+    struct Case { char c; int value; int checked; };
+    for (const Case& c : {Case{'a', 10, 10}, Case{'F', 15, 15}, Case{'G', 0, -1}, Case{' ', 0, -1}, Case{'7', 7, 7},
+                          Case{'/', 0, -1}, Case{':', 0, -1}, Case{'g', 0, -1}}) {
         EXPECT_EQ(Hex_Value(c.c), c.value) << c.c;
+        EXPECT_EQ(hexDigit(c.c), c.checked) << c.c;
+    }
 }
 
 TEST(Convert, DataCountReadsUpperCaseDigitsOnly)
