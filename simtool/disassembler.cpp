@@ -1,28 +1,12 @@
 #include "simtool/disassembler.h"
 
-#include <cstdio>
-
+#include "core/s19/convert.h"
 #include "sim/cpu/instruction_set.h"
 
 namespace simtool {
 
-namespace {
-
-std::string hex8(unsigned value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%02X", value & 0xFF);
-    return text;
-}
-
-std::string hex16(unsigned value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%04X", value & 0xFFFF);
-    return text;
-}
-
-} // namespace
+using talvero::hex2;
+using talvero::hex4;
 
 Disassembly disassemble(std::uint16_t address, const std::function<std::uint8_t(std::uint16_t)>& peek)
 {
@@ -38,7 +22,7 @@ Disassembly disassemble(std::uint16_t address, const std::function<std::uint8_t(
         instruction = sim::decode(page, first);
     }
     if (!instruction)
-        return {"FCB " + hex8(first) + " ; illégal", 1};
+        return {"FCB " + hex2(first) + " ; illégal", 1};
 
     int operand = opcodeOffset + 1;
     const int length = instruction->bytes;
@@ -49,40 +33,40 @@ Disassembly disassemble(std::uint16_t address, const std::function<std::uint8_t(
     case sim::Mode::Inherent:
         break;
     case sim::Mode::Immediate8:
-        where = "#" + hex8(next());
+        where = "#" + hex2(next());
         break;
     case sim::Mode::Immediate16: {
         const unsigned high = next();
-        where = "#" + hex16(high << 8 | next());
+        where = "#" + hex4(high << 8 | next());
         break;
     }
     case sim::Mode::Direct:
-        where = hex8(next());
+        where = hex2(next());
         break;
     case sim::Mode::Extended: {
         const unsigned high = next();
-        where = hex16(high << 8 | next());
+        where = hex4(high << 8 | next());
         break;
     }
     case sim::Mode::IndexedX:
-        where = hex8(next()) + ",X";
+        where = hex2(next()) + ",X";
         break;
     case sim::Mode::IndexedY:
-        where = hex8(next()) + ",Y";
+        where = hex2(next()) + ",Y";
         break;
     case sim::Mode::Relative: {
         const auto offset = static_cast<std::int8_t>(next());
-        where = hex16(static_cast<unsigned>(address + length + offset));
+        where = hex4(static_cast<unsigned>(address + length + offset));
         break;
     }
     }
     const sim::Operation operation = instruction->operation;
     if (operation == sim::Operation::Bset || operation == sim::Operation::Bclr ||
         operation == sim::Operation::Brset || operation == sim::Operation::Brclr)
-        where += " #" + hex8(next());
+        where += " #" + hex2(next());
     if (operation == sim::Operation::Brset || operation == sim::Operation::Brclr) {
         const auto offset = static_cast<std::int8_t>(next());
-        where += " " + hex16(static_cast<unsigned>(address + length + offset));
+        where += " " + hex4(static_cast<unsigned>(address + length + offset));
     }
     if (!where.empty())
         text += " " + where;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/s19/convert.h"
 #include "simtool/exit_codes.h"
 #include "simtool/pin_recorder.h"
 #include "simtool/report_format.h"
@@ -77,7 +78,7 @@ bool ProgramRunner::load(const Program& program, std::optional<std::uint16_t> st
         for (std::size_t i = 0; i < segment.bytes.size(); ++i) {
             const auto address = static_cast<std::uint16_t>(segment.address + i);
             if (!mcu_.poke(address, segment.bytes[i])) {
-                error = "le programme écrit en " + hexAddress(address) + ", où le " +
+                error = "le programme écrit en " + talvero::hex4(address) + ", où le " +
                         std::string(mcu_.variant().name) + " n'a pas de mémoire dans ce mode.";
                 return false;
             }
@@ -180,7 +181,7 @@ namespace {
 
 std::string whyItStopped(const RunOutcome& outcome, const sim::Mcu& mcu, std::uint64_t maxCycles)
 {
-    const std::string where = " en " + hexAddress(outcome.haltAddress);
+    const std::string where = " en " + talvero::hex4(outcome.haltAddress);
     if (outcome.interrupted)
         return "interrompu" + where;
     switch (outcome.reason) {

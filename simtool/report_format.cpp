@@ -4,13 +4,6 @@
 
 namespace simtool {
 
-std::string hexAddress(std::uint16_t address)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%04X", address);
-    return text;
-}
-
 std::string formatRegisters(const sim::Registers& r)
 {
     static constexpr char flagNames[] = "SXHINZVC";

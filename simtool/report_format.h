@@ -1,6 +1,6 @@
 #pragma once
 // Plain, stable texts for what talvero-sim prints at the end of a run, so that scripts can
-// compare them: registers on one line, addresses. Memory lines are cmdline::formatDump.
+// compare them: registers on one line. Memory lines are cmdline::formatDump.
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,5 @@ namespace simtool {
 
 // "A=12 B=34 D=1234 X=0000 Y=0000 SP=00FF PC=B60B CCR=D4 (SX-I-N--)"
 std::string formatRegisters(const sim::Registers& registers);
-// "$B60A"
-std::string hexAddress(std::uint16_t address);
 
 } // namespace simtool

@@ -68,9 +68,7 @@ std::optional<MemoryImage> imageFromReader(S19TextReader& reader, std::string& e
             const auto at = static_cast<std::uint16_t>(address + i);
             const auto [place, added] = image.emplace(at, bytes[2 + i]);
             if (!added && place->second != bytes[2 + i]) {
-                char where[8];
-                std::snprintf(where, sizeof where, "$%04X", at);
-                return bad(std::string("l'adresse ") + where + " reçoit deux valeurs différentes");
+                return bad("l'adresse " + hex4(at) + " reçoit deux valeurs différentes");
             }
         }
     }

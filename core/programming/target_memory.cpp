@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdio>
 
+#include "core/s19/convert.h"
 #include "core/s19/mcu_models.h"
 
 namespace talvero {
@@ -24,20 +24,6 @@ bool within(unsigned address, unsigned first, unsigned size)
 }
 
 } // namespace
-
-std::string hex4(unsigned value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%04X", value & 0xFFFF);
-    return text;
-}
-
-std::string hex2(unsigned value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%02X", value & 0xFF);
-    return text;
-}
 
 const McuMemory& mcuMemory(McuVariant variant)
 {

@@ -50,7 +50,4 @@ std::optional<TargetMemory> targetForLoadedFile(const Session& session, McuVaria
 // The first address of the image that the target cannot take, with the French message.
 std::optional<std::string> refusedAddress(const MemoryImage& image, const TargetMemory& target);
 
-std::string hex4(unsigned value);  // "$B600"
-std::string hex2(unsigned value);  // "$5A"
-
 } // namespace talvero

@@ -8,6 +8,7 @@
 #include "core/programming/transfer.h"
 #include "core/programming/verify_protocol.h"
 #include "core/programming/verify_talker_image.h"
+#include "core/s19/convert.h"
 
 namespace talvero {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/s19/convert.h"
 
 #include <charconv>
+#include <cstdio>
 #include <limits>
 
 namespace talvero {
@@ -54,6 +55,20 @@ int hexDigit(char c)
     if (c >= 'a' && c <= 'f')
         return c - 'a' + 10;
     return -1;
+}
+
+std::string hex4(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "$%04X", value & 0xFFFF);
+    return text;
+}
+
+std::string hex2(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "$%02X", value & 0xFF);
+    return text;
 }
 
 int Data_Count(std::string_view lowDigit, std::string_view highDigit)

@@ -25,6 +25,10 @@ int Data_Count(std::string_view lowDigit, std::string_view highDigit);
 // non-matching characters count as 0. 0..65535.
 int Hex_Address(std::string_view text);
 
+// An address and a byte as messages show them: "$B600", "$5A".
+std::string hex4(unsigned value);
+std::string hex2(unsigned value);
+
 // A figure for a six-character label: Format_Six where it can show the value, else the
 // real number (negative, or past 65535), right-aligned in at least six characters.
 std::string figureText(std::int64_t value);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/programming/talkers.h"
+#include "core/s19/convert.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
@@ -15,13 +16,6 @@ std::optional<int> upperHexDigit(char c)
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return std::nullopt;
-}
-
-std::string hex2(unsigned value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "$%02X", value & 0xFF);
-    return text;
 }
 
 std::string describeCharacter(char c, std::size_t position)

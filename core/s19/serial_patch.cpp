@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "core/s19/convert.h"
+
 namespace talvero {
 namespace {
 
@@ -79,9 +81,7 @@ std::optional<std::string> patchS1Records(const std::string& text, const SerialF
     }
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!placed[i]) {
-            char address[8];
-            std::snprintf(address, sizeof address, "$%04X", (field.address + static_cast<unsigned>(i)) & 0xFFFF);
-            error = std::string("Numéro de série : l'adresse ") + address +
+            error = "Numéro de série : l'adresse " + hex4(field.address + static_cast<unsigned>(i)) +
                     " n'est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.";
             return std::nullopt;
         }

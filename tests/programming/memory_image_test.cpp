@@ -4,6 +4,7 @@
 
 #include "core/programming/memory_image.h"
 #include "core/programming/target_memory.h"
+#include "core/s19/convert.h"
 #include "tests/support/s19_builder.h"
 
 using namespace talvero;
