@@ -1,8 +1,6 @@
 #include "core/programming/target_memory.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "core/s19/convert.h"
 #include "core/s19/mcu_models.h"
@@ -28,21 +26,6 @@ bool within(unsigned address, unsigned first, unsigned size)
 const McuMemory& mcuMemory(McuVariant variant)
 {
     return kMcus[static_cast<std::size_t>(variant)];
-}
-
-std::optional<McuVariant> mcuVariantFromName(std::string_view name)
-{
-    std::string wanted(name);
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    for (const McuMemory& mcu : kMcus) {
-        const std::string full(mcu.name);
-        for (std::size_t cut : {std::size_t{0}, std::size_t{2}, full.find("HC") + 2, full.size() - 2}) {
-            if (wanted == full.substr(cut))
-                return mcu.variant;
-        }
-    }
-    return std::nullopt;
 }
 
 bool TargetMemory::writable(std::uint16_t address) const

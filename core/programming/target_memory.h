@@ -28,8 +28,6 @@ inline constexpr std::uint16_t kConfigAddress = 0x103F;
 inline constexpr std::uint8_t kConfigNoSec = 0x08;  // cleared: security mode at the next reset
 
 const McuMemory& mcuMemory(McuVariant variant);
-// "MC68HC11A1", "68HC11A1", "11A1", "A1" ... any case.
-std::optional<McuVariant> mcuVariantFromName(std::string_view name);
 
 struct TargetMemory {
     McuVariant variant = McuVariant::MC68HC11A1;

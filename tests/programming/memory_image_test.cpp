@@ -80,11 +80,3 @@ TEST(TargetMemory, WritableAddressesOfEachTarget)
     for (const Case& c : cases)
         EXPECT_EQ(c.target.writable(c.address), c.writable) << c.target.description() << " " << hex4(c.address);
 }
-
-TEST(TargetMemory, VariantNames)
-{
-    EXPECT_EQ(mcuVariantFromName("a1"), McuVariant::MC68HC11A1);
-    EXPECT_EQ(mcuVariantFromName("811E2"), McuVariant::MC68HC811E2);
-    EXPECT_EQ(mcuVariantFromName("MC68HC11F1"), McuVariant::MC68HC11F1);
-    EXPECT_FALSE(mcuVariantFromName("E9"));
-}
