@@ -4,6 +4,8 @@
 #include <cctype>
 #include <memory>
 
+#include "core/version.h"
+
 namespace talvero::cmdline {
 namespace {
 

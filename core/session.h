@@ -7,11 +7,12 @@
 
 #include "core/s19/loaded_file.h"
 #include "core/settings/settings.h"
+#include "core/version.h"
 #include "core/ui/main_display.h"
 
 namespace talvero {
 
-inline constexpr const char* kApplicationTitle = "Talvero V 1.201";
+inline constexpr const char* kApplicationTitle = "Talvero V " TALVERO_VERSION_PACKED;
 
 struct Session {
     Settings settings;

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what Talvero needs to build, test and run on Debian 12 (as root).
+# Installs what Talvero needs to build, test, package and run on Debian 12 (as root): every
+# program the build, the tests and CPack call, since a fresh machine has none of them.
 set -e
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
@@ -9,7 +10,7 @@ apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x \
   nlohmann-json3-dev libcli11-dev libssl-dev \
-  help2man man-db desktop-file-utils appstream dpkg-dev \
+  help2man man-db desktop-file-utils appstream dpkg-dev file \
   xvfb xauth x11-apps imagemagick xdotool \
   fonts-dejavu-core fonts-liberation \
   clang libclang-rt-14-dev

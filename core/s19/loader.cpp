@@ -52,7 +52,7 @@ void showFileName(Session& session, const std::string& path)
     const LoadPath parts = splitLoadPath(path);
     session.display.edit2 = parts.fileName;
     session.display.edit2Hint = parts.fileName;
-    session.display.caption = "TALVERO V 1.21 - " + parts.baseName;
+    session.display.caption = "TALVERO V " TALVERO_VERSION_CAPTION " - " + parts.baseName;
     session.display.edit1 = parts.directory;
     session.display.edit1Hint = parts.directory;
     if (!parts.directory.empty())

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "core/version.h"
+
 namespace talvero {
 
 struct MainDisplay {
-    std::string caption = "Talvero V 1.2.0.1";
+    std::string caption = "Talvero V " TALVERO_VERSION;
     std::string edit1;         // directory of the loaded file
     std::string edit1Hint;
     std::string edit2;         // its name

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "core/version.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/widgets/fonts.h"
 #include "gui/widgets/panel.h"
@@ -19,7 +20,7 @@ constexpr int kClientHeight = 316;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 const char* const kAboutLines[] = {
-    "TALVERO V 1.2.0.1",
+    "TALVERO V " TALVERO_VERSION,
     "===============================",
     "",
     "Tout d'abort, merci d'utiliser ce programme.",
@@ -36,7 +37,7 @@ const char* const kAboutLines[] = {
     "PAGEWEB : https://talvero.example.org",
     "E-MAIL : contact@talvero.example.org",
     "",
-    "TALVERO V 1.2 ",
+    "TALVERO V " TALVERO_VERSION_SHORT " ",
     "===============================",
     "© 2026 Les auteurs de Talvero",
     "",

@@ -356,9 +356,9 @@ QImage banner()
     version.setPixelSize(15);
     p.setFont(version);
     p.setPen(QColor(30, 15, 5));
-    p.drawText(QPointF(95, 67), "V 1.2.0.1 - 68HC11");
+    p.drawText(QPointF(95, 67), "V " TALVERO_VERSION " - 68HC11");
     p.setPen(Qt::white);
-    p.drawText(QPointF(94, 66), "V 1.2.0.1 - 68HC11");
+    p.drawText(QPointF(94, 66), "V " TALVERO_VERSION " - 68HC11");
     return image;
 }
 
