@@ -13,6 +13,7 @@
 #include "port/serial_link_provider.h"
 #include "pty_pair.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/temp_dir.h"
 
 namespace talvero::testing {
 namespace {
@@ -283,16 +284,24 @@ TEST_F(ComponentOnPty, VanishingPeerDuringAReadIsAnErrorNotAHang)
 
 TEST_F(ComponentOnPty, VanishingPeerFailsTheNextWrite)
 {
-    ASSERT_TRUE(com.Open());
+    // Through a link removed with the device: a pty's number is free again once it is
+    // closed, and another test running beside this one may take it before the reopen.
+    TempDir dir;
+    const std::filesystem::path device = dir.path() / "ttyBOARD";
+    std::filesystem::create_symlink(pty.slavePath(), device);
+    SerialLinkProvider linked{PortMap{{1, device.string()}}};
+    T_QCCom32 board{linked, prompter};
+    ASSERT_TRUE(board.Open());
     pty.hangUp();
-    EXPECT_FALSE(com.SendString("S1130000"));
-    EXPECT_TRUE(com.Failed());
-    EXPECT_EQ(com.LastError(), lostText());
-    EXPECT_FALSE(com.SendByte(0xFF));
-    com.ShowErrors = false;
-    com.setBaud(1200);  // reopening finds no device any more
-    EXPECT_FALSE(com.Opened());
-    EXPECT_NE(com.LastError().find("n'existe pas"), std::string::npos) << com.LastError();
+    std::filesystem::remove(device);
+    EXPECT_FALSE(board.SendString("S1130000"));
+    EXPECT_TRUE(board.Failed());
+    EXPECT_EQ(board.LastError(), "Liaison perdue avec COM1 (" + device.string() + ") : le périphérique a été débranché ou fermé.");
+    EXPECT_FALSE(board.SendByte(0xFF));
+    board.ShowErrors = false;
+    board.setBaud(1200);  // reopening finds no device any more
+    EXPECT_FALSE(board.Opened());
+    EXPECT_NE(board.LastError().find("n'existe pas"), std::string::npos) << board.LastError();
 }
 
 } // namespace
