@@ -66,14 +66,9 @@ Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps)
 sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
 {
     sim::McuConfig config;
-    config.variant = cmdline::simVariant(board.variant);
+    config.variant = board.variant;
     config.eepromFaults = board.eepromFaults;
-    if (board.externalEeprom) {
-        sim::ExternalEepromConfig device;
-        device.size = board.externalEeprom->size;
-        device.base = board.externalEeprom->base;
-        config.externalEeprom = device;
-    }
+    config.externalEeprom = board.externalEeprom;
     return config;
 }
 
@@ -242,9 +237,9 @@ std::optional<Failure> loadFile(const std::string& file, Session& session, Promp
     return std::nullopt;
 }
 
-std::optional<Failure> fileTarget(const Session& session, cmdline::VariantChoice variant, VerifiedRequest& request)
+std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request)
 {
-    const auto target = targetForLoadedFile(session, static_cast<McuVariant>(variant));
+    const auto target = targetForLoadedFile(session, variant);
     if (!target)
         return Failure{ProgramFileError,
                         "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream)."};

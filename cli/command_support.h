@@ -116,7 +116,7 @@ Session sessionFromSettings();
 std::optional<Failure> loadFile(const std::string& file, Session& session, Prompter& prompter, Report& report,
                                 std::ostream& text);
 // The loaded file's bytes and the memory they are meant for.
-std::optional<Failure> fileTarget(const Session& session, cmdline::VariantChoice variant, VerifiedRequest& request);
+std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request);
 
 // Runs the verifying talker for `request`, says which target it reached, and puts the
 // outcome and the line's figures in the report.

@@ -23,7 +23,7 @@ struct Options {
     OutputOptions output;
     // read: a range, or the whole internal EEPROM of a variant; the S19 file to write
     std::optional<cmdline::DumpRange> range;
-    std::optional<cmdline::VariantChoice> eepromOf;
+    std::optional<McuVariant> eepromOf;
     std::string outputFile;
 };
 
@@ -83,7 +83,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
         first = options.range->address;
         length = options.range->length;
     } else {
-        const McuMemory& mcu = mcuMemory(static_cast<McuVariant>(*options.eepromOf));
+        const McuInfo& mcu = mcuInfo(*options.eepromOf);
         request.target.variant = mcu.variant;
         first = mcu.eepromStart;
         length = mcu.eepromSize;
@@ -151,8 +151,8 @@ Command addReadCommand(CLI::App& app)
                                     "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF", cmdline::parseDump,
                                     [options](cmdline::DumpRange value) { options->range = value; });
     auto* eeprom = cmdline::addValue(*command, "--eeprom", "toute l'EEPROM interne de ce MCU", "A1|E2|F1",
-                                     "A1, E2 ou F1", cmdline::parseVariant,
-                                     [options](cmdline::VariantChoice value) { options->eepromOf = value; });
+                                     "A1, E2 ou F1", mcuFromName,
+                                     [options](McuVariant value) { options->eepromOf = value; });
     range->excludes(eeprom);
     command->add_option("-o,--output", options->outputFile, "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
                                                          "l'hexadécimal sur la sortie")

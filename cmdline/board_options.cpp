@@ -1,78 +1,15 @@
 #include "cmdline/board_options.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cstdio>
 
 #include "cmdline/french_app.h"
+#include "core/s19/convert.h"
 
 namespace talvero::cmdline {
-namespace {
-
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::optional<std::uint64_t> parseHex(std::string_view text)
-{
-    if (text.starts_with("$"))
-        text.remove_prefix(1);
-    else if (text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X")))
-        text.remove_prefix(2);
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-std::optional<VariantChoice> parseVariant(const std::string& text)
-{
-    const std::string variant = lowered(text);
-    if (variant == "a1")
-        return VariantChoice::A1;
-    if (variant == "e2")
-        return VariantChoice::E2;
-    if (variant == "f1")
-        return VariantChoice::F1;
-    return std::nullopt;
-}
 
 std::optional<std::uint16_t> parseAddress(const std::string& text)
 {
-    const auto value = parseHex(text);
-    if (!value || *value > 0xFFFF)
-        return std::nullopt;
-    return static_cast<std::uint16_t>(*value);
-}
-
-std::optional<ExternalEepromChoice> parseExternalEeprom(const std::string& text)
-{
-    const auto at = text.find('@');
-    const std::string kind = lowered(text.substr(0, at));
-    ExternalEepromChoice choice;
-    if (kind == "8k")
-        choice.size = 8192;
-    else if (kind == "32k")
-        choice.size = 32768;
-    else
-        return std::nullopt;
-    choice.base = static_cast<std::uint16_t>(0x10000 - choice.size);
-    if (at != std::string::npos) {
-        // The device decodes only its own address lines: a base off its size would
-        // split it across the window.
-        const auto base = parseAddress(text.substr(at + 1));
-        if (!base || *base % choice.size != 0)
-            return std::nullopt;
-        choice.base = *base;
-    }
-    return choice;
+    return parseHexAddress(text);
 }
 
 std::optional<std::string> nonEmpty(const std::string& text)
@@ -86,7 +23,7 @@ std::optional<DumpRange> parseDump(const std::string& text)
     if (comma == std::string::npos)
         return std::nullopt;
     const auto address = parseAddress(text.substr(0, comma));
-    const auto length = parseHex(std::string_view(text).substr(comma + 1));
+    const auto length = parseHexNumber(std::string_view(text).substr(comma + 1));
     // Compared so that no length, however large, wraps the sum.
     if (!address || !length || *length == 0 || *length > 0x10000u - *address)
         return std::nullopt;
@@ -98,7 +35,7 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text)
     const auto colon = text.find(':');
     const auto address = parseAddress(text.substr(0, colon));
     const auto bits = colon == std::string::npos ? std::optional<std::uint64_t>(0xFF)
-                                                 : parseHex(std::string_view(text).substr(colon + 1));
+                                                 : parseHexNumber(std::string_view(text).substr(colon + 1));
     if (!address || !bits || *bits == 0 || *bits > 0xFF)
         return std::nullopt;
     return sim::EepromCellFault{*address, static_cast<std::uint8_t>(*bits), false};
@@ -106,11 +43,11 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text)
 
 void addBoardOptions(CLI::App& app, BoardOptions& options)
 {
-    addValue(app, "--variant", "MCU simulé (A1 par défaut)", "A1|E2|F1", "A1, E2 ou F1", parseVariant,
-             [&options](VariantChoice variant) { options.variant = variant; });
+    addValue(app, "--variant", "MCU simulé (A1 par défaut)", "A1|E2|F1", "A1, E2 ou F1", mcuFromName,
+             [&options](McuVariant variant) { options.variant = variant; });
     addValue(app, "--external-eeprom", "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE",
              "8k|32k[@BASE]", "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale alignée sur la taille",
-             parseExternalEeprom, [&options](ExternalEepromChoice device) { options.externalEeprom = device; });
+             externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });
     addValue(app, "--eeprom-image", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin",
              "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });
     app.add_option("--dump", "mémoire affichée à la fin (hexadécimal, répétable)")
@@ -155,16 +92,6 @@ std::string formatDump(const DumpRange& range, const std::function<std::uint8_t(
             text += '\n';
     }
     return text;
-}
-
-sim::Variant simVariant(VariantChoice choice)
-{
-    switch (choice) {
-    case VariantChoice::E2: return sim::Variant::MC68HC811E2;
-    case VariantChoice::F1: return sim::Variant::MC68HC11F1;
-    case VariantChoice::A1: break;
-    }
-    return sim::Variant::MC68HC11A1;
 }
 
 } // namespace talvero::cmdline

@@ -10,26 +10,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/target/target_model.h"
 #include "sim/mcu.h"
 
 namespace talvero::cmdline {
-
-enum class VariantChoice { A1, E2, F1 };
 
 struct DumpRange {
     std::uint16_t address = 0;
     std::uint32_t length = 0;  // at least 1, at most what is left up to $FFFF
 };
 
-struct ExternalEepromChoice {
-    std::uint32_t size = 0;  // 8192 or 32768
-    // Aligned on the size; by default the device ends at $FFFF.
-    std::uint16_t base = 0;
-};
-
 struct BoardOptions {
-    VariantChoice variant = VariantChoice::A1;
-    std::optional<ExternalEepromChoice> externalEeprom;
+    McuVariant variant = McuVariant::MC68HC11A1;
+    std::optional<ExternalDevice> externalEeprom;
     std::string eepromImage;
     std::vector<DumpRange> dumps;
     // On-chip EEPROM cells whose bits do not program (--stuck-cell, --weak-cell).
@@ -37,9 +30,8 @@ struct BoardOptions {
 };
 
 // Each reads a value the way both programs take it: letters in either case, hexadecimal
-// with or without "$" or "0x".
-std::optional<VariantChoice> parseVariant(const std::string& text);
-std::optional<ExternalEepromChoice> parseExternalEeprom(const std::string& text);  // 8k|32k[@BASE]
+// with or without "$" or "0x". The MCU and the external device are read by the target
+// model's own parsers (mcuFromName, externalDeviceFromName).
 std::optional<DumpRange> parseDump(const std::string& text);                       // ADDR,LEN
 std::optional<sim::EepromCellFault> parseCellFault(const std::string& text);       // ADDR[:BITS]
 std::optional<std::uint16_t> parseAddress(const std::string& text);                // 0 to FFFF
@@ -48,8 +40,6 @@ std::optional<std::string> nonEmpty(const std::string& text);                   
 // --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell and --weak-cell,
 // written into `options`.
 void addBoardOptions(CLI::App& app, BoardOptions& options);
-
-sim::Variant simVariant(VariantChoice choice);
 
 // What --dump prints, the same in both programs: "B600: 01 02 ..." lines of 16 bytes, each
 // ended by "\n". `peek` reads memory without side effects.

@@ -49,12 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // 8 KiB external device rather than 32 KiB; 7: the external image rather than the internal.
     const std::uint8_t choice = data[0];
     sim::McuConfig config;
-    config.variant = (choice & 3) == 0   ? sim::Variant::MC68HC11A1
-                     : (choice & 3) == 1 ? sim::Variant::MC68HC811E2
-                                         : sim::Variant::MC68HC11F1;
+    config.variant = (choice & 3) == 0   ? talvero::McuVariant::MC68HC11A1
+                     : (choice & 3) == 1 ? talvero::McuVariant::MC68HC811E2
+                                         : talvero::McuVariant::MC68HC11F1;
     const bool external = choice & 0x80;
     if (external)
-        config.externalEeprom = sim::ExternalEepromConfig{.size = (choice & 0x40) ? 8192u : 32768u};
+        config.externalEeprom = talvero::ExternalDevice{.size = (choice & 0x40) ? 8192u : 32768u};
     sim::Mcu mcu(config);
     const std::size_t expected = external ? mcu.externalEeprom()->cells().size() : mcu.internalEeprom().cells().size();
 

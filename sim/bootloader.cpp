@@ -13,9 +13,7 @@ namespace {
 constexpr std::uint8_t Baud7812 = 0x22;   // prescale 4, divide by 4
 constexpr std::uint8_t Baud1200 = 0x33;   // prescale 13, divide by 8
 constexpr std::uint8_t TeRe = Sci::Te | Sci::Re;
-constexpr std::uint16_t FixedDownloadLength = 256;
 constexpr int IdleCharacters = 4;
-constexpr std::uint16_t RegisterBase = 0x1000;
 
 } // namespace
 
@@ -75,7 +73,8 @@ void Bootloader::handle(std::uint8_t value)
     mcu_.bus_->write(static_cast<std::uint16_t>(mcu_.bus_->ramStart() + stored_), value);
     sci_.write(Sci::Scdr, value, now);
     ++stored_;
-    const std::uint16_t length = mcu_.variant().variableLengthDownload ? mcu_.variant().ramSize : FixedDownloadLength;
+    const std::uint16_t length =
+        mcu_.variant().variableLengthDownload ? mcu_.variant().ramSize : std::uint16_t{talvero::BootstrapImageSize};
     if (stored_ >= length)
         jumpTo(0x0000);
 }
@@ -86,7 +85,7 @@ void Bootloader::jumpTo(std::uint16_t address)
     // stored, the stack at the top of RAM.
     Registers& regs = mcu_.cpu_->regs();
     regs.pc = address;
-    regs.x = RegisterBase;
+    regs.x = talvero::kRegisterBase;
     regs.y = stored_;
     regs.sp = static_cast<std::uint16_t>(mcu_.variant().ramSize - 1);
     state_ = State::Done;

@@ -20,7 +20,7 @@ std::array<int, 3> blockStarts(std::size_t size)
 
 } // namespace
 
-InternalEeprom::InternalEeprom(const VariantInfo& variant, const EepromTiming& timing, double eClockHz)
+InternalEeprom::InternalEeprom(const talvero::McuInfo& variant, const EepromTiming& timing, double eClockHz)
     : cells_(variant.eepromSize, 0xFF)
     , config_(variant.factoryConfig)
     , configMask_(variant.configMask)

@@ -3,7 +3,7 @@
 // protection. Cells change only when a programming or erase pulse ends (EPGM cleared);
 // the pulse is measured in E cycles.
 
-#include "sim/variant.h"
+#include "core/target/target_model.h"
 
 #include <cstdint>
 #include <span>
@@ -23,7 +23,7 @@ public:
     // Index that stands for the CONFIG cell in latch().
     static constexpr int ConfigIndex = -1;
 
-    InternalEeprom(const VariantInfo& variant, const EepromTiming& timing, double eClockHz);
+    InternalEeprom(const talvero::McuInfo& variant, const EepromTiming& timing, double eClockHz);
 
     // Cells whose bits do not program (see EepromCellFault); `eepromStart` is the address
     // of the first cell. Faults outside the array are ignored.

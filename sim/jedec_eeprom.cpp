@@ -10,7 +10,7 @@ constexpr std::uint8_t First = 0xAA, Second = 0x55, Protect = 0xA0, Unprotect = 
 
 } // namespace
 
-JedecEeprom::JedecEeprom(const ExternalEepromConfig& config, double eClockHz)
+JedecEeprom::JedecEeprom(const talvero::ExternalDevice& config, double eClockHz)
     : cells_(config.size == 8192 ? 8192 : 32768, 0xFF)
     , base_(config.base)
     , writeCycle_(static_cast<std::uint64_t>(config.writeCycleMicros * eClockHz / 1e6))

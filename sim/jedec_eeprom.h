@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+#include "core/target/target_model.h"
 
-struct ExternalEepromConfig;
+namespace sim {
 
 class JedecEeprom {
 public:
-    JedecEeprom(const ExternalEepromConfig& config, double eClockHz);
+    JedecEeprom(const talvero::ExternalDevice& config, double eClockHz);
 
     // True when the board selects the device for this CPU address.
     bool selects(std::uint16_t address) const { return address >= base_; }

@@ -15,11 +15,11 @@ namespace sim {
 
 Mcu::Mcu(const McuConfig& config)
     : config_(config)
-    , eeprom_(std::make_unique<InternalEeprom>(variantInfo(config.variant), config.eepromTiming, config.eClockHz))
+    , eeprom_(std::make_unique<InternalEeprom>(talvero::mcuInfo(config.variant), config.eepromTiming, config.eClockHz))
     , sci_(std::make_unique<Sci>(rxLine_, txLine_))
     , timer_(std::make_unique<Timer>())
 {
-    eeprom_->setFaults(config_.eepromFaults, variantInfo(config.variant).eepromStart);
+    eeprom_->setFaults(config_.eepromFaults, talvero::mcuInfo(config.variant).eepromStart);
     if (config_.externalEeprom)
         jedec_ = std::make_unique<JedecEeprom>(*config_.externalEeprom, config_.eClockHz);
     bus_ = std::make_unique<McuBus>(*this);
@@ -31,9 +31,9 @@ Mcu::Mcu(const McuConfig& config)
 
 Mcu::~Mcu() = default;
 
-const VariantInfo& Mcu::variant() const
+const talvero::McuInfo& Mcu::variant() const
 {
-    return variantInfo(config_.variant);
+    return talvero::mcuInfo(config_.variant);
 }
 
 void Mcu::reset()

@@ -4,11 +4,11 @@
 // external byte-wide EEPROM. Time is counted in E cycles; peripherals are brought up to
 // date lazily, when the program touches them or when an event is due.
 
+#include "core/target/target_model.h"
 #include "sim/cpu/cpu.h"
 #include "sim/internal_eeprom.h"
 #include "sim/jedec_eeprom.h"
 #include "sim/serial_line.h"
-#include "sim/variant.h"
 
 #include <cstdint>
 #include <memory>
@@ -35,16 +35,6 @@ struct EepromTiming {
 // The data sheet's figure at 2 MHz, for a strict check.
 inline constexpr double StrictPulseMicros = 10000;
 
-struct ExternalEepromConfig {
-    std::uint32_t size = 32768;        // 8192 (28C64 kind) or 32768 (28C256 kind)
-    // The board selects the device for every address from `base` to $FFFF that the MCU
-    // does not answer itself; the device sees only its own address lines, so it repeats
-    // every `size` bytes in that window.
-    std::uint16_t base = 0x8000;
-    double writeCycleMicros = 1000;    // time of one byte write cycle
-    bool softwareProtected = true;     // software data protection on at power-up
-};
-
 // A faulty cell of the on-chip EEPROM, at its address with the factory CONFIG: the given
 // bits stay 1 when programmed. A stuck cell never takes them; a weak one takes them only
 // from a pulse of the data sheet's full length (StrictPulseMicros).
@@ -55,11 +45,11 @@ struct EepromCellFault {
 };
 
 struct McuConfig {
-    Variant variant = Variant::MC68HC11A1;
+    talvero::McuVariant variant = talvero::McuVariant::MC68HC11A1;
     ResetMode resetMode = ResetMode::Bootstrap;
     double eClockHz = 2'000'000;
     EepromTiming eepromTiming;
-    std::optional<ExternalEepromConfig> externalEeprom;
+    std::optional<talvero::ExternalDevice> externalEeprom;
     std::vector<EepromCellFault> eepromFaults;
 };
 
@@ -96,7 +86,7 @@ public:
     Mcu& operator=(const Mcu&) = delete;
 
     const McuConfig& config() const { return config_; }
-    const VariantInfo& variant() const;
+    const talvero::McuInfo& variant() const;
 
     // A reset with the configured mode pins, or with the ones given. CONFIG's EEPROM cell
     // takes effect here; RAM and EEPROM keep their contents; lines keep their history.

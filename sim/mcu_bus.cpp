@@ -8,7 +8,6 @@
 namespace sim {
 namespace {
 
-constexpr std::uint16_t RegisterBase = 0x1000;
 constexpr std::uint16_t BootRomBase = 0xBF00;
 constexpr std::uint16_t VectorsFirst = 0xFFC0;
 constexpr std::uint16_t SpecialVectorsFirst = 0xBFC0;
@@ -78,7 +77,7 @@ OperatingMode McuBus::mode() const
 
 std::uint16_t McuBus::eepromStart() const
 {
-    if (variant_.variant == Variant::MC68HC11A1)
+    if (variant_.variant == talvero::McuVariant::MC68HC11A1)
         return variant_.eepromStart;
     // EE3-EE0 in CONFIG's high half pick the 4 KB block; the array sits at its top.
     const std::uint16_t block = static_cast<std::uint16_t>((config_ >> 4) << 12);
@@ -92,7 +91,7 @@ McuBus::Area McuBus::locate(std::uint16_t address, int& offset) const
     if (within(address, ramStart(), variant_.ramSize, offset))
         return Area::Ram;
     if (hprio_ & Rboot) {
-        const std::uint16_t romFirst = variant_.variant == Variant::MC68HC11F1 ? BootRomBase : BootloaderEntry;
+        const std::uint16_t romFirst = variant_.variant == talvero::McuVariant::MC68HC11F1 ? BootRomBase : BootloaderEntry;
         if (within(address, romFirst, 0xC000u - romFirst, offset)) {
             offset = address - BootRomBase;
             return Area::BootRom;

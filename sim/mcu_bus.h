@@ -54,7 +54,7 @@ private:
     void rebuildEepromPages();
 
     Mcu& mcu_;
-    const VariantInfo& variant_;
+    const talvero::McuInfo& variant_;
     std::vector<std::uint8_t> ram_;
     std::array<std::uint8_t, 256> bootRom_{};
     std::array<std::uint8_t, 96> registers_{};

@@ -7,7 +7,7 @@ namespace simtool {
 sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
 {
     sim::McuConfig config;
-    config.variant = talvero::cmdline::simVariant(options.variant);
+    config.variant = options.variant;
     // A board wired with an external memory runs expanded; a bare one, single chip.
     config.resetMode = bootstrapMode ? sim::ResetMode::Bootstrap
                        : options.externalEeprom ? sim::ResetMode::Expanded
@@ -15,14 +15,9 @@ sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
     if (options.strictEeprom)
         config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
     config.eepromFaults = options.eepromFaults;
-    if (options.externalEeprom) {
-        sim::ExternalEepromConfig device;
-        device.size = options.externalEeprom->size;
-        device.base = options.externalEeprom->base;
-        if (options.writeCycleMicroseconds)
-            device.writeCycleMicros = *options.writeCycleMicroseconds;
-        config.externalEeprom = device;
-    }
+    config.externalEeprom = options.externalEeprom;
+    if (config.externalEeprom && options.writeCycleMicroseconds)
+        config.externalEeprom->writeCycleMicros = *options.writeCycleMicroseconds;
     return config;
 }
 

@@ -12,8 +12,6 @@
 namespace simtool {
 
 using talvero::cmdline::DumpRange;
-using talvero::cmdline::ExternalEepromChoice;
-using talvero::cmdline::VariantChoice;
 
 // The board's options (--variant, --external-eeprom, --eeprom-image, --dump) are those of
 // talvero-cli's simulator; the rest are talvero-sim's own.

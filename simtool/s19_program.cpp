@@ -2,34 +2,16 @@
 
 #include <filesystem>
 
-#include "core/s19/convert.h"
+#include "core/s19/s_record.h"
 #include "core/settings/whole_file.h"
 
 namespace simtool {
 
 namespace {
 
-using talvero::hexDigit;
-
 // 64 KiB of data in S1 records of one byte each is under 1.2 MB of text: a file many
 // times that is no program for this memory.
 constexpr std::uintmax_t MaxProgramBytes = 8u << 20;
-
-// The record's bytes after the type (count, address, data, checksum), or nothing.
-std::optional<std::vector<std::uint8_t>> recordBytes(const std::string& line)
-{
-    if ((line.size() - 2) % 2 != 0)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 2; i < line.size(); i += 2) {
-        const int high = hexDigit(line[i]);
-        const int low = hexDigit(line[i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes.push_back(static_cast<std::uint8_t>(high << 4 | low));
-    }
-    return bytes;
-}
 
 } // namespace
 
@@ -62,28 +44,23 @@ std::optional<Program> parseProgram(const std::string& text, std::string& error)
                     " non pris en charge (le 68HC11 n'adresse que 16 bits).";
             return std::nullopt;
         }
-        const auto bytes = recordBytes(line);
-        if (!bytes || bytes->size() < 4 || (*bytes)[0] != bytes->size() - 1) {
+        const talvero::SRecord record = talvero::decodeSRecord(line);
+        if (record.firstBadCharacter || record.count() < 3 || !record.lengthMatchesCount()) {
             error = where + " : enregistrement mal formé (chiffres ou longueur).";
             return std::nullopt;
         }
-        unsigned sum = 0;
-        for (std::size_t i = 0; i + 1 < bytes->size(); ++i)
-            sum += (*bytes)[i];
-        if (static_cast<std::uint8_t>(~sum) != bytes->back()) {
+        if (record.checksum() != record.expectedChecksum()) {
             error = where + " : somme de contrôle fausse.";
             return std::nullopt;
         }
         if (type == '9')
             break;
-        ProgramSegment segment;
-        segment.address = static_cast<std::uint16_t>((*bytes)[1] << 8 | (*bytes)[2]);
-        segment.bytes.assign(bytes->begin() + 3, bytes->end() - 1);
-        if (segment.address + segment.bytes.size() > 0x10000) {
+        if (record.endsPastFFFF()) {
             error = where + " : les données dépassent l'adresse $FFFF.";
             return std::nullopt;
         }
-        program.segments.push_back(std::move(segment));
+        const std::span<const std::uint8_t> data = record.data();
+        program.segments.push_back({static_cast<std::uint16_t>(record.address()), {data.begin(), data.end()}});
     }
     if (program.segments.empty()) {
         error = "aucun enregistrement S1 : rien à charger.";

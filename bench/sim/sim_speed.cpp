@@ -102,7 +102,7 @@ double programOnce(const std::vector<std::uint8_t>& download, const std::vector<
                           const std::vector<std::uint8_t>& expected, bool& intact, std::uint64_t& overruns)
 {
     sim::McuConfig config;
-    config.variant = sim::Variant::MC68HC811E2;
+    config.variant = talvero::McuVariant::MC68HC811E2;
     sim::Mcu mcu(config);
     sim::SimLink link(mcu);
     const std::uint64_t startCycle = mcu.cycles();

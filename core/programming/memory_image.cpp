@@ -4,21 +4,11 @@
 #include <vector>
 
 #include "core/s19/convert.h"
+#include "core/s19/s_record.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
 namespace {
-
-std::optional<std::uint8_t> hexByte(std::string_view text, std::size_t at)
-{
-    if (at + 2 > text.size())
-        return std::nullopt;
-    const int high = hexDigit(text[at]);
-    const int low = hexDigit(text[at + 1]);
-    if (high < 0 || low < 0)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(high * 16 + low);
-}
 
 std::string trimmed(std::string_view line)
 {
@@ -46,28 +36,22 @@ std::optional<MemoryImage> imageFromReader(S19TextReader& reader, std::string& e
             continue;
         if (line[1] != '1')
             return bad("enregistrement non pris en charge (adresses sur 16 bits seulement)");
-        const auto count = hexByte(line, 2);
-        if (!count || *count < 3 || line.size() != 4 + 2 * std::size_t{*count})
+        const SRecord record = decodeSRecord(line);
+        const bool countRead = line.size() >= 4 && record.firstBadCharacter.value_or(4) >= 4;
+        if (!countRead || record.count() < 3 || !record.lengthMatchesCount())
             return bad("longueur de l'enregistrement incorrecte");
-        unsigned sum = *count;
-        std::vector<std::uint8_t> bytes;
-        for (std::size_t at = 4; at < line.size(); at += 2) {
-            const auto byte = hexByte(line, at);
-            if (!byte)
-                return bad("caractère non hexadécimal");
-            bytes.push_back(*byte);
-            sum += *byte;
-        }
-        if ((sum & 0xFF) != 0xFF)
+        if (record.firstBadCharacter)
+            return bad("caractère non hexadécimal");
+        if (record.checksum() != record.expectedChecksum())
             return bad("somme de contrôle fausse");
-        const unsigned address = bytes[0] * 256u + bytes[1];
-        const std::size_t dataBytes = bytes.size() - 3;  // address and checksum
-        if (address + dataBytes > 0x10000)
+        if (record.endsPastFFFF())
             return bad("les données dépassent l'adresse $FFFF");
-        for (std::size_t i = 0; i < dataBytes; ++i) {
+        const unsigned address = record.address();
+        const std::span<const std::uint8_t> data = record.data();
+        for (std::size_t i = 0; i < data.size(); ++i) {
             const auto at = static_cast<std::uint16_t>(address + i);
-            const auto [place, added] = image.emplace(at, bytes[2 + i]);
-            if (!added && place->second != bytes[2 + i]) {
+            const auto [place, added] = image.emplace(at, data[i]);
+            if (!added && place->second != data[i]) {
                 return bad("l'adresse " + hex4(at) + " reçoit deux valeurs différentes");
             }
         }

@@ -1,7 +1,5 @@
 #include "core/programming/talkers.h"
 
-#include "core/s19/convert.h"
-
 namespace talvero {
 
 const TalkerImage InternalEepromTalker = {
@@ -35,36 +33,6 @@ const TalkerImage* talkerForMode(TargetMode mode)
     case ExternalEeprom: return &ExternalEepromTalker;
     default: return nullptr;
     }
-}
-
-bool isS1Record(std::string_view line)
-{
-    return line.size() >= 2 && line[1] == '1';
-}
-
-namespace {
-
-std::uint8_t pairAt(std::string_view line, std::size_t index)
-{
-    return static_cast<std::uint8_t>(16 * Hex_Value(line[index]) + Hex_Value(line[index + 1]));
-}
-
-} // namespace
-
-std::optional<std::vector<std::uint8_t>> s1DataBytes(std::string_view line)
-{
-    std::vector<std::uint8_t> bytes;
-    if (line.size() < 4)
-        return line.size() < 2 ? std::nullopt : std::optional(bytes);
-    const int count = pairAt(line, 2);
-    // Data pair k (k = 4..count) stands at 1-based positions 2k+1 and 2k+2.
-    for (int k = 4; k <= count; ++k) {
-        const std::size_t first = static_cast<std::size_t>(2 * k);  // 0-based index of position 2k+1
-        if (first + 1 >= line.size())
-            return std::nullopt;
-        bytes.push_back(pairAt(line, first));
-    }
-    return bytes;
 }
 
 std::vector<std::uint8_t> talkerBytes(const TalkerImage& image)

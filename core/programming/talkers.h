@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/s19/loaded_file.h"
+#include "core/s19/s_record.h"
 
 namespace talvero {
 
@@ -20,13 +20,6 @@ extern const TalkerImage ExternalEepromTalker;
 
 // InternalEeprom and ExternalEeprom have a built-in talker; other modes none.
 const TalkerImage* talkerForMode(TargetMode mode);
-
-// A line is an S1 record when its second character is "1".
-bool isS1Record(std::string_view line);
-// The data bytes of an S1 record as they are sent: the count byte n (either case of
-// hexadecimal), then the pairs from position 9 on, n - 3 of them (none when n < 4).
-// Nothing when the line holds fewer characters than its count claims.
-std::optional<std::vector<std::uint8_t>> s1DataBytes(std::string_view line);
 
 // The 256 bytes a built-in image puts in RAM: the data of its S1 lines in order.
 std::vector<std::uint8_t> talkerBytes(const TalkerImage& image);

@@ -10,24 +10,9 @@
 
 #include "core/programming/memory_image.h"
 #include "core/session.h"
+#include "core/target/target_model.h"
 
 namespace talvero {
-
-enum class McuVariant { MC68HC11A1, MC68HC811E2, MC68HC11F1 };
-
-struct McuMemory {
-    McuVariant variant;
-    std::string_view name;       // "MC68HC11A1"
-    std::uint16_t eepromStart;   // with the factory CONFIG
-    std::uint16_t eepromSize;
-    std::uint16_t ramSize;
-    std::uint16_t registerCount; // of the block at $1000
-};
-
-inline constexpr std::uint16_t kConfigAddress = 0x103F;
-inline constexpr std::uint8_t kConfigNoSec = 0x08;  // cleared: security mode at the next reset
-
-const McuMemory& mcuMemory(McuVariant variant);
 
 struct TargetMemory {
     McuVariant variant = McuVariant::MC68HC11A1;
@@ -41,7 +26,7 @@ struct TargetMemory {
     std::string description() const;
 };
 
-// The target the loaded file was recognised for (its model row); the MCU of an external
+// The target of the model row the loaded file was recognised for; the MCU of an external
 // board is `externalMcu`. Nothing for a RAM file or no file.
 std::optional<TargetMemory> targetForLoadedFile(const Session& session, McuVariant externalMcu = McuVariant::MC68HC11A1);
 

@@ -11,13 +11,11 @@
 #include "core/link/byte_link.h"
 #include "core/programming/echo_check.h"
 #include "core/session.h"
+#include "core/target/target_model.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
 
 namespace talvero {
-
-inline constexpr int MaxDownloadBytes = 1024;
-inline constexpr int BootstrapImageSize = 256;
 
 enum class TransferOutcome {
     Verified,        // every checked byte came back equal

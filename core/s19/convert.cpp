@@ -1,5 +1,6 @@
 #include "core/s19/convert.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -10,11 +11,7 @@ namespace {
 // Upper-case hexadecimal digit only, as the count and address fields are read.
 int strictDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
+    return std::max(hexDigit(c, HexCase::UpperOnly), 0);
 }
 
 int strictDigit(std::string_view text)
@@ -39,22 +36,41 @@ std::string Format_Six(std::uint16_t value)
     return std::string(6 - digits.size(), ' ') + digits;
 }
 
-int Hex_Value(char c)
-{
-    if (c >= 'a' && c <= 'z')
-        c = static_cast<char>(c - 'a' + 'A');
-    return strictDigit(c);
-}
-
-int hexDigit(char c)
+int hexDigit(char c, HexCase accepted)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
+    if (c >= 'a' && c <= 'f' && accepted == HexCase::Either)
         return c - 'a' + 10;
     return -1;
+}
+
+int Hex_Value(char c)
+{
+    return std::max(hexDigit(c), 0);
+}
+
+std::optional<std::uint64_t> parseHexNumber(std::string_view text)
+{
+    if (text.starts_with("$"))
+        text.remove_prefix(1);
+    else if (text.size() > 2 && (text.starts_with("0x") || text.starts_with("0X")))
+        text.remove_prefix(2);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::uint16_t> parseHexAddress(std::string_view text)
+{
+    const auto value = parseHexNumber(text);
+    if (!value || *value > 0xFFFF)
+        return std::nullopt;
+    return static_cast<std::uint16_t>(*value);
 }
 
 std::string hex4(unsigned value)

@@ -1,9 +1,10 @@
 #pragma once
 // Small conversions for S-record text and the six-character figures of the labels.
-// Apart from hexDigit, none of them fails: a character that is not an expected digit
-// counts as 0.
+// Apart from hexDigit and the parse functions, none of them fails: a character that is
+// not an expected digit counts as 0.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,17 +14,23 @@ namespace talvero {
 std::string Upper_Str(std::string_view text);
 // Decimal, right-aligned with leading spaces in six characters: 512 -> "   512".
 std::string Format_Six(std::uint16_t value);
+enum class HexCase { Either, UpperOnly };
+// The one hexadecimal digit reader: one character to 0..15; -1 for anything else (a
+// lower-case letter too when only upper case is accepted).
+int hexDigit(char c, HexCase accepted = HexCase::Either);
 // One hexadecimal character, either case, to 0..15; anything else gives 0.
 int Hex_Value(char c);
-// One hexadecimal character, either case, to 0..15; -1 for anything else, for the
-// readers that refuse a record with a stray character.
-int hexDigit(char c);
 // Data bytes of a record from its count field: low digit text, then high digit text.
 // Upper-case digits only; a text that is not exactly one digit counts as 0. -3..252.
 int Data_Count(std::string_view lowDigit, std::string_view highDigit);
 // The first four characters as an upper-case hexadecimal address; missing or
 // non-matching characters count as 0. 0..65535.
 int Hex_Address(std::string_view text);
+
+// A number typed in hexadecimal, with or without "$" or "0x": any that fits 64 bits, or
+// an address from 0 to $FFFF.
+std::optional<std::uint64_t> parseHexNumber(std::string_view text);
+std::optional<std::uint16_t> parseHexAddress(std::string_view text);
 
 // An address and a byte as messages show them: "$B600", "$5A".
 std::string hex4(unsigned value);

@@ -13,8 +13,12 @@ enum TargetMode : std::int32_t {
     ExternalTalker = 10,
 };
 
+struct McuModel;
+
 struct LoadedFile {
     std::string CurrentFileName;
+    // The model row the file was recognised for (the window's mcu_select); null when none.
+    const McuModel* Model = nullptr;
     std::int32_t FileByteCount = 0;
     TargetMode Mode = RamLoad;
     std::int32_t TalkerLength = 0;

@@ -9,18 +9,17 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/programming/transfer.h"
 #include "core/s19/convert.h"
 #include "core/s19/load_path.h"
 #include "core/s19/mcu_models.h"
 #include "core/s19/text_reader.h"
+#include "core/target/target_model.h"
 
 namespace talvero {
 namespace {
 
 constexpr std::string_view kDialogTitle = "Charger un fichier S19";
 constexpr std::string_view kDialogFilter = "Fichiers ascii S19|*.s19|Tous les fichiers|*.*";
-constexpr std::int32_t kBuiltInTalkerLength = 256;
 
 bool noFileAt(const std::string& path)
 {
@@ -117,6 +116,7 @@ void showNoModel(Session& session, const std::string& path, Prompter& prompter)
     session.display.sizeRam = initial.sizeRam;
     session.display.label11 = initial.label11;
     session.display.label13 = initial.label13;
+    session.loaded.Model = nullptr;
     session.display.status = "Aucun MCU reconnu : programmation impossible.";
     session.display.transferEnabled = false;
     prompter.error("Erreur",
@@ -139,7 +139,7 @@ std::string whyNotProgrammable(const McuModel& model, std::int64_t byteCount)
                 + " au plus. Programmation impossible.";
         return {};
     }
-    const std::int64_t eeprom = labelNumber(model.sizeEeprom);
+    const std::int64_t eeprom = labelNumber(model.sizeEeprom());
     if (byteCount > eeprom)
         return "Fichier trop grand pour l'EEPROM : " + std::to_string(byteCount) + " octets pour "
             + std::to_string(eeprom) + " disponibles. Programmation impossible.";
@@ -167,20 +167,21 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
     const McuModel& model = *match.model;
     display.adresseStartEnd = addressRangeText(match.addressText, byteCount);
     display.mcuSelect = model.name;
-    display.sizeEeprom = model.sizeEeprom;
-    display.sizeRam = model.sizeRam;
+    display.sizeEeprom = model.sizeEeprom();
+    display.sizeRam = model.sizeRam();
+    loaded.Model = &model;
     loaded.Mode = model.mode;
     if (model.mode == RamLoad)
         prompter.message(kApplicationTitle,
             "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
             " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.");
 
-    if (model.sizeEeprom != kUnknownSize) {
+    if (display.sizeEeprom != kUnknownSize) {
         display.label11 = figureText(byteCount);
-        display.label13 = figureText(labelNumber(model.sizeEeprom) - byteCount);
+        display.label13 = figureText(labelNumber(display.sizeEeprom) - byteCount);
     }
 
-    loaded.TalkerLength = loaded.Mode == RamLoad ? loaded.FileByteCount : kBuiltInTalkerLength;
+    loaded.TalkerLength = loaded.Mode == RamLoad ? loaded.FileByteCount : BootstrapImageSize;
     if (loaded.Mode != RamLoad && session.settings.externalTalkerActive) {
         loaded.Mode = ExternalTalker;
         loaded.TalkerLength = loaded.FileByteCount;

@@ -1,34 +1,66 @@
 #include "core/s19/mcu_models.h"
 
 #include <array>
+#include <cstdio>
+
+#include "core/s19/convert.h"
 
 namespace talvero {
 namespace {
 
+using enum McuVariant;
+
 constexpr std::array<McuModel, 19> kModels{{
-    {"0000", "Chargement en RAM ($0000)", "??????", "??????", RamLoad},
-    {"B600", "MC68HC11A1 ($B600)", "000512", "000256", InternalEeprom},
-    {"F800", "MC68HC811E2 ($F800)", "002048", "000256", InternalEeprom},
-    {"FE00", "MC68HC11F1 ($FE00)", "000512", "001024", InternalEeprom},
+    {"0000", "Chargement en RAM ($0000)", RamLoad, std::nullopt},
+    {"B600", "MC68HC11A1 ($B600)", InternalEeprom, MC68HC11A1},
+    {"F800", "MC68HC811E2 ($F800)", InternalEeprom, MC68HC811E2},
+    {"FE00", "MC68HC11F1 ($FE00)", InternalEeprom, MC68HC11F1},
     // External EEPROM on the expanded bus: from the key to the top of the 64 KiB space.
-    {"1000", "MCU+EEPROM EXTERNE 64K ($1000)", "061440", "??????", ExternalEeprom},
-    {"2000", "MCU+EEPROM EXTERNE 56K ($2000)", "057344", "??????", ExternalEeprom},
-    {"3000", "MCU+EEPROM EXTERNE 52K ($3000)", "053248", "??????", ExternalEeprom},
-    {"4000", "MCU+EEPROM EXTERNE 48K ($4000)", "049152", "??????", ExternalEeprom},
-    {"5000", "MCU+EEPROM EXTERNE 44K ($5000)", "045056", "??????", ExternalEeprom},
-    {"6000", "MCU+EEPROM EXTERNE 40K ($6000)", "040960", "??????", ExternalEeprom},
-    {"7000", "MCU+EEPROM EXTERNE 36K ($7000)", "036864", "??????", ExternalEeprom},
-    {"8000", "MCU+EEPROM EXTERNE 32K ($8000)", "032768", "??????", ExternalEeprom},
-    {"9000", "MCU+EEPROM EXTERNE 28K ($9000)", "028672", "??????", ExternalEeprom},
-    {"A000", "MCU+EEPROM EXTERNE 24K ($A000)", "024576", "??????", ExternalEeprom},
-    {"B000", "MCU+EEPROM EXTERNE 20K ($B000)", "020480", "??????", ExternalEeprom},
-    {"C000", "MCU+EEPROM EXTERNE 16K ($C000)", "016384", "??????", ExternalEeprom},
-    {"D000", "MCU+EEPROM EXTERNE 12K ($D000)", "012288", "??????", ExternalEeprom},
-    {"E000", "MCU+EEPROM EXTERNE 8K ($E000)", "008192", "??????", ExternalEeprom},
-    {"F000", "MCU+EEPROM EXTERNE 4K ($F000)", "004096", "??????", ExternalEeprom},
+    {"1000", "MCU+EEPROM EXTERNE 64K ($1000)", ExternalEeprom, std::nullopt},
+    {"2000", "MCU+EEPROM EXTERNE 56K ($2000)", ExternalEeprom, std::nullopt},
+    {"3000", "MCU+EEPROM EXTERNE 52K ($3000)", ExternalEeprom, std::nullopt},
+    {"4000", "MCU+EEPROM EXTERNE 48K ($4000)", ExternalEeprom, std::nullopt},
+    {"5000", "MCU+EEPROM EXTERNE 44K ($5000)", ExternalEeprom, std::nullopt},
+    {"6000", "MCU+EEPROM EXTERNE 40K ($6000)", ExternalEeprom, std::nullopt},
+    {"7000", "MCU+EEPROM EXTERNE 36K ($7000)", ExternalEeprom, std::nullopt},
+    {"8000", "MCU+EEPROM EXTERNE 32K ($8000)", ExternalEeprom, std::nullopt},
+    {"9000", "MCU+EEPROM EXTERNE 28K ($9000)", ExternalEeprom, std::nullopt},
+    {"A000", "MCU+EEPROM EXTERNE 24K ($A000)", ExternalEeprom, std::nullopt},
+    {"B000", "MCU+EEPROM EXTERNE 20K ($B000)", ExternalEeprom, std::nullopt},
+    {"C000", "MCU+EEPROM EXTERNE 16K ($C000)", ExternalEeprom, std::nullopt},
+    {"D000", "MCU+EEPROM EXTERNE 12K ($D000)", ExternalEeprom, std::nullopt},
+    {"E000", "MCU+EEPROM EXTERNE 8K ($E000)", ExternalEeprom, std::nullopt},
+    {"F000", "MCU+EEPROM EXTERNE 4K ($F000)", ExternalEeprom, std::nullopt},
 }};
 
+// A size as the labels show it: six digits with leading zeros ("000512").
+std::string sizeLabel(unsigned bytes)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%06u", bytes);
+    return text;
+}
+
 } // namespace
+
+std::uint16_t McuModel::address() const
+{
+    return static_cast<std::uint16_t>(Hex_Address(key));
+}
+
+std::string McuModel::sizeEeprom() const
+{
+    if (mcu)
+        return sizeLabel(mcuInfo(*mcu).eepromSize);
+    if (mode == ExternalEeprom)
+        return sizeLabel(0x10000u - address());
+    return std::string(kUnknownSize);
+}
+
+std::string McuModel::sizeRam() const
+{
+    return mcu ? sizeLabel(mcuInfo(*mcu).ramSize) : std::string(kUnknownSize);
+}
 
 std::span<const McuModel> mcuModels()
 {

@@ -2,21 +2,12 @@
 
 #include <cstdio>
 
-#include "core/programming/talkers.h"
 #include "core/s19/convert.h"
+#include "core/s19/s_record.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
 namespace {
-
-std::optional<int> upperHexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return std::nullopt;
-}
 
 std::string describeCharacter(char c, std::size_t position)
 {
@@ -40,38 +31,33 @@ std::optional<RecordProblem> checkS1Record(std::string_view line)
 {
     if (line.empty() || line[0] != 'S')
         return problem("l'enregistrement ne commence pas par « S ».");
+    const SRecord record = decodeSRecord(line, HexCase::UpperOnly);
     // Every character after "S1" is a digit: count, address, data, checksum.
-    for (std::size_t i = 2; i < line.size(); ++i)
-        if (!upperHexDigit(line[i]))
-            return problem(describeCharacter(line[i], i + 1));
+    if (const auto bad = record.firstBadCharacter)
+        return problem(describeCharacter(line[*bad], *bad + 1));
     if (line.size() < 4)
         return problem("l'enregistrement s'arrête avant son champ de longueur.");
-    auto pairAt = [&](std::size_t index) { return 16u * *upperHexDigit(line[index]) + *upperHexDigit(line[index + 1]); };
-    const unsigned count = pairAt(2);
+    const unsigned count = record.count();
     // Address (2), at least one data byte, checksum (1); a talker given no data byte
     // would read 253 to 256 of them.
     if (count < 4)
         return problem("la longueur " + hex2(count)
                        + " ne laisse aucun octet de données (un enregistrement S1 en porte de 1 à 252).");
-    const std::size_t expected = 4 + 2 * static_cast<std::size_t>(count);
-    if (line.size() != expected)
+    if (!record.lengthMatchesCount()) {
+        const std::size_t expected = 4 + 2 * static_cast<std::size_t>(count);
         return problem("la longueur " + hex2(count) + " annonce " + std::to_string(count) + " octets, soit "
                        + std::to_string(expected) + " caractères, mais la ligne en compte "
                        + std::to_string(line.size()) + ".");
-    const unsigned address = pairAt(4) * 256 + pairAt(6);
-    const unsigned last = address + count - 4;
-    if (last > 0xFFFF) {
+    }
+    if (record.endsPastFFFF()) {
         char text[128];
-        std::snprintf(text, sizeof text, "les données vont de $%04X à $%X, au-delà de $FFFF.", address, last);
+        std::snprintf(text, sizeof text, "les données vont de $%04X à $%X, au-delà de $FFFF.", record.address(),
+                      record.address() + count - 4);
         return problem(text);
     }
-    unsigned sum = 0;
-    for (std::size_t i = 2; i + 2 < line.size(); i += 2)
-        sum += pairAt(i);
-    const unsigned wanted = ~sum & 0xFF;
-    const unsigned written = pairAt(line.size() - 2);
-    if (written != wanted)
-        return problem("somme de contrôle " + hex2(written) + " au lieu de " + hex2(wanted) + ".", true);
+    if (record.checksum() != record.expectedChecksum())
+        return problem("somme de contrôle " + hex2(record.checksum()) + " au lieu de " + hex2(record.expectedChecksum())
+                       + ".", true);
     return std::nullopt;
 }
 

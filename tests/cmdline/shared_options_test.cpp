@@ -59,6 +59,8 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         {"--variant", "A1", true},
         {"--variant", "a1", true},
         {"--variant", "F1", true},
+        {"--variant", "mc68hc811e2", true},
+        {"--variant", "11F1", true},
         {"--variant", "E9", false},
         {"--variant", "", false},
         {"--external-eeprom", "32k@8000", true},

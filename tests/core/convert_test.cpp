@@ -20,13 +20,27 @@ TEST(Convert, FormatSixRightAlignsInSixCharacters)
     }
 }
 
-TEST(Convert, HexDigitsInEitherCase)
+TEST(Convert, HexDigitsInEitherCaseOrUpperCaseOnly)
 {
-    struct Case { char c; int value; int checked; };
-    for (const Case& c : {Case{'a', 10, 10}, Case{'F', 15, 15}, Case{'G', 0, -1}, Case{' ', 0, -1}, Case{'7', 7, 7},
-                          Case{'/', 0, -1}, Case{':', 0, -1}, Case{'g', 0, -1}}) {
+    struct Case { char c; int value; int checked; int upperOnly; };
+    for (const Case& c : {Case{'a', 10, 10, -1}, Case{'f', 15, 15, -1}, Case{'F', 15, 15, 15}, Case{'A', 10, 10, 10},
+                          Case{'G', 0, -1, -1}, Case{' ', 0, -1, -1}, Case{'7', 7, 7, 7}, Case{'0', 0, 0, 0},
+                          Case{'/', 0, -1, -1}, Case{':', 0, -1, -1}, Case{'g', 0, -1, -1}, Case{'@', 0, -1, -1}}) {
         EXPECT_EQ(Hex_Value(c.c), c.value) << c.c;
         EXPECT_EQ(hexDigit(c.c), c.checked) << c.c;
+        EXPECT_EQ(hexDigit(c.c, HexCase::UpperOnly), c.upperOnly) << c.c;
+    }
+}
+
+TEST(Convert, HexNumbersWithOrWithoutAPrefix)
+{
+    struct Case { const char* text; std::optional<std::uint64_t> number; std::optional<std::uint16_t> address; };
+    for (const Case& c : {Case{"B600", 0xB600, 0xB600}, Case{"$ffff", 0xFFFF, 0xFFFF}, Case{"0x10", 0x10, 0x10},
+                          Case{"0X10", 0x10, 0x10}, Case{"10000", 0x10000, std::nullopt}, Case{"", std::nullopt, std::nullopt},
+                          Case{"$", std::nullopt, std::nullopt}, Case{"0x", std::nullopt, std::nullopt}, Case{"B6 00", std::nullopt, std::nullopt},
+                          Case{"-1", std::nullopt, std::nullopt}, Case{"G", std::nullopt, std::nullopt}}) {
+        EXPECT_EQ(parseHexNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(parseHexAddress(c.text), c.address) << c.text;
     }
 }
 

@@ -156,22 +156,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFile, ::testing::Values(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
-TEST(LoadFile, EveryModelRowIsFoundByItsAddress)
+// The labels each row shows, as the window has always shown them; the sizes are worked
+// out from the target model.
+TEST(LoadFile, EveryModelRowIsFoundByItsAddressAndShowsItsLabels)
 {
+    struct Row { const char* key; const char* name; const char* sizeEeprom; const char* sizeRam; TargetMode mode; };
+    const Row rows[] = {
+        {"0000", "Chargement en RAM ($0000)", "??????", "??????", RamLoad},
+        {"B600", "MC68HC11A1 ($B600)", "000512", "000256", InternalEeprom},
+        {"F800", "MC68HC811E2 ($F800)", "002048", "000256", InternalEeprom},
+        {"FE00", "MC68HC11F1 ($FE00)", "000512", "001024", InternalEeprom},
+        {"1000", "MCU+EEPROM EXTERNE 64K ($1000)", "061440", "??????", ExternalEeprom},
+        {"2000", "MCU+EEPROM EXTERNE 56K ($2000)", "057344", "??????", ExternalEeprom},
+        {"3000", "MCU+EEPROM EXTERNE 52K ($3000)", "053248", "??????", ExternalEeprom},
+        {"4000", "MCU+EEPROM EXTERNE 48K ($4000)", "049152", "??????", ExternalEeprom},
+        {"5000", "MCU+EEPROM EXTERNE 44K ($5000)", "045056", "??????", ExternalEeprom},
+        {"6000", "MCU+EEPROM EXTERNE 40K ($6000)", "040960", "??????", ExternalEeprom},
+        {"7000", "MCU+EEPROM EXTERNE 36K ($7000)", "036864", "??????", ExternalEeprom},
+        {"8000", "MCU+EEPROM EXTERNE 32K ($8000)", "032768", "??????", ExternalEeprom},
+        {"9000", "MCU+EEPROM EXTERNE 28K ($9000)", "028672", "??????", ExternalEeprom},
+        {"A000", "MCU+EEPROM EXTERNE 24K ($A000)", "024576", "??????", ExternalEeprom},
+        {"B000", "MCU+EEPROM EXTERNE 20K ($B000)", "020480", "??????", ExternalEeprom},
+        {"C000", "MCU+EEPROM EXTERNE 16K ($C000)", "016384", "??????", ExternalEeprom},
+        {"D000", "MCU+EEPROM EXTERNE 12K ($D000)", "012288", "??????", ExternalEeprom},
+        {"E000", "MCU+EEPROM EXTERNE 8K ($E000)", "008192", "??????", ExternalEeprom},
+        {"F000", "MCU+EEPROM EXTERNE 4K ($F000)", "004096", "??????", ExternalEeprom},
+    };
+    ASSERT_EQ(mcuModels().size(), std::size(rows));
     TempDir dir;
-    for (const McuModel& model : mcuModels()) {
-        SCOPED_TRACE(std::string(model.key));
-        const unsigned address = static_cast<unsigned>(std::stoul(std::string(model.key), nullptr, 16));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(mcuModels()[i].key, row.key);
+        const unsigned address = static_cast<unsigned>(std::stoul(row.key, nullptr, 16));
         Session session;
         ScriptedPrompter prompter;
         Init_File(session, dir.write("m.s19", s19Image(address, 96, "\r\n", "S903FFFFFE")), prompter);
-        EXPECT_EQ(session.display.mcuSelect, model.name);
-        EXPECT_EQ(session.display.sizeEeprom, model.sizeEeprom);
-        EXPECT_EQ(session.display.sizeRam, model.sizeRam);
-        EXPECT_EQ(session.loaded.Mode, model.mode);
+        EXPECT_EQ(session.loaded.Model, &mcuModels()[i]);
+        EXPECT_EQ(session.display.mcuSelect, row.name);
+        EXPECT_EQ(session.display.sizeEeprom, row.sizeEeprom);
+        EXPECT_EQ(session.display.sizeRam, row.sizeRam);
+        EXPECT_EQ(session.loaded.Mode, row.mode);
         EXPECT_TRUE(session.display.transferEnabled);
     }
-    EXPECT_EQ(mcuModels().size(), 19u);
     EXPECT_EQ(findMcuModel("b600"), nullptr);
     EXPECT_EQ(findMcuModel("B60"), nullptr);
 }
@@ -201,6 +228,7 @@ TEST_P(LoadFileWithoutModel, EndsWithAMessageAndTransferDisabled)
     const MainDisplay initial;
     EXPECT_EQ(session.display.tailleFile, c.tailleFile);
     EXPECT_EQ(session.display.mcuSelect, initial.mcuSelect);
+    EXPECT_EQ(session.loaded.Model, nullptr);
     EXPECT_EQ(session.display.adresseStartEnd, initial.adresseStartEnd);
     EXPECT_EQ(session.display.sizeEeprom, "??????");
     EXPECT_EQ(session.display.label11, initial.label11);

@@ -54,17 +54,3 @@ TEST(Talkers, SelectionFollowsTheTargetMode)
     EXPECT_EQ(talkerForMode(RamLoad), nullptr);
     EXPECT_EQ(talkerForMode(ExternalTalker), nullptr);
 }
-
-TEST(Talkers, S1DataBytesReadsCountAndPairs)
-{
-    struct Case { const char* line; std::optional<std::vector<std::uint8_t>> bytes; };
-    const Case cases[] = {
-        {"S1040000AB50", std::vector<std::uint8_t>{0xAB}},            // count 4: one byte
-        {"S1050010a1b2xx", std::vector<std::uint8_t>{0xA1, 0xB2}},   // lower case read as hexadecimal
-        {"S1030000FC", std::vector<std::uint8_t>{}},                  // count 3: no data
-        {"S1", std::vector<std::uint8_t>{}},                          // no count field: count 0
-        {"S1060000AB", std::nullopt},                                  // claims three bytes, holds one
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(s1DataBytes(c.line), c.bytes) << c.line;
-}

@@ -23,7 +23,7 @@ class JedecTest : public testing::TestWithParam<DeviceCase> {
 protected:
     JedecEeprom make(bool protectedAtStart = true)
     {
-        ExternalEepromConfig config;
+        talvero::ExternalDevice config;
         config.size = GetParam().size;
         config.base = GetParam().base;
         config.writeCycleMicros = 500;   // 1000 E cycles
@@ -114,7 +114,7 @@ TEST_P(JedecTest, TheMcuReadsTheDeviceAsItChanges)
 {
     McuConfig config;
     config.resetMode = ResetMode::Expanded;
-    ExternalEepromConfig device;
+    talvero::ExternalDevice device;
     device.size = GetParam().size;
     device.base = GetParam().base;
     device.writeCycleMicros = 500;

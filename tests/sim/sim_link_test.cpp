@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 
 TEST(SimLinkTest, DescribesTheTarget)
 {
-    Mcu mcu(configFor(Variant::MC68HC811E2));
+    Mcu mcu(configFor(talvero::McuVariant::MC68HC811E2));
     EXPECT_EQ(SimLink(mcu).description(), "68HC11 simulé (MC68HC811E2)");
 }
 

@@ -7,7 +7,7 @@
 
 namespace sim::testing_support {
 
-inline McuConfig configFor(Variant variant, ResetMode mode = ResetMode::Bootstrap)
+inline McuConfig configFor(talvero::McuVariant variant, ResetMode mode = ResetMode::Bootstrap)
 {
     McuConfig config;
     config.variant = variant;
@@ -15,9 +15,9 @@ inline McuConfig configFor(Variant variant, ResetMode mode = ResetMode::Bootstra
     return config;
 }
 
-inline ExternalEepromConfig externalDevice(std::uint32_t size, std::uint16_t base)
+inline talvero::ExternalDevice externalDevice(std::uint32_t size, std::uint16_t base)
 {
-    ExternalEepromConfig device;
+    talvero::ExternalDevice device;
     device.size = size;
     device.base = base;
     return device;

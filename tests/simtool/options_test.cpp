@@ -21,7 +21,7 @@ Options parsed(const std::vector<std::string>& arguments)
 TEST(Options, DefaultsAreAnA1WithTheModeLeftToTheFrontEnd)
 {
     const Options options = parsed({});
-    EXPECT_EQ(options.variant, simtool::VariantChoice::A1);
+    EXPECT_EQ(options.variant, talvero::McuVariant::MC68HC11A1);
     EXPECT_FALSE(options.bootstrapMode);
     EXPECT_FALSE(options.externalEeprom);
     EXPECT_TRUE(options.runFile.empty());
@@ -34,7 +34,7 @@ TEST(Options, ReadsEveryOption)
                                     "--external-image=x.bin", "--strict-eeprom", "--trace=t.txt",
                                     "--dump", "B600,20", "--dump=$0000,0x100", "--vcd", "l.vcd",
                                     "--link", "/tmp/hc11", "--seconds", "2.5"});
-    EXPECT_EQ(options.variant, simtool::VariantChoice::F1);
+    EXPECT_EQ(options.variant, talvero::McuVariant::MC68HC11F1);
     EXPECT_EQ(options.bootstrapMode, false);
     ASSERT_TRUE(options.externalEeprom);
     EXPECT_EQ(options.externalEeprom->size, 32768u);

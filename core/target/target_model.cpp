@@ -1,0 +1,51 @@
+#include "core/target/target_model.h"
+
+#include <string>
+
+#include "core/s19/convert.h"
+
+namespace talvero {
+
+const McuInfo& mcuInfo(McuVariant variant)
+{
+    return kMcuTable[static_cast<std::size_t>(variant)];
+}
+
+std::optional<McuVariant> mcuFromName(std::string_view name)
+{
+    const std::string wanted = Upper_Str(name);
+    for (const McuInfo& mcu : kMcuTable) {
+        // "MC68HC11A1" is also known as "68HC11A1", "11A1" or "A1".
+        const std::string_view full = mcu.name;
+        for (std::size_t cut : {std::size_t{0}, std::size_t{2}, full.find("HC") + 2, full.size() - 2}) {
+            if (wanted == full.substr(cut))
+                return mcu.variant;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ExternalDevice> externalDeviceFromName(std::string_view name)
+{
+    const auto at = name.find('@');
+    const std::string kind = Upper_Str(name.substr(0, at));
+    ExternalDevice device;
+    if (kind == "8K")
+        device.size = 8192;
+    else if (kind == "32K")
+        device.size = 32768;
+    else
+        return std::nullopt;
+    device.base = static_cast<std::uint16_t>(0x10000 - device.size);
+    if (at != std::string_view::npos) {
+        // The device decodes only its own address lines: a base off its size would
+        // split it across the window.
+        const auto base = parseHexAddress(name.substr(at + 1));
+        if (!base || *base % device.size != 0)
+            return std::nullopt;
+        device.base = *base;
+    }
+    return device;
+}
+
+} // namespace talvero
