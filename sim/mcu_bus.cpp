@@ -91,7 +91,8 @@ McuBus::Area McuBus::locate(std::uint16_t address, int& offset) const
     if (within(address, ramStart(), variant_.ramSize, offset))
         return Area::Ram;
     if (hprio_ & Rboot) {
-        const std::uint16_t romFirst = variant_.variant == talvero::McuVariant::MC68HC11F1 ? BootRomBase : BootloaderEntry;
+        const bool f1 = variant_.variant == talvero::McuVariant::MC68HC11F1;
+        const std::uint16_t romFirst = f1 ? BootRomBase : BootloaderEntry;
         if (within(address, romFirst, 0xC000u - romFirst, offset)) {
             offset = address - BootRomBase;
             return Area::BootRom;

@@ -55,9 +55,10 @@ std::optional<RecordProblem> checkS1Record(std::string_view line)
                       record.address() + count - 4);
         return problem(text);
     }
-    if (record.checksum() != record.expectedChecksum())
-        return problem("somme de contrôle " + hex2(record.checksum()) + " au lieu de " + hex2(record.expectedChecksum())
-                       + ".", true);
+    const unsigned written = record.checksum();
+    const unsigned wanted = record.expectedChecksum();
+    if (written != wanted)
+        return problem("somme de contrôle " + hex2(written) + " au lieu de " + hex2(wanted) + ".", true);
     return std::nullopt;
 }
 

@@ -4,14 +4,9 @@
 #include <cstdint>
 
 #include "core/s19/convert.h"
+#include "core/s19/mcu_models.h"
 
 namespace talvero::gui {
-
-namespace {
-
-constexpr const char* kUnknownSize = "??????";
-
-} // namespace
 
 std::optional<McuFigures> mcuFigures(const std::string& sizeEeprom, const std::string& tailleFile)
 {

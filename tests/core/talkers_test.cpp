@@ -2,20 +2,9 @@
 
 #include "core/programming/talkers.h"
 #include "core/s19/convert.h"
+#include "core/s19/s_record.h"
 
 using namespace talvero;
-
-namespace {
-
-int checksumOf(std::string_view line)
-{
-    int sum = 0;
-    for (std::size_t i = 2; i + 2 < line.size(); i += 2)
-        sum += 16 * Hex_Value(line[i]) + Hex_Value(line[i + 1]);
-    return ~sum & 0xFF;
-}
-
-} // namespace
 
 TEST(Talkers, ImagesAreWellFormedS1RecordsCoveringTheFirst256Bytes)
 {
@@ -25,7 +14,10 @@ TEST(Talkers, ImagesAreWellFormedS1RecordsCoveringTheFirst256Bytes)
             SCOPED_TRACE(line);
             EXPECT_EQ(line.substr(0, 4), "S123");
             EXPECT_EQ(Hex_Address(line.substr(4, 4)), 0x20 * i);
-            EXPECT_EQ(checksumOf(line), 16 * Hex_Value(line[line.size() - 2]) + Hex_Value(line.back()));
+            const SRecord record = decodeSRecord(line, HexCase::UpperOnly);
+            EXPECT_FALSE(record.firstBadCharacter);
+            EXPECT_TRUE(record.lengthMatchesCount());
+            EXPECT_EQ(record.checksum(), record.expectedChecksum());
         }
         EXPECT_EQ((*image)[8], "S9030000FC");
         EXPECT_EQ(talkerBytes(*image).size(), 256u);

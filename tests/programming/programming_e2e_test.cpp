@@ -46,9 +46,9 @@ protected:
 
 TEST_F(ProgramSimulator, FileOf512BytesLandsInEachInternalEeprom)
 {
-    struct Case { talvero::McuVariant variant; int base; };
-    for (const Case& c : {Case{talvero::McuVariant::MC68HC11A1, 0xB600}, Case{talvero::McuVariant::MC68HC811E2, 0xF800},
-                          Case{talvero::McuVariant::MC68HC11F1, 0xFE00}}) {
+    struct Case { McuVariant variant; int base; };
+    for (const Case& c : {Case{McuVariant::MC68HC11A1, 0xB600}, Case{McuVariant::MC68HC811E2, 0xF800},
+                          Case{McuVariant::MC68HC11F1, 0xFE00}}) {
         SCOPED_TRACE(c.base);
         sim::McuConfig config;
         config.variant = c.variant;
@@ -65,7 +65,7 @@ TEST_F(ProgramSimulator, FileOf512BytesLandsInEachInternalEeprom)
 TEST_F(ProgramSimulator, FileLandsInA32KExternalEepromThroughTheExternalTalker)
 {
     sim::McuConfig config;
-    config.externalEeprom = talvero::ExternalDevice{};  // 32 KB from $8000
+    config.externalEeprom = ExternalDevice{};  // 32 KB from $8000
     sim::SimulatedPorts board(config);
     const TransferResult result = program(countingRecords(1000, 0x8000, 0x11) + "S9030000FC\r\n", board);
     ASSERT_EQ(result.outcome, TransferOutcome::Verified) << result.message;

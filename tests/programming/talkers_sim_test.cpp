@@ -71,7 +71,7 @@ double millis(const sim::Mcu& mcu, std::uint64_t cycles)
 }
 
 struct InternalCase {
-    talvero::McuVariant variant;
+    McuVariant variant;
     int base;
     int size;
     bool blockProtect;
@@ -82,7 +82,7 @@ struct InternalCase {
 
 std::string caseName(const ::testing::TestParamInfo<InternalCase>& info)
 {
-    return std::string(talvero::mcuInfo(info.param.variant).name);
+    return std::string(mcuInfo(info.param.variant).name);
 }
 
 class InternalTalker : public ::testing::TestWithParam<InternalCase> {
@@ -192,16 +192,16 @@ TEST_P(InternalTalker, StartUpTakes26MillisecondsAndLosesWhatArrivesMeanwhile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, InternalTalker,
-                         ::testing::Values(InternalCase{talvero::McuVariant::MC68HC11A1, 0xB600, 512, false, 0},
-                                         InternalCase{talvero::McuVariant::MC68HC811E2, 0xF800, 2048, true, 0},
-                                         InternalCase{talvero::McuVariant::MC68HC11F1, 0xFE00, 512, true, 4 * 10 * 1000.0 / 1200}),
+                         ::testing::Values(InternalCase{McuVariant::MC68HC11A1, 0xB600, 512, false, 0},
+                                         InternalCase{McuVariant::MC68HC811E2, 0xF800, 2048, true, 0},
+                                         InternalCase{McuVariant::MC68HC11F1, 0xFE00, 512, true, 4 * 10 * 1000.0 / 1200}),
                          caseName);
 
 // An MC68HC11A1 with a 32 KB JEDEC EEPROM answering from $8000 on its expanded bus.
 sim::McuConfig withExternalEeprom(double writeCycleMicros)
 {
     sim::McuConfig config;
-    config.externalEeprom = talvero::ExternalDevice{.size = 32768, .base = 0x8000, .writeCycleMicros = writeCycleMicros};
+    config.externalEeprom = ExternalDevice{.size = 32768, .base = 0x8000, .writeCycleMicros = writeCycleMicros};
     return config;
 }
 
@@ -283,7 +283,7 @@ TEST(ExternalTalker, SlowDeviceStopsTheTalkerWithPd5Blinking)
 TEST(InternalTalkerTiming, ContinuousStreamNeverOverrunsAndLeavesMarginPerByte)
 {
     sim::McuConfig config;
-    config.variant = talvero::McuVariant::MC68HC811E2;
+    config.variant = McuVariant::MC68HC811E2;
     BootstrapHost host(config);
     sim::Mcu& mcu = host.mcu();
     host.startTalker(InternalEepromTalker, 27ms);

@@ -20,7 +20,7 @@ using namespace talvero::test;
 
 namespace {
 
-sim::McuConfig strictBoard(talvero::McuVariant variant)
+sim::McuConfig strictBoard(McuVariant variant)
 {
     sim::McuConfig config;
     config.variant = variant;
@@ -40,16 +40,15 @@ MemoryImage countingImage(std::uint16_t first, int size, std::uint8_t seed = 0x2
 
 struct Target {
     const char* name;
-    talvero::McuVariant variant;
-    McuVariant mcu;
+    McuVariant variant;
     std::uint16_t first;
     int size;
 };
 
 const Target kInternalTargets[] = {
-    {"A1", talvero::McuVariant::MC68HC11A1, McuVariant::MC68HC11A1, 0xB600, 512},
-    {"E2", talvero::McuVariant::MC68HC811E2, McuVariant::MC68HC811E2, 0xF800, 2048},
-    {"F1", talvero::McuVariant::MC68HC11F1, McuVariant::MC68HC11F1, 0xFE00, 512},
+    {"A1", McuVariant::MC68HC11A1, 0xB600, 512},
+    {"E2", McuVariant::MC68HC811E2, 0xF800, 2048},
+    {"F1", McuVariant::MC68HC11F1, 0xFE00, 512},
 };
 
 class VerifiedProgram : public ::testing::Test {
@@ -73,7 +72,7 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         SCOPED_TRACE(t.name);
         sim::SimulatedPorts board(strictBoard(t.variant));
         VerifiedRequest request;
-        request.target.variant = t.mcu;
+        request.target.variant = t.variant;
         request.image = countingImage(t.first, t.size);
         const VerifiedResult first = run(board, request);
         ASSERT_EQ(first.outcome, VerifiedOutcome::Verified) << first.message;
@@ -96,7 +95,7 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
 // In bytes, each stage up to its total: the talker, the cells read, then those written.
 TEST_F(VerifiedProgram, EachStageCountsItsBytes)
 {
-    sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC11A1));
+    sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
     VerifiedRequest request;
     request.target.variant = McuVariant::MC68HC11A1;
     request.image = countingImage(0xB600, 100);
@@ -110,8 +109,8 @@ TEST_F(VerifiedProgram, EachStageCountsItsBytes)
 
 TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
 {
-    sim::McuConfig config = strictBoard(talvero::McuVariant::MC68HC11A1);
-    config.externalEeprom = talvero::ExternalDevice{};
+    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+    config.externalEeprom = ExternalDevice{};
     config.externalEeprom->writeCycleMicros = 10000;
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
@@ -133,7 +132,7 @@ TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
 
 TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
 {
-    sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC811E2));
+    sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC811E2));
     // Cells already programmed: $0F must become $F0 (erase), $FF must become $0F (program
     // only), $33 must become $FF (erase only), $55 stays.
     const std::uint16_t base = 0xF900;
@@ -158,7 +157,7 @@ TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
 
 TEST_F(VerifiedProgram, StuckCellIsReportedWithItsAddress)
 {
-    sim::McuConfig config = strictBoard(talvero::McuVariant::MC68HC11A1);
+    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
     config.eepromFaults.push_back({0xB645, 0x10, false});
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
@@ -211,7 +210,7 @@ TEST_F(VerifiedProgram, WeakCellLeftWrongByTheStreamPathIsCaughtAndMended)
 TEST_F(VerifiedProgram, FileForAnotherMcuIsNeverVerified)
 {
     // An MC68HC11A1 file on an MC68HC811E2: $B600 is no memory there.
-    sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC811E2));
+    sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC811E2));
     VerifiedRequest request;
     request.image = countingImage(0xB600, 64);
     const VerifiedResult result = run(board, request);
@@ -223,7 +222,7 @@ TEST_F(VerifiedProgram, FileForAnotherMcuIsNeverVerified)
 
     // Named as an E2, the same file is refused before anything goes on the line.
     request.target.variant = McuVariant::MC68HC811E2;
-    sim::SimulatedPorts fresh(strictBoard(talvero::McuVariant::MC68HC811E2));
+    sim::SimulatedPorts fresh(strictBoard(McuVariant::MC68HC811E2));
     const VerifiedResult refused = run(fresh, request);
     EXPECT_EQ(refused.outcome, VerifiedOutcome::Refused);
     EXPECT_EQ(fresh.mcu().stats().charsReceived, 0u);
@@ -241,7 +240,7 @@ TEST_F(VerifiedProgram, ConfigIsProgrammedReadBackAndSecurityNeedsInsisting)
     for (const Case& c : {Case{0x0F, false, VerifiedOutcome::Verified}, Case{0x05, false, VerifiedOutcome::Refused},
                           Case{0x05, true, VerifiedOutcome::Verified}}) {
         SCOPED_TRACE(static_cast<int>(c.value) * 2 + c.insist);
-        sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC11A1));  // CONFIG $0D
+        sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));  // CONFIG $0D
         VerifiedRequest request;
         request.image = countingImage(0xB600, 8);
         request.config = ConfigRequest{c.value, c.insist};
@@ -269,7 +268,7 @@ TEST_F(VerifiedProgram, ConfigIsProgrammedReadBackAndSecurityNeedsInsisting)
 
 TEST_F(VerifiedProgram, ReadGivesWhatTheMemoryHolds)
 {
-    sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC11F1));
+    sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11F1));
     for (int i = 0; i < 512; ++i)
         board.mcu().poke(static_cast<std::uint16_t>(0xFE00 + i), static_cast<std::uint8_t>(i * 7));
     VerifiedRequest request;
@@ -287,7 +286,7 @@ TEST_F(VerifiedProgram, ReadGivesWhatTheMemoryHolds)
 
 TEST_F(VerifiedProgram, SilentTargetIsReportedAsSuch)
 {
-    sim::McuConfig config = strictBoard(talvero::McuVariant::MC68HC11A1);
+    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
     config.resetMode = sim::ResetMode::SingleChip;  // the user forgot the mode pins
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
@@ -301,7 +300,7 @@ TEST_F(VerifiedProgram, SilentTargetIsReportedAsSuch)
 // refused and nothing is written; the next good frame is answered.
 TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
 {
-    sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC11A1));
+    sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
     VerifiedRequest request;
     request.action = VerifiedAction::Read;
     request.image[0xB600] = 0xFF;
@@ -332,7 +331,7 @@ TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskF
 {
     for (const bool verifiedPath : {false, true}) {
         SCOPED_TRACE(verifiedPath);
-        sim::SimulatedPorts board(strictBoard(talvero::McuVariant::MC68HC11A1));
+        sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
         Session session;
         session.startUp({});
         session.settings.verifiedPath = verifiedPath;

@@ -17,6 +17,8 @@
 namespace sim {
 namespace {
 
+using talvero::McuVariant;
+using talvero::mcuInfo;
 using testing_support::configFor;
 using testing_support::externalDevice;
 
@@ -50,7 +52,7 @@ std::vector<std::uint8_t> withOk(std::vector<std::uint8_t> bytes)
     return bytes;
 }
 
-class BootstrapTest : public testing::TestWithParam<talvero::McuVariant> {};
+class BootstrapTest : public testing::TestWithParam<McuVariant> {};
 
 TEST_P(BootstrapTest, DownloadOf256BytesIsEchoedAndRunsFromZero)
 {
@@ -82,7 +84,7 @@ TEST_P(BootstrapTest, DownloadOf256BytesIsEchoedAndRunsFromZero)
 TEST_P(BootstrapTest, BreakAsFirstCharacterJumpsToEeprom)
 {
     Mcu mcu(configFor(GetParam()));
-    const std::uint16_t eeprom = talvero::mcuInfo(GetParam()).eepromStart;
+    const std::uint16_t eeprom = mcuInfo(GetParam()).eepromStart;
     const std::vector<std::uint8_t> code = program("sim_reply", 32);
     for (std::size_t i = 0; i < code.size(); ++i)
         ASSERT_TRUE(mcu.poke(static_cast<std::uint16_t>(eeprom + i), code[i]));
@@ -98,11 +100,11 @@ TEST_P(BootstrapTest, BreakAsFirstCharacterJumpsToEeprom)
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BootstrapTest,
-                         testing::Values(talvero::McuVariant::MC68HC11A1, talvero::McuVariant::MC68HC811E2, talvero::McuVariant::MC68HC11F1));
+                         testing::Values(McuVariant::MC68HC11A1, McuVariant::MC68HC811E2, McuVariant::MC68HC11F1));
 
 TEST(BootstrapSpeedTest, FfAt7812KeepsThatSpeed)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1));
+    Mcu mcu(configFor(McuVariant::MC68HC11A1));
     SimLink link(mcu);
     std::string error;
     ASSERT_TRUE(link.open(7812, error));
@@ -117,7 +119,7 @@ TEST(BootstrapSpeedTest, FfAt7812KeepsThatSpeed)
 
 TEST(BootstrapSpeedTest, A1WaitsForAll256Bytes)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1));
+    Mcu mcu(configFor(McuVariant::MC68HC11A1));
     SimLink link(mcu);
     std::string error;
     link.open(1200, error);
@@ -131,7 +133,7 @@ TEST(BootstrapSpeedTest, A1WaitsForAll256Bytes)
 
 TEST(BootstrapVariableLengthTest, F1RunsAfterFourIdleCharacterTimes)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11F1));
+    Mcu mcu(configFor(McuVariant::MC68HC11F1));
     SimLink link(mcu);
     std::string error;
     link.open(1200, error);
@@ -149,7 +151,7 @@ TEST(BootstrapVariableLengthTest, F1RunsAfterFourIdleCharacterTimes)
 
 TEST(BootstrapVariableLengthTest, F1RunsAtOnceWhenRamIsFull)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11F1));
+    Mcu mcu(configFor(McuVariant::MC68HC11F1));
     SimLink link(mcu);
     std::string error;
     link.open(1200, error);
@@ -164,7 +166,7 @@ TEST(BootstrapVariableLengthTest, F1RunsAtOnceWhenRamIsFull)
 
 TEST(BootstrapInterruptTest, SciInterruptGoesThroughTheRamJumpSlot)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1));
+    Mcu mcu(configFor(McuVariant::MC68HC11A1));
     SimLink link(mcu);
     std::string error;
     link.open(1200, error);

@@ -11,6 +11,8 @@
 namespace sim {
 namespace {
 
+using talvero::McuVariant;
+using talvero::mcuInfo;
 using E = InternalEeprom;
 constexpr double EClock = 2'000'000;
 constexpr std::uint64_t Pulse10ms = 20000;
@@ -18,8 +20,8 @@ constexpr std::uint64_t Pulse175ms = 3500;
 
 class EepromTest : public testing::Test {
 protected:
-    explicit EepromTest(talvero::McuVariant variant = talvero::McuVariant::MC68HC811E2, EepromTiming timing = {})
-        : eeprom(talvero::mcuInfo(variant), timing, EClock)
+    explicit EepromTest(McuVariant variant = McuVariant::MC68HC811E2, EepromTiming timing = {})
+        : eeprom(mcuInfo(variant), timing, EClock)
     {
         eeprom.reset();
         eeprom.writeBprot(0x00, true);
@@ -135,7 +137,7 @@ class PulseTest : public testing::TestWithParam<PulseCase> {};
 TEST_P(PulseTest, ShortPulsesAreCounted)
 {
     const PulseCase c = GetParam();
-    InternalEeprom eeprom(talvero::mcuInfo(talvero::McuVariant::MC68HC11A1), EepromTiming{c.minimumMicros, c.fails}, EClock);
+    InternalEeprom eeprom(mcuInfo(McuVariant::MC68HC11A1), EepromTiming{c.minimumMicros, c.fails}, EClock);
     eeprom.reset();
     eeprom.writePprog(E::Eelat, 0);
     eeprom.latch(0, 0x5A);
@@ -155,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EepromA1Test, HasNoBlockProtection)
 {
-    InternalEeprom eeprom(talvero::mcuInfo(talvero::McuVariant::MC68HC11A1), {}, EClock);
+    InternalEeprom eeprom(mcuInfo(McuVariant::MC68HC11A1), {}, EClock);
     eeprom.reset();
     EXPECT_EQ(eeprom.bprot(), 0x00);
     eeprom.writePprog(E::Eelat, 0);

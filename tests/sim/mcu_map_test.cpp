@@ -17,6 +17,7 @@
 namespace sim {
 namespace {
 
+using talvero::McuVariant;
 using testing_support::configFor;
 using testing_support::externalDevice;
 
@@ -36,7 +37,7 @@ void programConfig(Mcu& mcu, std::uint8_t value)
 
 TEST(McuMapTest, ConfigTakesEffectAtTheNextReset)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1));
+    Mcu mcu(configFor(McuVariant::MC68HC11A1));
     ASSERT_TRUE(mcu.poke(0xB600, 0x42));
     EXPECT_EQ(mcu.bus().read(Config), 0x0D);
     programConfig(mcu, 0x0C);   // EEON cleared
@@ -50,7 +51,7 @@ TEST(McuMapTest, ConfigTakesEffectAtTheNextReset)
 
 TEST(McuMapTest, ConfigMovesThe811E2Eeprom)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC811E2));
+    Mcu mcu(configFor(McuVariant::MC68HC811E2));
     ASSERT_TRUE(mcu.poke(0xF800, 0x42));
     programConfig(mcu, 0x7F);   // EE3-EE0 = 7: the array moves to $7800
     mcu.reset();
@@ -60,7 +61,7 @@ TEST(McuMapTest, ConfigMovesThe811E2Eeprom)
 
 TEST(McuMapTest, ProtectedConfigIsNotProgrammed)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC811E2));
+    Mcu mcu(configFor(McuVariant::MC68HC811E2));
     mcu.bus().write(Pprog, InternalEeprom::Eelat);
     mcu.bus().write(Config, 0x00);
     mcu.bus().write(Pprog, InternalEeprom::Eelat | InternalEeprom::Epgm);
@@ -72,7 +73,7 @@ TEST(McuMapTest, ProtectedConfigIsNotProgrammed)
 
 TEST(McuMapTest, BprotClearsOnlyInTheFirst64CyclesInNormalModes)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC811E2, ResetMode::SingleChip));
+    Mcu mcu(configFor(McuVariant::MC68HC811E2, ResetMode::SingleChip));
     // Reset vector (in the EEPROM at $F800-$FFFF) to a BRA * at $0000.
     mcu.poke(0xFFFE, 0x00);
     mcu.poke(0xFFFF, 0x00);
@@ -89,7 +90,7 @@ TEST(McuMapTest, BprotClearsOnlyInTheFirst64CyclesInNormalModes)
 
 TEST(McuMapTest, HprioLeavesBootstrapForTheExternalBus)
 {
-    McuConfig config = configFor(talvero::McuVariant::MC68HC11A1);
+    McuConfig config = configFor(McuVariant::MC68HC11A1);
     config.externalEeprom = externalDevice(32768, 0x8000);
     Mcu mcu(config);
     mcu.externalEeprom()->cells()[0x1000] = 0x5A;
@@ -111,7 +112,7 @@ TEST(McuMapTest, HprioLeavesBootstrapForTheExternalBus)
 
 TEST(McuMapTest, BootstrapModeFetchesVectorsFromRomButReadsTheEepromThere)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC811E2));  // EEPROM $F800-$FFFF, vectors included
+    Mcu mcu(configFor(McuVariant::MC68HC811E2));  // EEPROM $F800-$FFFF, vectors included
     ASSERT_EQ(mcu.mode(), OperatingMode::Bootstrap);
     mcu.internalEeprom().cells()[0x7F0] = 0x12;  // $FFF0
     EXPECT_EQ(mcu.bus().read(0xFFF0), 0x12) << "a program reads its own EEPROM";
@@ -120,7 +121,7 @@ TEST(McuMapTest, BootstrapModeFetchesVectorsFromRomButReadsTheEepromThere)
 
 TEST(McuMapTest, ExternalWriteCyclePollsThroughTheBus)
 {
-    McuConfig config = configFor(talvero::McuVariant::MC68HC811E2);
+    McuConfig config = configFor(McuVariant::MC68HC811E2);
     config.externalEeprom = externalDevice(8192, 0x8000);
     config.externalEeprom->writeCycleMicros = 1000;
     Mcu mcu(config);
@@ -173,13 +174,13 @@ TEST_F(ImageTest, InternalImageKeepsArrayAndConfig)
 {
     std::string error;
     {
-        Mcu mcu(configFor(talvero::McuVariant::MC68HC11F1));
+        Mcu mcu(configFor(McuVariant::MC68HC11F1));
         mcu.poke(0xFE10, 0x12);
         mcu.internalEeprom().setConfigCell(0x0F);
         ASSERT_TRUE(mcu.saveInternalEepromImage(path("f1.bin"), error)) << error;
     }
     EXPECT_EQ(std::filesystem::file_size(path("f1.bin")), 513u);
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11F1));
+    Mcu mcu(configFor(McuVariant::MC68HC11F1));
     ASSERT_TRUE(mcu.loadInternalEepromImage(path("f1.bin"), error)) << error;
     EXPECT_EQ(mcu.peek(0xFE10), 0x12);
     EXPECT_EQ(mcu.internalEeprom().configCell(), 0x0F);
@@ -187,7 +188,7 @@ TEST_F(ImageTest, InternalImageKeepsArrayAndConfig)
 
 TEST_F(ImageTest, BadImagesAreRefusedAndChangeNothing)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1));
+    Mcu mcu(configFor(McuVariant::MC68HC11A1));
     mcu.poke(0xB600, 0x34);
     std::ofstream(path("short.bin"), std::ios::binary) << "abc";
     std::string error;
@@ -216,7 +217,7 @@ TEST_F(ImageTest, ExternalImageRoundTripFinishesAPendingWrite)
 
 TEST(McuTimerTest, CounterFlagsAndTimeProtectedPrescaler)
 {
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1, ResetMode::SingleChip));
+    Mcu mcu(configFor(McuVariant::MC68HC11A1, ResetMode::SingleChip));
     mcu.poke(0x0000, 0x20);   // BRA *
     mcu.poke(0x0001, 0xFE);
     mcu.cpu().regs().pc = 0;
@@ -253,7 +254,7 @@ TEST(McuTimerTest, CounterFlagsAndTimeProtectedPrescaler)
 TEST(McuTimerTest, OutputCompareInterruptEndsAWait)
 {
     // 811E2, single chip: the vectors are in its EEPROM at $FFC0-$FFFF.
-    Mcu mcu(configFor(talvero::McuVariant::MC68HC811E2, ResetMode::SingleChip));
+    Mcu mcu(configFor(McuVariant::MC68HC811E2, ResetMode::SingleChip));
     const std::uint8_t program[] = {0x8E, 0x00, 0xFF,               // LDS #$00FF
                                     0x86, 0x40, 0xB7, 0x10, 0x22,   // LDAA #OC2I; STAA TMSK1
                                     0x0E, 0x3E, 0x20, 0xFE};         // CLI; WAI; BRA *
@@ -290,7 +291,7 @@ TEST(McuRunTest, RunsAProgramUntilItHalts)
         {{0x86, 0x2A, 0x20, 0xFE}, HaltReason::CycleLimit},
     };
     for (const Case& c : cases) {
-        Mcu mcu(configFor(talvero::McuVariant::MC68HC11A1, ResetMode::SingleChip));
+        Mcu mcu(configFor(McuVariant::MC68HC11A1, ResetMode::SingleChip));
         for (std::size_t i = 0; i < c.code.size(); ++i)
             mcu.poke(static_cast<std::uint16_t>(i), c.code[i]);
         mcu.cpu().regs().pc = 0;
@@ -308,7 +309,7 @@ TEST(McuRunTest, BatchesDoWhatSingleStepsDo)
     const std::vector<std::uint8_t> image =
         testing_support::s19Image(SIM_TEST_PROGRAMS "/sim_interrupt_mix.s19", 0xF800, 0x800);
     auto make = [&image] {
-        auto mcu = std::make_unique<Mcu>(configFor(talvero::McuVariant::MC68HC811E2, ResetMode::SingleChip));
+        auto mcu = std::make_unique<Mcu>(configFor(McuVariant::MC68HC811E2, ResetMode::SingleChip));
         for (std::size_t i = 0; i < image.size(); ++i)
             mcu->poke(static_cast<std::uint16_t>(0xF800 + i), image[i]);
         mcu->reset();
