@@ -1,24 +1,12 @@
 #include "core/s19/serial_patch.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "core/s19/convert.h"
+#include "core/s19/s_record.h"
 
 namespace talvero {
 namespace {
-
-std::optional<unsigned> hexAt(const std::string& text, std::size_t at, std::size_t digits)
-{
-    if (at + digits > text.size())
-        return std::nullopt;
-    unsigned value = 0;
-    const char* first = text.data() + at;
-    const auto [end, error] = std::from_chars(first, first + digits, value, 16);
-    if (error != std::errc{} || end != first + digits)
-        return std::nullopt;
-    return value;
-}
 
 void putHex(std::string& text, std::size_t at, unsigned byte)
 {
@@ -54,25 +42,26 @@ std::optional<std::string> patchS1Records(const std::string& text, const SerialF
         std::size_t end = patched.find_first_of("\r\n", line);
         if (end == std::string::npos)
             end = patched.size();
-        const auto count = hexAt(patched, line + 2, 2);
-        const auto address = hexAt(patched, line + 4, 4);
-        // Only well-formed S1 records: the loader has refused the file otherwise.
-        if (patched.compare(line, 2, "S1") == 0 && count && address && *count >= 3 && line + 4 + 2 * *count <= end) {
-            const unsigned dataBytes = *count - 3;
+        const SRecord record = decodeSRecord(std::string_view(patched).substr(line, end - line));
+        const unsigned count = record.count();
+        const std::size_t checksumAt = 2 + 2 * std::size_t{count};
+        // Only well-formed S1 records: count, address and data all digits, the checksum
+        // within the line. Whatever follows the checksum stays as it is.
+        if (patched.compare(line, 2, "S1") == 0 && count >= 3 && line + checksumAt + 2 <= end &&
+            record.firstBadCharacter.value_or(checksumAt) >= checksumAt) {
+            const unsigned dataBytes = count - 3;
             bool changed = false;
             for (std::size_t i = 0; i < bytes.size(); ++i) {
                 const unsigned target = (field.address + i) & 0xFFFF;
-                const unsigned offset = (target - *address) & 0xFFFF;
+                const unsigned offset = (target - record.address()) & 0xFFFF;
                 if (offset < dataBytes) {
                     putHex(patched, line + 8 + 2 * offset, bytes[i]);
                     placed[i] = changed = true;
                 }
             }
             if (changed) {
-                unsigned sum = 0;
-                for (unsigned i = 0; i < *count; ++i)
-                    sum += *hexAt(patched, line + 2 + 2 * i, 2);
-                putHex(patched, line + 2 + 2 * *count, ~sum);
+                const SRecord patchedRecord = decodeSRecord(std::string_view(patched).substr(line, checksumAt + 2));
+                putHex(patched, line + checksumAt, patchedRecord.expectedChecksum());
             }
         }
         line = patched.find_first_not_of("\r\n", end);

@@ -78,6 +78,16 @@ TEST(SerialPatch, RefusesAnAddressTheFileDoesNotProgram)
     }
 }
 
+// A record with a stray character in its data has no checksum to keep: it holds no field.
+TEST(SerialPatch, LeavesARecordWithAStrayCharacterAlone)
+{
+    const std::string text = "S105B600ZZ0000\r\nS9030000FC\r\n";
+    const SerialField field{0xB601, 1};
+    std::string error;
+    EXPECT_FALSE(patchS1Records(text, field, serialBytes(field, 1), error));
+    EXPECT_NE(error.find("n'est dans aucun enregistrement S1"), std::string::npos) << error;
+}
+
 TEST(SerialPatch, KnowsWhatEachSizeHolds)
 {
     EXPECT_EQ(serialLimit({0, 1}), 0xFFu);
