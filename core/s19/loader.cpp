@@ -119,10 +119,13 @@ void showNoModel(Session& session, const std::string& path, Prompter& prompter)
     session.loaded.Model = nullptr;
     session.display.status = "Aucun MCU reconnu : programmation impossible.";
     session.display.transferEnabled = false;
+    std::string eepromStarts;
+    for (const McuInfo& mcu : kMcuTable)
+        eepromStarts += hex4(mcu.eepromStart) + ", ";
     prompter.error("Erreur",
         "ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!\r\rAucune ligne de " + path
-            + " ne commence à une adresse connue.\r\rVérifiez que le fichier commence en $0000, "
-              "$B600, $F800, $FE00, ou de $1000 à $F000 par pas de $1000.");
+            + " ne commence à une adresse connue.\r\rVérifiez que le fichier commence en $0000, " + eepromStarts
+            + "ou de $1000 à $F000 par pas de $1000.");
 }
 
 // Why the file cannot be programmed, or empty when it can.
