@@ -27,7 +27,7 @@ struct SRecord {
     unsigned count() const { return bytes.empty() ? 0 : bytes.front(); }
     // The count field says exactly how many pairs follow it, and nothing else follows.
     bool lengthMatchesCount() const { return !bytes.empty() && characters == 4 + 2 * std::size_t{bytes.front()}; }
-    // From here on the record holds at least its count, address and checksum.
+    // The rest ask for a record of at least four bytes: count, address and checksum.
     unsigned address() const { return bytes[1] * 256u + bytes[2]; }
     std::span<const std::uint8_t> data() const { return std::span(bytes).subspan(3, bytes.size() - 4); }
     std::uint8_t checksum() const { return bytes.back(); }

@@ -1,10 +1,15 @@
 #include "core/target/target_model.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/s19/convert.h"
 
 namespace talvero {
+
+static_assert(std::ranges::all_of(kMcuTable, [](const McuInfo& mcu) {
+    return &mcu == &kMcuTable[static_cast<std::size_t>(mcu.variant)];
+}), "the table's rows follow McuVariant's order");
 
 const McuInfo& mcuInfo(McuVariant variant)
 {
