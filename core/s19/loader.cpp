@@ -97,25 +97,31 @@ ModelMatch findModel(S19TextReader& reader)
 
 std::string addressRangeText(std::string_view addressText, std::int64_t byteCount)
 {
+    // The count is never negative here: a file that would give one is refused as no S19.
     const std::int64_t end = Hex_Address(addressText) + byteCount;
-    std::string endText = "????";  // no honest end for a negative count before $0000
-    if (end >= 0) {
-        char buffer[24];
-        std::snprintf(buffer, sizeof buffer, "%04llX", static_cast<unsigned long long>(end));
-        endText = buffer;
-    }
+    char endText[24];
+    std::snprintf(endText, sizeof endText, "%04llX", static_cast<unsigned long long>(end));
     return "DE ($" + std::string(addressText) + ") A ($" + endText + ")";
+}
+
+// The figures a load shows, back to what an empty window shows.
+void clearFigures(MainDisplay& display)
+{
+    const MainDisplay initial;
+    display.tailleFile = initial.tailleFile;
+    display.adresseStartEnd = initial.adresseStartEnd;
+    display.mcuSelect = initial.mcuSelect;
+    display.sizeEeprom = initial.sizeEeprom;
+    display.sizeRam = initial.sizeRam;
+    display.label11 = initial.label11;
+    display.label13 = initial.label13;
 }
 
 void showNoModel(Session& session, const std::string& path, Prompter& prompter)
 {
-    const MainDisplay initial;
-    session.display.adresseStartEnd = initial.adresseStartEnd;
-    session.display.mcuSelect = initial.mcuSelect;
-    session.display.sizeEeprom = initial.sizeEeprom;
-    session.display.sizeRam = initial.sizeRam;
-    session.display.label11 = initial.label11;
-    session.display.label13 = initial.label13;
+    const std::string shownSize = session.display.tailleFile;
+    clearFigures(session.display);
+    session.display.tailleFile = shownSize;  // the count holds; only the model is unknown
     session.loaded.Model = nullptr;
     session.display.status = "Aucun MCU reconnu : programmation impossible.";
     session.display.transferEnabled = false;
@@ -128,12 +134,66 @@ void showNoModel(Session& session, const std::string& path, Prompter& prompter)
             + "ou de $1000 à $F000 par pas de $1000.");
 }
 
+// The start of an S record: "S", its type digit, two count digits (a lower-case digit is
+// refused later, with the record, as the programming run refuses it).
+bool startsLikeRecord(std::string_view line)
+{
+    return line.size() >= 4 && line[0] == 'S' && line[1] >= '0' && line[1] <= '9' && hexDigit(line[2]) >= 0
+        && hexDigit(line[3]) >= 0;
+}
+
+// A line as a message quotes it: at most 40 characters.
+std::string quoted(std::string_view line)
+{
+    constexpr std::size_t kShown = 40;
+    return "« " + std::string(line.substr(0, kShown)) + (line.size() > kShown ? "..." : "") + " »";
+}
+
+// Why the text is no S19 file, or empty when it is one. The count reads the leading
+// records, so a line there that is no record (text, a BOM, Intel HEX) would count -3
+// bytes; a file without any S1 record holds nothing to program.
+std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    reader.rewind();
+    for (std::size_t number = 1;; ++number) {
+        const std::string_view line = reader.nextLine();
+        if (number == 1 && line.starts_with(kByteOrderMark))
+            return "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; enregistrez le fichier "
+                   "sans BOM.";
+        if (!line.empty() && !startsLikeRecord(line))
+            return "la ligne " + std::to_string(number) + " n'est pas un enregistrement S19 : " + quoted(line)
+                + ".";
+        if (characterAt(line, 1) != "1")
+            break;
+    }
+    reader.rewind();
+    bool anyS1 = false;
+    while (!anyS1 && !reader.atEnd()) {
+        const std::string_view line = reader.nextLine();
+        anyS1 = line.size() >= 2 && line[0] == 'S' && line[1] == '1';
+    }
+    if (!anyS1)
+        return "il ne contient aucun enregistrement S1.";
+    if (byteCount < 0)
+        return "ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte trop petit "
+               "avant les données).";
+    return {};
+}
+
+void showNotS19(Session& session, const std::string& path, const std::string& reason, Prompter& prompter)
+{
+    clearFigures(session.display);
+    session.display.status = "Fichier non S19 : " + reason;
+    session.display.transferEnabled = false;
+    prompter.error("Erreur",
+        "ATTENTION !!! FICHIER NON S19 !!!\r\r" + path + " n'est pas un fichier S19 : " + reason
+            + "\r\rVérifiez que vous avez choisi le bon fichier.");
+}
+
 // Why the file cannot be programmed, or empty when it can.
 std::string whyNotProgrammable(const McuModel& model, std::int64_t byteCount)
 {
-    if (byteCount < 0)
-        return "Fichier sans données : nombre d'octets négatif (" + std::to_string(byteCount)
-            + "). Programmation impossible.";
     if (model.mode == RamLoad) {
         // The download takes no more into RAM; the rest of the image would be dropped.
         if (byteCount > MaxDownloadBytes)
@@ -155,6 +215,13 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
     LoadedFile& loaded = session.loaded;
 
     const std::int64_t byteCount = countDataBytes(reader);
+    if (const std::string reason = whyNotS19(reader, byteCount); !reason.empty()) {
+        loaded.FileByteCount = 0;
+        loaded.Mode = RamLoad;
+        loaded.Model = nullptr;
+        showNotS19(session, path, reason, prompter);
+        return;
+    }
     // Only a file near the size limit made of the shortest records could pass this.
     loaded.FileByteCount = static_cast<std::int32_t>(
         std::min<std::int64_t>(byteCount, std::numeric_limits<std::int32_t>::max()));

@@ -148,11 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFile, ::testing::Values(
     LoadCase{"OneMebibyteFile", s19Image(0x2000, 14500 * 32), false,
         "464000", "DE ($2000) A ($73480)", "MCU+EEPROM EXTERNE 56K ($2000)", "057344", "??????", "464000", "-406656",
         ExternalEeprom, 256, false,
-        "Fichier trop grand pour l'EEPROM : 464000 octets pour 57344 disponibles. Programmation impossible.", false},
-    LoadCase{"NegativeByteCount", "S1010000FE\r\nS9030000FC\r\n", false,
-        "    -2", "DE ($0000) A ($????)", "Chargement en RAM ($0000)", "??????", "??????", "000000", "000000",
-        RamLoad, -2, true,
-        "Fichier sans données : nombre d'octets négatif (-2). Programmation impossible.", false}),
+        "Fichier trop grand pour l'EEPROM : 464000 octets pour 57344 disponibles. Programmation impossible.", false}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
@@ -246,10 +242,76 @@ TEST_P(LoadFileWithoutModel, EndsWithAMessageAndTransferDisabled)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadFileWithoutModel,
     ::testing::Values(
-        NoModelCase{"EmptyFile", "", "    -3"},
-        NoModelCase{"EndRecordOutsideTheTable", s19Image(0xC100, 64, "\r\n", "S903C1003B"), "    64"},
-        NoModelCase{"BinaryJunk", junk(4096), "     2"},
-        NoModelCase{"OnlyLineFeeds", "\n\n\n", "    -3"}),
+        NoModelCase{"EndRecordOutsideTheTable", s19Image(0xC100, 64, "\r\n", "S903C1003B"), "    64"}),
+    [](const auto& info) { return info.param.name; });
+
+struct NotS19Case {
+    const char* name;
+    std::string contents;
+    std::string reason;
+};
+
+class LoadFileNotS19 : public ::testing::TestWithParam<NotS19Case> {};
+
+// A file that is no S19 is refused at load, with the line at fault, and no figure of it
+// is shown: its count would be negative (every line that is no record counts -3).
+TEST_P(LoadFileNotS19, IsRefusedWithoutFigures)
+{
+    const NotS19Case& c = GetParam();
+    TempDir dir;
+    Session session;
+    ScriptedPrompter prompter;
+    Init_File(session, dir.write("old.s19", s19Image(0xB600, 100)), prompter);
+    const std::string path = dir.write("odd.s19", c.contents);
+
+    Init_File(session, path, prompter);
+
+    const MainDisplay initial;
+    EXPECT_EQ(session.display.tailleFile, initial.tailleFile);
+    EXPECT_EQ(session.display.mcuSelect, initial.mcuSelect);
+    EXPECT_EQ(session.display.adresseStartEnd, initial.adresseStartEnd);
+    EXPECT_EQ(session.display.label11, initial.label11);
+    EXPECT_EQ(session.display.label13, initial.label13);
+    EXPECT_EQ(session.loaded.FileByteCount, 0);
+    EXPECT_EQ(session.display.status, "Fichier non S19 : " + c.reason);
+    EXPECT_FALSE(session.display.transferEnabled);
+    ASSERT_EQ(prompter.boxes.size(), 1u);
+    EXPECT_EQ(prompter.boxes[0].kind, "error");
+    EXPECT_EQ(prompter.boxes[0].title, "Erreur");
+    EXPECT_EQ(prompter.boxes[0].text, "ATTENTION !!! FICHIER NON S19 !!!\r\r" + path + " n'est pas un fichier S19 : "
+                                          + c.reason + "\r\rVérifiez que vous avez choisi le bon fichier.");
+}
+
+TEST(LoadFile, BinaryJunkIsNoS19)
+{
+    TempDir dir;
+    Session session;
+    ScriptedPrompter prompter;
+    Init_File(session, dir.write("junk.s19", junk(4096)), prompter);
+    EXPECT_TRUE(session.display.status.starts_with("Fichier non S19 : la ligne 1 n'est pas")) << session.display.status;
+    EXPECT_EQ(session.display.tailleFile, MainDisplay().tailleFile);
+    EXPECT_FALSE(session.display.transferEnabled);
+}
+
+const std::string kNoS1 = "il ne contient aucun enregistrement S1.";
+const std::string kNoBytes = "ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte trop "
+                             "petit avant les données).";
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFileNotS19,
+    ::testing::Values(
+        NotS19Case{"EmptyFile", "", kNoS1},
+        NotS19Case{"OnlyLineFeeds", "\n\n\n", kNoS1},
+        NotS19Case{"HeaderAndEndOnly", "S00600004844521B\r\nS9030000FC\r\n", kNoS1},
+        NotS19Case{"Text", "Bonjour,\nceci est une lettre.\n",
+            "la ligne 1 n'est pas un enregistrement S19 : « Bonjour, »."},
+        NotS19Case{"IntelHex", ":10010000214601360121470136007EFE09D2190140\n:00000001FF\n",
+            "la ligne 1 n'est pas un enregistrement S19 : « :10010000214601360121470136007EFE09D2190... »."},
+        NotS19Case{"ByteOrderMark", "\xEF\xBB\xBF" + s19Image(0xB600, 64),
+            "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; enregistrez le fichier sans BOM."},
+        NotS19Case{"TextAmongTheRecords", s19Image(0xB600, 32, "\n", "") + "fin du fichier\n",
+            "la ligne 2 n'est pas un enregistrement S19 : « fin du fichier »."},
+        NotS19Case{"BlankFirstLine", "\r\n" + s19Image(0xB600, 64), kNoBytes},
+        NotS19Case{"CountBelowThree", "S1010000FE\r\nS9030000FC\r\n", kNoBytes}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LoadFile, MissingFileChangesNothingButTransfer)

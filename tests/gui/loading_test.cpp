@@ -91,6 +91,26 @@ TEST_F(LoadingTest, MissingFileIsReportedAndTransferDisabled)
     EXPECT_EQ(Form1->Edit2->text(), "prog.s19");  // the rest keeps the last load
 }
 
+// A file that is no S19 (here a text) is refused with a box, and no size of it is shown.
+TEST_F(LoadingTest, FileThatIsNoS19IsRefusedWithABox)
+{
+    createWindows({path});
+    showMainWindow();
+    const std::string text = directory.filePath("lettre.s19").toStdString();
+    std::ofstream(text, std::ios::binary) << "Bonjour,\nceci est une lettre.\n";
+    prompter.chosenFile = text;
+    Form1->ChargerS19->click();
+    ASSERT_EQ(prompter.errors.size(), 1u);
+    EXPECT_EQ(prompter.errors[0].title, "Erreur");
+    EXPECT_NE(prompter.errors[0].text.find("ATTENTION !!! FICHIER NON S19 !!!"), std::string::npos);
+    EXPECT_NE(prompter.errors[0].text.find("la ligne 1 n'est pas un enregistrement S19"), std::string::npos);
+    EXPECT_EQ(Form1->Taille_file->text(), "     0");
+    EXPECT_EQ(Form1->Label11->text(), Form1->Label13->text());
+    EXPECT_FALSE(Form1->Taille_file->text().contains('-'));
+    EXPECT_TRUE(Form1->StatusBar->currentMessage().startsWith("Fichier non S19 : "));
+    EXPECT_FALSE(Form1->Transfer->isEnabled());
+}
+
 TEST_F(LoadingTest, CancelledDialogChangesNothing)
 {
     createWindows();
