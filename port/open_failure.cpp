@@ -4,6 +4,17 @@
 
 namespace talvero {
 
+namespace {
+
+// The name udev knows the device by: the last part of its path.
+std::string kernelName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
 std::string openFailureText(OpenFailure failure, const std::string& path, const std::string& detail)
 {
     switch (failure) {
@@ -13,7 +24,11 @@ std::string openFailureText(OpenFailure failure, const std::string& path, const 
         return "Le port " + path + " est déjà utilisé par un autre programme.";
     case OpenFailure::AccessRefused:
         if (detail.empty())
-            return "Accès refusé à " + path + " : l'utilisateur n'a pas le droit de lire et d'écrire sur ce périphérique.";
+            return "Accès refusé à " + path + " : l'utilisateur n'a pas le droit de lire et d'écrire sur ce "
+                "périphérique, et aucun groupe n'y a accès en lecture et écriture. Il faut une règle udev, par "
+                "exemple dans /etc/udev/rules.d/99-talvero.rules : KERNEL==\"" + kernelName(path)
+                + "\", GROUP=\"dialout\", MODE=\"0660\" (puis sudo udevadm control --reload && sudo udevadm "
+                  "trigger, et faire partie du groupe dialout), ou lancer le programme en root.";
         return "Accès refusé à " + path + " : l'utilisateur doit faire partie du groupe « " + detail
             + " » qui possède ce périphérique (sudo usermod -a -G " + detail + " $USER, puis rouvrir la session).";
     case OpenFailure::Other:

@@ -86,6 +86,9 @@ std::optional<std::string> accessRefusedGroup(const std::string& path)
     struct stat status {};
     if (stat(path.c_str(), &status) != 0)
         return std::string();
+    // Joining a group that may not read and write the device would not help.
+    if ((status.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+        return std::string();
     const group* owner = getgrgid(status.st_gid);
     return owner ? std::string(owner->gr_name) : std::string();
 #endif

@@ -27,7 +27,8 @@ std::optional<std::string> notASerialDevice(const std::string& path);
 bool drainOutput(QSerialPort& port);
 
 // When the user has no right to read and write the device: the name of the group that
-// owns it (empty when unknown). Nothing when the rights are there.
+// owns it, when that group may read and write it (empty otherwise, or when unknown).
+// Nothing when the rights are there.
 std::optional<std::string> accessRefusedGroup(const std::string& path);
 
 // The name a user gives to open a listed port: "COM3" on Windows, "/dev/ttyUSB0" elsewhere.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 
 #include <grp.h>
@@ -134,7 +135,11 @@ TEST(OpenFailure, TellsTheUserWhy)
          "Accès refusé à /dev/ttyUSB0 : l'utilisateur doit faire partie du groupe « dialout » qui possède ce "
          "périphérique (sudo usermod -a -G dialout $USER, puis rouvrir la session)."},
         {OpenFailure::AccessRefused, "",
-         "Accès refusé à /dev/ttyUSB0 : l'utilisateur n'a pas le droit de lire et d'écrire sur ce périphérique."},
+         "Accès refusé à /dev/ttyUSB0 : l'utilisateur n'a pas le droit de lire et d'écrire sur ce périphérique, et "
+         "aucun groupe n'y a accès en lecture et écriture. Il faut une règle udev, par exemple dans "
+         "/etc/udev/rules.d/99-talvero.rules : KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\" (puis sudo "
+         "udevadm control --reload && sudo udevadm trigger, et faire partie du groupe dialout), ou lancer le "
+         "programme en root."},
         {OpenFailure::Other, "Input/output error", "Erreur système sur /dev/ttyUSB0 : Input/output error"},
     };
     for (const Case& c : cases)
@@ -167,6 +172,29 @@ TEST(OpenFailure, RefusedAccessNamesTheGroupThatOwnsTheDevice)
     waitpid(child, &status, 0);
     unlink(path);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // A device of root:root, mode 600 (as without a udev rule): joining "root" would not help.
+    const std::string rootOnly = (std::filesystem::temp_directory_path() / "talvero-root-only").string();
+    {
+        const int device = ::open(rootOnly.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        ASSERT_GE(device, 0);
+        ASSERT_EQ(fchown(device, 0, 0), 0);
+        close(device);
+    }
+    const std::string noGroup = openFailureText(OpenFailure::AccessRefused, rootOnly, "");
+    const pid_t stranger = fork();
+    if (stranger == 0) {
+        const bool asExpected = setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0
+            && setuid(nobody->pw_uid) == 0
+            && describeOpenFailure(QSerialPort::PermissionError, rootOnly, "Permission denied") == noGroup;
+        _exit(asExpected ? 0 : 1);
+    }
+    status = -1;
+    waitpid(stranger, &status, 0);
+    unlink(rootOnly.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(noGroup.find("groupe « root »"), std::string::npos);
+    EXPECT_NE(noGroup.find("règle udev"), std::string::npos);
+
     // With the rights there, Qt's "permission" error means that another program holds it.
     EXPECT_EQ(describeOpenFailure(QSerialPort::PermissionError, "/dev/null", "Permission denied"),
               openFailureText(OpenFailure::Busy, "/dev/null", ""));
