@@ -1,29 +1,15 @@
 #include "cli/line_monitor.h"
 
-#include <cstdio>
+#include "cmdline/french_app.h"
 
 namespace talvero::cli {
-
-namespace {
-
-std::string decimal(double value, int decimals)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
-    if (const auto point = result.find('.'); point != std::string::npos)
-        result[point] = ',';
-    return result;
-}
-
-} // namespace
 
 std::string frenchDuration(LineMonitor::Clock::duration duration)
 {
     const double seconds = std::chrono::duration<double>(duration).count();
     if (seconds < 1)
-        return decimal(seconds * 1000, 1) + " ms";
-    return decimal(seconds, 2) + " s";
+        return cmdline::frenchDecimal(seconds * 1000, 1) + " ms";
+    return cmdline::frenchDecimal(seconds, 2) + " s";
 }
 
 // Passes every call to the real link and tells the monitor what went through.

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "core/version.h"
 
@@ -59,6 +64,78 @@ bool hasSubcommands(const CLI::App& app)
     return !app.get_subcommands([](const CLI::App*) { return true; }).empty();
 }
 
+// The width help is wrapped to: the terminal's, else $COLUMNS, else 80.
+std::size_t helpWidth()
+{
+    winsize size{};
+    if (::isatty(STDOUT_FILENO) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    if (const char* columns = std::getenv("COLUMNS"))
+        if (const int value = std::atoi(columns); value > 0)
+            return static_cast<std::size_t>(value);
+    return 80;
+}
+
+// Characters as a terminal counts them: UTF-8 continuation bytes take no column.
+std::size_t columns(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// `text` with its words moved to new lines so that no line is wider than `width`; its own
+// line breaks stay, and a line that starts with a blank (an example) is left as it is.
+std::string wrapped(const std::string& text, std::size_t width)
+{
+    width = std::max<std::size_t>(width, 20);
+    std::string result;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line(text.data() + start, end - start);
+        if (line.starts_with(' ') || columns(line) <= width) {
+            result += line;
+        } else {
+            std::size_t used = 0;
+            std::size_t at = 0;
+            while (at < line.size()) {
+                const std::size_t wordEnd = std::min(line.find(' ', at), line.size());
+                const std::string_view word = line.substr(at, wordEnd - at);
+                if (used > 0 && used + 1 + columns(word) > width) {
+                    result += '\n';
+                    used = 0;
+                } else if (used > 0) {
+                    result += ' ';
+                    ++used;
+                }
+                result += word;
+                used += columns(word);
+                at = wordEnd + 1;
+            }
+        }
+        if (end == text.size())
+            break;
+        result += '\n';
+        start = end + 1;
+    }
+    return result;
+}
+
+// CLI11's help, French and wrapped to the terminal.
+class FrenchFormatter : public CLI::Formatter {
+public:
+    std::string make_option_desc(const CLI::Option* option) const override
+    {
+        const std::size_t width = helpWidth();
+        return wrapped(option->get_description(), width > column_width_ ? width - column_width_ : 0);
+    }
+    std::string make_footer(const CLI::App* app) const override
+    {
+        const std::string footer = app->get_footer();
+        return footer.empty() ? std::string() : wrapped(footer, helpWidth()) + "\n";
+    }
+};
+
 } // namespace
 
 std::string_view version()
@@ -66,9 +143,19 @@ std::string_view version()
     return TALVERO_VERSION;
 }
 
+std::string frenchDecimal(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string result = text;
+    if (const auto point = result.find('.'); point != std::string::npos)
+        result[point] = ',';
+    return result;
+}
+
 void setUpApp(CLI::App& app, bool withVersion)
 {
-    auto formatter = std::make_shared<CLI::Formatter>();
+    auto formatter = std::make_shared<FrenchFormatter>();
     formatter->label("Usage", "Usage ");
     formatter->label("SUBCOMMAND", "COMMANDE");
     formatter->label("SUBCOMMANDS", "COMMANDES");

@@ -16,6 +16,9 @@ namespace talvero::cmdline {
 // The project's version, as the build knows it.
 std::string_view version();
 
+// A number with a decimal comma, as French output writes it: frenchDecimal(2.25, 2) is "2,25".
+std::string frenchDecimal(double value, int decimals);
+
 // French texts for `app` and the subcommands added to it afterwards, --help, and
 // --version when `withVersion` (the top-level command only).
 void setUpApp(CLI::App& app, bool withVersion = true);

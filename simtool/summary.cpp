@@ -1,6 +1,6 @@
 #include "simtool/summary.h"
 
-#include <cstdio>
+#include "cmdline/french_app.h"
 
 namespace simtool {
 
@@ -11,9 +11,8 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     auto line = [&text](const char* label, std::uint64_t value) {
         text += "  " + std::string(label) + " : " + std::to_string(value) + "\n";
     };
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f s", static_cast<double>(sessionCycles) / mcu.eClockHz());
-    text += "  durée simulée : " + std::string(seconds) + "\n";
+    text += "  durée simulée : "
+        + talvero::cmdline::frenchDecimal(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3) + " s\n";
     line("octets reçus de l'hôte", host.bytesFromHost);
     line("caractères reçus par le SCI", stats.charsReceived);
     line("débordements (OR)", stats.overruns);
@@ -25,10 +24,9 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     line("octets de l'hôte abandonnés avant la ligne", host.bytesLeftByHost);
     line("octets EEPROM écrits", stats.eepromBytesWritten);
     line("effacements EEPROM", stats.eepromErases);
-    char pulse[64];
-    std::snprintf(pulse, sizeof pulse, "impulsions de programmation trop courtes (< %.2f ms)",
-                  mcu.config().eepromTiming.minimumPulseMicros / 1000.0);
-    line(pulse, stats.shortPulses);
+    const std::string pulse = "impulsions de programmation trop courtes (< "
+        + talvero::cmdline::frenchDecimal(mcu.config().eepromTiming.minimumPulseMicros / 1000.0, 2) + " ms)";
+    line(pulse.c_str(), stats.shortPulses);
     line("écritures EEPROM refusées (protection)", stats.refusedEepromWrites);
     if (mcu.config().externalEeprom)
         line("octets EEPROM externe écrits", stats.externalBytesWritten);

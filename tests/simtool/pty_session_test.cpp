@@ -296,7 +296,7 @@ TEST(PtySession, EndsByItselfAfterItsTimeAndRemovesItsLink)
     ASSERT_TRUE(linkLine);
     EXPECT_EQ(*linkLine, "talvero-sim: lien " + link + " -> " + portLine->substr(std::string("talvero-sim: port ").size()));
     EXPECT_EQ(sim.finish(0), 0) << sim.errors();
-    EXPECT_NE(sim.output().find("talvero-sim: résumé (MC68HC11F1)\n  durée simulée : 0.200 s\n"), std::string::npos)
+    EXPECT_NE(sim.output().find("talvero-sim: résumé (MC68HC11F1)\n  durée simulée : 0,200 s\n"), std::string::npos)
         << sim.output();
     EXPECT_FALSE(std::filesystem::is_symlink(link));
 }
