@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/link/byte_link.h"
+#include "core/link/stoppable_link.h"
 #include "core/programming/transfer.h"
 #include "core/session.h"
 #include "core/ui/prompter.h"
@@ -34,9 +35,6 @@ struct BoardRun {
     std::chrono::milliseconds duration{};
     bool stopped = false;  // the stop request cut this board short
 };
-
-// The text that replaces a board's failure when the stop request ended it.
-inline constexpr const char* kStoppedMessage = "Programmation interrompue : arrêt demandé.";
 
 // Called on a board's thread as soon as it has ended (a record that must not wait for the
 // slowest board); calls for different boards may overlap.

@@ -1,6 +1,8 @@
 #include "core/programming/transfer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <vector>
 
@@ -88,6 +90,12 @@ public:
 
 private:
     void log(const std::string& line) { sink_.log(line); }
+    // Logs `line` once the echo of everything sent so far in the stage has come back, so
+    // that the log keeps step with the bars (at once when no echo is read).
+    void logAfterEcho(const std::string& line);
+    // Logs the held lines whose bytes the target has echoed; all of them at the end of a stage.
+    void releaseLog(std::size_t echoed);
+    void releaseAllLog();
     void report(const Failure& failure, TransferResult& result);
     Prepared prepare();
     FileLines checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
@@ -115,6 +123,12 @@ private:
     const TransferTiming& timing_;
     const TransferChecks& checks_;
     T_QCCom32 com_;
+    struct HeldLine {
+        std::size_t echoedBy;  // bytes of the stage that must have come back first
+        std::string text;
+    };
+    std::deque<HeldLine> held_;
+    std::size_t stageSent_ = 0;  // bytes sent in the current echo stage
     int downloaded_ = 0;  // data bytes sent in the download, at most MaxDownloadBytes
     int lastRam_ = -1;
     // Where each record starts in the EEPROM stream, and the data bytes up to its end.
@@ -184,8 +198,30 @@ Prepared Transfer::prepare()
     return prepared;
 }
 
+void Transfer::logAfterEcho(const std::string& line)
+{
+    if (held_.empty() && (!timing_.readEcho || stageSent_ == 0))
+        log(line);
+    else
+        held_.push_back({stageSent_, line});
+}
+
+void Transfer::releaseLog(std::size_t echoed)
+{
+    while (!held_.empty() && held_.front().echoedBy <= echoed) {
+        log(held_.front().text);
+        held_.pop_front();
+    }
+}
+
+void Transfer::releaseAllLog()
+{
+    releaseLog(SIZE_MAX);
+}
+
 void Transfer::report(const Failure& failure, TransferResult& result)
 {
+    releaseAllLog();  // what was sent before the failure
     result.outcome = failure.outcome;
     result.message = failure.message;
     result.failedStage = failure.failedStage;
@@ -201,12 +237,14 @@ void Transfer::report(const Failure& failure, TransferResult& result)
 void Transfer::sendByte(std::uint8_t value, EchoCheck& echo)
 {
     echo.sent(&value, 1);
+    ++stageSent_;
     afterWrite(com_.SendByte(value), echo);
 }
 
 void Transfer::sendText(const std::string& text, EchoCheck& echo)
 {
     echo.sent(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    stageSent_ += text.size();
     afterWrite(com_.SendString(text), echo);
 }
 
@@ -258,8 +296,8 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
     sink_.progressBytes(ProgressBar::Ram, 0, ramBytes_);
     for (const std::string& line : lines) {
         if (logLines) {
-            log("Envois : " + line);
-            log("");
+            logAfterEcho("Envois : " + line);
+            logAfterEcho("");
         }
         if (!isS1Record(line))
             return;
@@ -276,6 +314,7 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
 
 void Transfer::showRamProgress(std::size_t echoed)
 {
+    releaseLog(echoed);
     showBytes(ProgressBar::Ram, echoed);
     if (downloaded_ == 0)
         return;  // the padding does not move the bar
@@ -290,6 +329,7 @@ void Transfer::showRamProgress(std::size_t echoed)
 
 void Transfer::showEepromProgress(std::size_t echoed)
 {
+    releaseLog(echoed);
     // The record whose echo is due next counts whole, as it did when it was sent.
     auto after = std::upper_bound(records_.begin(), records_.end(), echoed,
                                   [](std::size_t at, const auto& record) { return at < record.first; });
@@ -321,25 +361,27 @@ void Transfer::ramDone()
 
 void Transfer::pad(int alreadySent, EchoCheck& echo)
 {
-    log("");
-    log("Compléte le fichier pour éxecution");
-    log("");
+    logAfterEcho("");
+    logAfterEcho("Compléte le fichier pour éxecution");
+    logAfterEcho("");
     const int count = paddingAfter(alreadySent);
     for (int i = 0; i < count; ++i)
         sendByte(kPadding, echo);
-    log("");
-    log("Programme éxecuté.");
-    log("");
+    logAfterEcho("");
+    logAfterEcho("Programme éxecuté.");
+    logAfterEcho("");
 }
 
 void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
 {
-    log("Chargement du fichier dans l'Eeprom...");
-    log("");
-    sink_.status("Chargement du fichier dans l'Eeprom...");
     // The download's echo is collected at the bootstrap speed, before the change.
     finishEcho(downloadEcho, kRomEchoDelay);
     ramDone();
+    releaseAllLog();
+    stageSent_ = 0;
+    log("Chargement du fichier dans l'Eeprom...");
+    log("");
+    sink_.status("Chargement du fichier dans l'Eeprom...");
     com_.setBaud(s_.TalkerBaud);
     if (!com_.Opened())
         throw Failure(TransferOutcome::PortFailed, "ERREUR : impossible de rouvrir " + com_.PortName() + " à " +
@@ -360,7 +402,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     for (const std::string& line : file) {
         if (!isS1Record(line))
             continue;
-        log("Envois : " + line);
+        logAfterEcho("Envois : " + line);
         s_.loaded.FileByteCount += recordDataBytes(line);
         records_.emplace_back(streamed, s_.loaded.FileByteCount);
         streamed += line.size();
@@ -370,6 +412,7 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     sendText("S9", echo);
     finishEcho(echo, kTalkerEchoDelay);
     showBytes(ProgressBar::Eeprom, eepromBytes_);
+    releaseAllLog();
 }
 
 void Transfer::endSteps()
@@ -435,6 +478,7 @@ TransferResult Transfer::run()
             sendText("S9", echo);
             finishEcho(echo, kRomEchoDelay);
             ramDone();
+            releaseAllLog();
         } else if (s_.loaded.Mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
@@ -452,8 +496,8 @@ TransferResult Transfer::run()
             const FileLines lines(image.begin(), image.end());
             ramBytes_ = downloadDataBytes(lines);
             download(lines, false, echo);
-            log("Chargement Terminé...");
-            log("");
+            logAfterEcho("Chargement Terminé...");
+            logAfterEcho("");
             eepromStage(prepared.file, echo);
         }
         endSteps();

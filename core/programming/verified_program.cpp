@@ -234,14 +234,21 @@ void VerifiedRun::compare()
 {
     for (const auto& [address, expected] : r_.image) {
         const std::uint8_t found = result_.memory.at(address);
-        if (found != expected) {
+        if (found == expected)
+            continue;
+        if (result_.mismatch)
+            ++result_.mismatch->differing;
+        else
             result_.mismatch = Mismatch{address, expected, found};
-            throw Failure(VerifiedOutcome::VerifyFailed,
-                          "ERREUR : la mémoire diffère du fichier à " + hex4(address) + " : attendu " +
-                              hex2(expected) + ", lu " + hex2(found) + ".",
-                          "Échec de la vérification : la mémoire diffère du fichier à " + hex4(address) + ".");
-        }
     }
+    if (!result_.mismatch)
+        return;
+    const Mismatch& first = *result_.mismatch;
+    throw Failure(VerifiedOutcome::VerifyFailed,
+                  "ERREUR : la mémoire diffère du fichier à " + hex4(first.address) + " : attendu " +
+                      hex2(first.expected) + ", lu " + hex2(first.found) + " ; " + std::to_string(first.differing) +
+                      " octet(s) différent(s) en tout.",
+                  "Échec de la vérification : la mémoire diffère du fichier à " + hex4(first.address) + ".");
 }
 
 void VerifiedRun::programConfig()
@@ -285,8 +292,10 @@ VerifiedResult VerifiedRun::run()
         log("Debut du fichier : " + r_.fileName);
     log("Cible : " + result_.target + ", " + r_.target.description() + ".");
     log(kSeparator);
+    bool talkerLoaded = false;
     try {
         download();
+        talkerLoaded = true;
         startTalker();
         readAll();
         if (r_.action == VerifiedAction::Program)
@@ -315,7 +324,8 @@ VerifiedResult VerifiedRun::run()
     }
     sink_.progress(ProgressBar::Ram, 0);
     sink_.progress(ProgressBar::Eeprom, 0);
-    log("Le talker reste en Ram : un reset rend la main au programme de la cible.");
+    if (talkerLoaded)
+        log("Le talker reste en Ram : un reset rend la main au programme de la cible.");
     com_.Close();
     return result_;
 }

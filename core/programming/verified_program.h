@@ -50,16 +50,17 @@ enum class VerifiedOutcome {
 };
 
 struct Mismatch {
-    std::uint16_t address = 0;
+    std::uint16_t address = 0;  // the first difference
     std::uint8_t expected = 0;
     std::uint8_t found = 0;
+    std::size_t differing = 1;  // bytes that differ in all
 };
 
 struct VerifiedResult {
     VerifiedOutcome outcome = VerifiedOutcome::Verified;
     std::string message;                // the French text logged for a failure
     std::string target;                 // the link's description
-    std::optional<Mismatch> mismatch;   // the first difference
+    std::optional<Mismatch> mismatch;   // where the memory differs
     MemoryImage memory;                 // what the target holds at the image's addresses
     std::size_t bytesWritten = 0;       // cells the run had to change
     std::size_t blocksWritten = 0;

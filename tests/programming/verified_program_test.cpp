@@ -168,7 +168,9 @@ TEST_F(VerifiedProgram, StuckCellIsReportedWithItsAddress)
     EXPECT_EQ(result.mismatch->address, 0xB645);
     EXPECT_EQ(result.mismatch->expected, 0x45);
     EXPECT_EQ(result.mismatch->found, 0x55);
-    EXPECT_TRUE(sink.logged("ERREUR : la mémoire diffère du fichier à $B645 : attendu $45, lu $55."));
+    EXPECT_EQ(result.mismatch->differing, 1u);
+    EXPECT_TRUE(sink.logged("ERREUR : la mémoire diffère du fichier à $B645 : attendu $45, lu $55 ; 1 octet(s) "
+                            "différent(s) en tout."));
     EXPECT_FALSE(sink.logged("Programmation vérifiée : la mémoire est égale au fichier (128 octet(s) relus)."));
 }
 
@@ -294,6 +296,8 @@ TEST_F(VerifiedProgram, SilentTargetIsReportedAsSuch)
     const VerifiedResult result = runVerified(request, board, prompter, sink);
     EXPECT_NE(result.outcome, VerifiedOutcome::Verified);
     EXPECT_NE(sink.statusText.find("Échec"), std::string::npos);
+    // No talker was loaded: nothing stays in RAM.
+    EXPECT_FALSE(sink.logged("Le talker reste en Ram : un reset rend la main au programme de la cible."));
 }
 
 // The talker's own checks: a frame longer than its buffer or with a wrong check byte is
