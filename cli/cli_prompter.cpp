@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/session.h"
+
 namespace talvero::cli {
 
 std::string terminalText(std::string text)
@@ -18,18 +20,21 @@ void CliPrompter::show(const std::string& title, const std::string& text)
 void CliPrompter::error(const std::string& title, const std::string& text)
 {
     ++errors_;
-    show(title, text);
+    // The window's name heads its boxes; on a terminal the line says what kind it is.
+    show(title == kApplicationTitle ? "Erreur" : title, text);
 }
 
 void CliPrompter::message(const std::string& title, const std::string& text)
 {
-    show(title, text);
+    if (quiet_)
+        return;
+    show(title == kApplicationTitle ? "Avertissement" : title, text);
 }
 
 AbortRetry CliPrompter::abortRetry(const std::string& text)
 {
     show("Avertissement", text);
-    err_ << "(réponse automatique : Abandon)\n";
+    err_ << "Pas de question en ligne de commande : abandon.\n";
     return AbortRetry::Abort;
 }
 

@@ -11,7 +11,8 @@ namespace talvero::cli {
 
 class CliPrompter : public Prompter {
 public:
-    explicit CliPrompter(std::ostream& err) : err_(err) {}
+    // `quiet` (-q) leaves out the messages that are no error.
+    explicit CliPrompter(std::ostream& err, bool quiet = false) : err_(err), quiet_(quiet) {}
 
     void error(const std::string& title, const std::string& text) override;
     void message(const std::string& title, const std::string& text) override;
@@ -25,6 +26,7 @@ private:
     void show(const std::string& title, const std::string& text);
 
     std::ostream& err_;
+    bool quiet_;
     int errors_ = 0;
 };
 

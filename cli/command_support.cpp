@@ -7,6 +7,7 @@
 #include "core/programming/memory_image.h"
 #include "core/programming/target_memory.h"
 #include "core/s19/loader.h"
+#include "core/s19/record_check.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_location.h"
 
@@ -17,6 +18,13 @@
 #endif
 
 namespace talvero::cli {
+
+void groupOptionsSince(CLI::App& command, std::size_t from, const std::string& group)
+{
+    const std::vector<CLI::Option*> options = command.get_options();
+    for (std::size_t i = from; i < options.size(); ++i)
+        options[i]->group(group);
+}
 
 int exitFor(TransferOutcome outcome)
 {
@@ -163,6 +171,8 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
 
 void printTarget(std::ostream& out, const Line& line, const std::string& target)
 {
+    if (target.empty())
+        return;  // refused before the line was opened: no target was reached
     if (line.simulated)
         out << "Cible : " << target << " — simulation, aucune carte réelle n'a été programmée.\n";
     else
@@ -193,11 +203,26 @@ int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Repo
 
 RunReporting::RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links,
                            int bootstrapBaud)
-    : sink(text, err, output, progressWanted(err, output)),
-      line(links, [this](const std::string& diagnostic) { sink.diagnostic(diagnostic); }),
+    : stoppable_(links, stopRequested),
+      sink(text, err, output, progressWanted(err, output)),
+      line(stoppable_, [this](const std::string& diagnostic) { sink.diagnostic(diagnostic); }),
       bootstrapBaud_(bootstrapBaud)
 {
     sink.watch(line);
+}
+
+int RunReporting::reportInterrupted(Report& report, std::ostream& err)
+{
+    sink.finish();
+    const std::string done = sink.progressSoFar();
+    const std::string message = "Résultat : interrompue (Ctrl-C ou SIGTERM) ; "
+        + (done.empty() ? std::string("rien n'avait été envoyé") : "déjà fait : " + done)
+        + ". Le port est fermé.";
+    err << message << '\n';
+    report.document["success"] = false;
+    report.document["outcome"] = "interrupted";
+    report.document["message"] = message;
+    return ProgramInterrupted;
 }
 
 void RunReporting::addLineFigures(Json& document) const
@@ -212,6 +237,31 @@ void RunReporting::addLineFigures(Json& document) const
     document["bytes_received"] = received;
     document["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     document["stages"] = stagesJson(stages, bootstrapBaud_);
+}
+
+std::string loadRefusal(const Session& session)
+{
+    // The window's status still reads as at start-up when the file was never read.
+    if (session.display.status == MainDisplay().status)
+        return "le fichier n'a pas pu être lu (voir ci-dessus).";
+    return session.display.status;
+}
+
+std::optional<std::string> recordRefusal(const Session& session)
+{
+    const LoadedFile& loaded = session.loaded;
+    // What the run would send: a download takes the leading records, the stream every S1
+    // record; the verified path takes the whole image, every record checked.
+    const RecordCheck check =
+        checkS1Records(loaded.Contents, loaded.Mode == RamLoad ? RecordScope::Leading : RecordScope::Every);
+    if (check.refusal)
+        return "ligne " + std::to_string(check.refusal->lineNumber) + " : " + check.refusal->reason;
+    if (loaded.Mode == InternalEeprom || loaded.Mode == ExternalEeprom) {
+        std::string error;
+        if (!memoryImageFromS19(loaded.Contents, error))
+            return error;
+    }
+    return std::nullopt;
 }
 
 Session sessionFromSettings()
@@ -231,7 +281,7 @@ std::optional<Failure> loadFile(const std::string& file, Session& session, Promp
     report.document["mode"] = targetModeName(session.loaded.Mode);
     report.document["file_bytes"] = session.loaded.FileByteCount;
     if (!session.display.transferEnabled)
-        return Failure{ProgramFileError, "Fichier non programmable : " + session.display.status};
+        return Failure{ProgramFileError, "Fichier non programmable : " + loadRefusal(session)};
     text << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
          << session.display.adresseStartEnd << '\n';
     return std::nullopt;

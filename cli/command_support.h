@@ -12,9 +12,11 @@
 
 #include "cli/json_report.h"
 #include "cli/line_monitor.h"
+#include "cli/stop_signals.h"
 #include "cli/terminal_sink.h"
 #include "cmdline/board_options.h"
 #include "core/link/byte_link.h"
+#include "core/link/stoppable_link.h"
 #include "core/programming/transfer.h"
 #include "core/programming/verified_program.h"
 #include "core/session.h"
@@ -34,8 +36,16 @@ enum ProgramExit {
     ProgramVerifyFailed = 6,
     ProgramSentUnchecked = 7,  // sent on a line without a receive wire: nothing verified
     ProgramRefused = 8,        // an address or a CONFIG value refused before anything was sent
-    ProgramInterrupted = 9,    // several boards: Ctrl-C or SIGTERM stopped the run
+    ProgramInterrupted = 9,    // Ctrl-C or SIGTERM stopped the run
 };
+
+// The help's option groups, each command's options sorted the same way.
+inline const std::string kTargetGroup = "Cible ";
+inline const std::string kSimulatedBoardGroup = "Carte simulée (--port sim) ";
+inline const std::string kProductionGroup = "Production : plusieurs cartes ";
+
+// Puts the options added to `command` since it had `from` of them under `group` in its help.
+void groupOptionsSince(CLI::App& command, std::size_t from, const std::string& group);
 
 // The exit status for one outcome of the stream path, of the verified path.
 int exitFor(TransferOutcome outcome);
@@ -85,7 +95,7 @@ struct Line {
 std::optional<Failure> openLine(const std::optional<std::string>& port, const cmdline::BoardOptions& board,
                                 Session& session, Line& line, Report& report, std::ostream& err);
 
-// "Cible : ...", saying so when it is the simulator.
+// "Cible : ...", saying so when it is the simulator; nothing when no target was reached.
 void printTarget(std::ostream& out, const Line& line, const std::string& target);
 
 // What the simulated board shows and keeps once the run is over (its --dump ranges, its
@@ -93,7 +103,8 @@ void printTarget(std::ostream& out, const Line& line, const std::string& target)
 int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Report& report, std::ostream& text,
                 std::ostream& err);
 
-// The sink and the line monitor a one-board run reports through.
+// The sink and the line monitor a one-board run reports through. While it lasts, Ctrl-C and
+// SIGTERM stop the run (its links fail) instead of killing the process.
 class RunReporting {
 public:
     // `bootstrapBaud` tells the bootstrap stage from the talker's in the figures.
@@ -101,7 +112,17 @@ public:
                  int bootstrapBaud);
     // bytes_sent, bytes_received, seconds and stages: the line since this object was made.
     void addLineFigures(Json& document) const;
+    // True once Ctrl-C or SIGTERM stopped the run.
+    bool interrupted() const { return stopRequested.load(); }
+    // Says on `err` that the run was stopped and how far it had gone, puts it in the report;
+    // returns the exit status of an interrupted run.
+    int reportInterrupted(Report& report, std::ostream& err);
 
+private:
+    StopOnSignals signals_;
+    StoppableLinks stoppable_;
+
+public:
     TerminalSink sink;
     LineMonitor line;
 
@@ -115,6 +136,12 @@ Session sessionFromSettings();
 // Loads the file as the window does and says what it holds; fails on a file it cannot program.
 std::optional<Failure> loadFile(const std::string& file, Session& session, Prompter& prompter, Report& report,
                                 std::ostream& text);
+// Why the file just loaded cannot be programmed, as the window's status says it, worded
+// for a terminal.
+std::string loadRefusal(const Session& session);
+// The first record that the programming run would refuse (count, digits, checksum, a
+// truncated record), named by its line; nothing when every record can be sent.
+std::optional<std::string> recordRefusal(const Session& session);
 // The loaded file's bytes and the memory they are meant for.
 std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request);
 

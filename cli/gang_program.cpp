@@ -4,7 +4,6 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include <openssl/evp.h>
 
 #include "cli/command_support.h"
+#include "cli/stop_signals.h"
 #include "cmdline/french_app.h"
 #include "core/programming/gang.h"
 #include "core/settings/whole_file.h"
@@ -382,33 +382,6 @@ public:
 
 private:
     LinkProvider& links_;
-};
-
-std::atomic<bool> stopRequested{false};
-
-extern "C" void requestStop(int)
-{
-    stopRequested.store(true);
-}
-
-// Ctrl-C and SIGTERM stop every board while the run lasts; the previous handlers come back after.
-class StopOnSignals {
-public:
-    StopOnSignals()
-    {
-        stopRequested.store(false);
-        previousInterrupt_ = std::signal(SIGINT, requestStop);
-        previousTerminate_ = std::signal(SIGTERM, requestStop);
-    }
-    ~StopOnSignals()
-    {
-        std::signal(SIGINT, previousInterrupt_);
-        std::signal(SIGTERM, previousTerminate_);
-    }
-
-private:
-    void (*previousInterrupt_)(int) = SIG_DFL;
-    void (*previousTerminate_)(int) = SIG_DFL;
 };
 
 // A directory of its own for the numbered copies of the file, removed at the end.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/cli_prompter.h"
+#include "cli/command_support.h"
 #include "cli/json_report.h"
 #include "cmdline/french_app.h"
 #include "core/s19/convert.h"
@@ -103,6 +104,14 @@ std::string bytesOr(const std::optional<std::int64_t>& value, std::string_view o
     return value ? std::to_string(*value) + " octets" : std::string(otherwise);
 }
 
+// The free bytes; a file larger than the memory leaves none, and says by how much.
+std::string freeText(const std::optional<std::int64_t>& value, std::string_view otherwise)
+{
+    if (value && *value < 0)
+        return "aucun, " + std::to_string(-*value) + " octets de trop";
+    return bytesOr(value, otherwise);
+}
+
 void printText(const LoadReport& report, std::ostream& out)
 {
     const std::string_view forRam = "sans objet (chargement en RAM)";
@@ -113,8 +122,8 @@ void printText(const LoadReport& report, std::ostream& out)
         << "Taille       : " << report.byteCount << " octets\n"
         << "Adresses     : " << report.addressRange << '\n'
         << "Utilisés     : " << bytesOr(report.usedBytes, forRam) << '\n'
-        << "Libres       : " << bytesOr(report.freeBytes, forRam) << '\n'
-        << "Mode cible   : " << targetModeName(report.mode) << " (" << modeDescription(report.mode) << ")\n"
+        << "Libres       : " << freeText(report.freeBytes, forRam) << '\n'
+        << "Mode cible   : " << modeDescription(report.mode) << '\n'
         << "Programmable : " << (report.programmable ? "oui" : "non") << '\n'
         << "État         : " << report.status << '\n';
 }
@@ -153,15 +162,27 @@ int info(const std::string& file, bool json, std::ostream& out, std::ostream& er
     session.loaded.CurrentFileName = file;
     CliPrompter prompter(err);
     Init_File(session, file, prompter);
-    if (prompter.errorCount() > 0)
-        return 1;
+    if (prompter.errorCount() > 0) {
+        err << "Fichier non programmable : " << loadRefusal(session) << '\n';
+        return ProgramFileError;
+    }
 
-    const LoadReport report = describeLoad(session);
+    LoadReport report = describeLoad(session);
+    // What program would refuse, with the same status: a record it cannot send.
+    if (report.programmable) {
+        if (const std::optional<std::string> refusal = recordRefusal(session)) {
+            report.programmable = false;
+            report.status = *refusal;
+        }
+    }
     if (json)
         printJson(report, out);
     else
         printText(report, out);
-    return 0;
+    if (report.programmable)
+        return ProgramVerified;
+    err << "Fichier non programmable : " << report.status << '\n';
+    return ProgramFileError;
 }
 
 } // namespace
@@ -177,6 +198,11 @@ Command addInfoCommand(CLI::App& app)
         cmdline::addCommand(app, "info", "ce que la fenêtre montrerait après le chargement du fichier S19");
     command->add_option("FICHIER", options->file, "le fichier S19")->type_name("")->required();
     command->add_flag("--json", options->json, "un document JSON au lieu du texte");
+    command->footer("Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou\n"
+                    "refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).\n\n"
+                    "Exemples :\n"
+                    "  talvero-cli info prog.s19\n"
+                    "  talvero-cli info --json prog.s19 | jq .programmable");
     return {command, [options](std::ostream& out, std::ostream& err) {
                 return info(options->file, options->json, out, err);
             }};

@@ -112,7 +112,8 @@ void addVerifiedResult(Json& document, const VerifiedResult& result)
     if (result.mismatch)
         document["failure"] = {{"address", result.mismatch->address},
                                {"expected", result.mismatch->expected},
-                               {"found", result.mismatch->found}};
+                               {"found", result.mismatch->found},
+                               {"differing_bytes", result.mismatch->differing}};
     else
         document["failure"] = nullptr;
 }

@@ -27,21 +27,28 @@ struct Options {
     std::string outputFile;
 };
 
-void addPortOption(CLI::App& command, Options& options)
+// The options verify and read share, in the help's groups.
+void addTargetAndOutputOptions(CLI::App& command, Options& options)
 {
     command.add_option("--port", options.port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim")
-        ->type_name("P");
+        ->type_name("P")
+        ->group(kTargetGroup);
+    const std::size_t added = command.get_options().size();
+    cmdline::addBoardOptions(command, options.board);
+    groupOptionsSince(command, added, kSimulatedBoardGroup);
+    addOutputOptions(command, options.output);
 }
 
 int verify(const Options& options, std::ostream& out, std::ostream& err)
 {
     // With --json, standard output holds the document alone: the text goes beside the errors.
-    std::ostream& text = options.output.json ? err : out;
+    std::ostream& shown = options.output.json ? err : out;
+    std::ostream& text = runningText(shown, options.output);
     Report report{options.output.json,
                   {{"command", "verify"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
                    {"message", ""}, {"file", options.file}, {"path", "verified"}}};
     Session session = sessionFromSettings();
-    CliPrompter prompter(err);
+    CliPrompter prompter(err, options.output.quiet);
     if (const auto failure = loadFile(options.file, session, prompter, report, text))
         return report.fail(*failure, out, err);
     Line target;
@@ -54,10 +61,13 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     text << "Chemin : vérification seule (talker de vérification, rien n'est écrit).\n";
     RunReporting reporting(text, err, options.output, *target.links, session.BootstrapBaud);
     const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, text, err);
+    if (reporting.interrupted() && result.outcome != VerifiedOutcome::Verified)
+        return report.finish(
+            finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
     if (result.outcome == VerifiedOutcome::Verified)
-        text << "Résultat : mémoire vérifiée : égale au fichier.\n";
+        shown << "Résultat : mémoire vérifiée : égale au fichier.\n";
     else if (result.outcome != VerifiedOutcome::PortNotOpened)
-        text << "Résultat : ÉCHEC. " << result.message << '\n';
+        err << "Résultat : ÉCHEC. " << result.message << '\n';
     return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
 }
 
@@ -98,16 +108,26 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
                   {{"command", "read"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
                    {"message", ""}, {"path", "verified"}, {"range", {{"address", first}, {"length", length}}},
                    {"output", options.outputFile.empty() ? Json(nullptr) : Json(options.outputFile)}}};
+    // What is read must have somewhere to go: the file is checked before the target is spoken to.
+    if (!options.outputFile.empty() && !mayReplaceWholeFile(options.outputFile))
+        return report.fail({ProgramFileError, "Ne peut écrire dans " + options.outputFile
+                                                  + " (dossier absent ou protégé, ou pas un fichier ordinaire) : "
+                                                    "rien n'a été lu."},
+                           out, err);
     Session session = sessionFromSettings();
-    CliPrompter prompter(err);
+    CliPrompter prompter(err, options.output.quiet);
     Line target;
     if (const auto failure = openLine(options.port, options.board, session, target, report, err))
         return report.fail(*failure, out, err);
     request.comPort = session.settings.comPort;
     // The run's log goes to the error stream: the output may be the data.
-    RunReporting reporting(err, err, options.output, *target.links, session.BootstrapBaud);
-    const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, err, err);
-    const int status = finishBoard(options.board, target, exitFor(result.outcome), report, err, err);
+    std::ostream& log = runningText(err, options.output);
+    RunReporting reporting(log, err, options.output, *target.links, session.BootstrapBaud);
+    const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, log, err);
+    if (reporting.interrupted() && result.outcome != VerifiedOutcome::Verified)
+        return report.finish(
+            finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, log, err), out);
+    const int status = finishBoard(options.board, target, exitFor(result.outcome), report, log, err);
     if (status != ProgramVerified) {
         if (result.outcome != VerifiedOutcome::Verified && result.outcome != VerifiedOutcome::PortNotOpened)
             err << "Résultat : ÉCHEC. " << result.message << '\n';
@@ -124,7 +144,8 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     // Written whole through a temporary file: an existing file is never left half-written.
     if (!replaceWholeFile(options.outputFile, s19FromMemoryImage(result.memory)))
         return report.fail({ProgramFileError, "Ne peut écrire dans " + options.outputFile}, out, err);
-    err << "Mémoire enregistrée dans " << options.outputFile << " (" << length << " octet(s)).\n";
+    runningText(err, options.output) << "Mémoire enregistrée dans " << options.outputFile << " (" << length
+                                      << " octet(s)).\n";
     return report.finish(ProgramVerified, out);
 }
 
@@ -135,11 +156,14 @@ Command addVerifyCommand(CLI::App& app)
     auto options = std::make_shared<Options>();
     CLI::App* command = cmdline::addCommand(app, "verify", "compare la mémoire du MCU au fichier, sans rien écrire");
     command->add_option("FICHIER", options->file, "le fichier S19")->type_name("")->required();
-    addPortOption(*command, *options);
-    cmdline::addBoardOptions(*command, options->board);
-    addOutputOptions(*command, options->output);
-    command->footer("Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port,\n"
-                    "5 cible muette, 6 différence, 8 adresse refusée.");
+    addTargetAndOutputOptions(*command, *options);
+    command->footer("Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
+                    "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
+                    "Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, "
+                    "5 cible muette, 6 différence, 8 adresse refusée.\n\n"
+                    "Exemples :\n"
+                    "  talvero-cli verify prog.s19 --port /dev/ttyUSB0\n"
+                    "  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json");
     return {command, [options](std::ostream& out, std::ostream& err) { return verify(*options, out, err); }};
 }
 
@@ -147,9 +171,11 @@ Command addReadCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
     CLI::App* command = cmdline::addCommand(app, "read", "lit la mémoire du MCU : fichier S19 ou hexadécimal");
-    auto* range = cmdline::addValue(*command, "--range", "les octets à lire", "ADRESSE,LONGUEUR",
-                                    "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF", cmdline::parseDump,
-                                    [options](cmdline::DumpRange value) { options->range = value; });
+    auto* range = cmdline::addValue(*command, "--range",
+                                    "les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets "
+                                    "dès $B600)",
+                                    "ADRESSE,LONGUEUR", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF",
+                                    cmdline::parseDump, [options](cmdline::DumpRange value) { options->range = value; });
     auto* eeprom = cmdline::addValue(*command, "--eeprom", "toute l'EEPROM interne de ce MCU", "A1|E2|F1",
                                      "A1, E2 ou F1", mcuFromName,
                                      [options](McuVariant value) { options->eepromOf = value; });
@@ -157,9 +183,14 @@ Command addReadCommand(CLI::App& app)
     command->add_option("-o,--output", options->outputFile, "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
                                                          "l'hexadécimal sur la sortie")
         ->type_name("FICHIER");
-    addPortOption(*command, *options);
-    cmdline::addBoardOptions(*command, options->board);
-    addOutputOptions(*command, options->output);
+    addTargetAndOutputOptions(*command, *options);
+    command->footer("Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.\n\n"
+                    "Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, "
+                    "8 adresse refusée.\n\n"
+                    "Exemples :\n"
+                    "  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0\n"
+                    "  talvero-cli read --range 103F,1 --port sim\n"
+                    "  talvero-cli read --range F800,800 --port 2 --json");
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (!options->range && !options->eepromOf)
                     return cmdline::refuse(*command, "Donnez --range ou --eeprom.", err, ProgramUsage);

@@ -24,6 +24,11 @@
 namespace talvero::cli {
 namespace {
 
+// The stream path's built-in talker for the internal EEPROM starts with a bulk erase.
+constexpr const char* kWholeEepromErased =
+    "ATTENTION : le talker du chemin par flux efface toute l'EEPROM interne avant d'écrire, CONFIG compris "
+    "(remis à son état effacé) : les octets hors du fichier sont perdus.";
+
 struct Options {
     std::string file;
     std::optional<std::string> port;
@@ -67,7 +72,8 @@ int listPorts(std::ostream& out, bool json)
 int program(const Options& options, std::ostream& out, std::ostream& err)
 {
     // With --json, standard output holds the document alone: the text goes beside the errors.
-    std::ostream& text = options.output.json ? err : out;
+    std::ostream& shown = options.output.json ? err : out;
+    std::ostream& text = runningText(shown, options.output);
     Report report{options.output.json,
                   {{"command", "program"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
                    {"message", ""}, {"file", options.file}}};
@@ -87,7 +93,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         session.settings.externalTalkerActive = false;
     }
 
-    CliPrompter prompter(err);
+    CliPrompter prompter(err, options.output.quiet);
     if (const auto failure = loadFile(options.file, session, prompter, report, text))
         return report.fail(*failure, out, err);
     // The settings file may name an external talker: say which one runs, and why.
@@ -109,7 +115,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
 #endif
         const GangRun run{session, simulatorConfig(options.board), options.board.dumps,
                           progressWanted(err, options.output), options.output.quiet};
-        return report.finish(programGang(run, options.gang, report, text, err), out);
+        return report.finish(programGang(run, options.gang, report, shown, err), out);
     }
 
     Line target;
@@ -133,11 +139,14 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
             request.config = ConfigRequest{*options.config, options.allowSecurity};
         const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, text, err);
         report.document["bytes_written"] = result.bytesWritten;
+        if (reporting.interrupted() && result.outcome != VerifiedOutcome::Verified)
+            return report.finish(
+                finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
         if (result.outcome == VerifiedOutcome::Verified)
-            text << "Résultat : programmation vérifiée : la mémoire relue est égale au fichier ("
-                 << result.bytesWritten << " octet(s) écrits).\n";
+            shown << "Résultat : programmation vérifiée : la mémoire relue est égale au fichier ("
+                  << result.bytesWritten << " octet(s) écrits).\n";
         else if (result.outcome != VerifiedOutcome::PortNotOpened)
-            text << "Résultat : ÉCHEC. " << result.message << '\n';
+            err << "Résultat : ÉCHEC. " << result.message << '\n';
         return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
     }
 
@@ -148,6 +157,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     else
         text << (external ? "Talker externe" : "Fichier pour la RAM") << " : chemin par flux (écho contrôlé).\n";
     report.document["path"] = options.noReadback ? "stream_unchecked" : "stream";
+    if (session.loaded.Mode == InternalEeprom)
+        text << kWholeEepromErased << '\n';
     TransferTiming timing;
     timing.readEcho = !options.noReadback;
     const TransferResult result =
@@ -156,11 +167,16 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     reporting.sink.finish();
     reporting.addLineFigures(report.document);
     report.document["success"] = result.outcome == TransferOutcome::Verified;
-    report.document["outcome"] = outcomeName(result.outcome);
+    // The echo proves the line, not the memory: the stream path never says "verified".
+    report.document["outcome"] = result.outcome == TransferOutcome::Verified ? "echo_matched"
+                                                                             : outcomeName(result.outcome);
     report.document["message"] = result.message;
     report.document["target"] = result.target;
     report.document["failure"] = echoFailureJson(result);
 
+    if (reporting.interrupted() && result.outcome != TransferOutcome::Verified)
+        return report.finish(
+            finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
     if (result.outcome == TransferOutcome::PortNotOpened) {
         const std::string message = "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
         err << message << '\n';
@@ -169,11 +185,12 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     }
     printTarget(text, target, result.target);
     if (result.outcome == TransferOutcome::SentUnchecked)
-        text << "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.\n";
+        shown << "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.\n";
     else if (result.outcome == TransferOutcome::Verified)
-        text << "Résultat : programmation vérifiée par l'écho de la cible.\n";
+        shown << "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n'a pas "
+                 "été relue).\n";
     else
-        text << "Résultat : ÉCHEC. " << result.message << '\n';
+        err << "Résultat : ÉCHEC. " << result.message << '\n';
 
     if (target.board && result.outcome == TransferOutcome::Verified && session.loaded.Mode == RamLoad) {
         // A program loaded into RAM runs at once: show what it says on the line.
@@ -215,7 +232,8 @@ Command addProgramCommand(CLI::App& app)
     command->add_flag("--accept-checksum-errors", options->acceptChecksumErrors,
                       "envoie aussi les enregistrements dont seule la somme de contrôle est fausse");
     command->add_flag("--stream", options->stream,
-                      "chemin par flux de la fenêtre : enregistrements S1 au talker d'origine, écho contrôlé");
+                      "chemin par flux de la fenêtre : enregistrements S1 au talker d'origine, écho contrôlé ; "
+                      "pour l'EEPROM interne, ce talker efface d'abord toute l'EEPROM et CONFIG");
     command->add_flag("--no-readback", options->noReadback,
                       "ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification");
     cmdline::addValue(*command, "--config", "programme CONFIG (EEPROM interne) ; effet au prochain reset", "VALEUR",
@@ -229,16 +247,29 @@ Command addProgramCommand(CLI::App& app)
     command->add_flag("--allow-security", options->allowSecurity,
                       "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
                       "suivant efface l'EEPROM et la RAM");
-    cmdline::addBoardOptions(*command, options->board);
-    addGangOptions(*command, options->gang);
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
+    groupOptionsSince(*command, 1, kTargetGroup);  // all but --help
+    std::size_t added = command->get_options().size();
+    cmdline::addBoardOptions(*command, options->board);
+    groupOptionsSince(*command, added, kSimulatedBoardGroup);
+    added = command->get_options().size();
+    addGangOptions(*command, options->gang);
+    groupOptionsSince(*command, added, kProductionGroup);
     addOutputOptions(*command, options->output);
-    command->footer("Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier.\n"
-                    "Les options --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell et --weak-cell\n"
-                    "servent avec --port sim ; --variant donne aussi le MCU d'une carte à EEPROM externe.\n"
-                    "Codes de sortie : 0 programmation vérifiée, 2 ligne de commande, 3 fichier, 4 port,\n"
-                    "5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés,\n"
-                    "9 interrompue ; avec plusieurs cartes, le pire.");
+    command->footer(
+        "Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. "
+        "Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l'écho de la "
+        "ligne, pas la mémoire ; pour l'EEPROM interne, son talker efface toute l'EEPROM et CONFIG avant "
+        "d'écrire : les octets hors du fichier sont perdus.\n\n"
+        "Les options de la carte simulée servent avec --port sim ; --variant donne aussi le MCU d'une carte à "
+        "EEPROM externe.\n\n"
+        "Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, "
+        "4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, "
+        "9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.\n\n"
+        "Exemples :\n"
+        "  talvero-cli program prog.s19 --port /dev/ttyUSB0\n"
+        "  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16\n"
+        "  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv");
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (options->listPorts)
                     return listPorts(out, options->output.json);
@@ -260,6 +291,11 @@ Command addPortsCommand(CLI::App& app)
     auto json = std::make_shared<bool>(false);
     CLI::App* command = cmdline::addCommand(app, "ports", "les ports série présents");
     command->add_flag("--json", *json, "un document JSON au lieu du texte");
+    command->footer("La liste finit toujours par sim, le 68HC11 simulé intégré.\n\n"
+                    "Codes de sortie : 0, 2 ligne de commande.\n\n"
+                    "Exemples :\n"
+                    "  talvero-cli ports\n"
+                    "  talvero-cli ports --json");
     return {command, [json](std::ostream& out, std::ostream&) { return listPorts(out, *json); }};
 }
 

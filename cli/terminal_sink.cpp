@@ -8,13 +8,25 @@ namespace talvero::cli {
 
 void addOutputOptions(CLI::App& command, OutputOptions& options)
 {
+    const std::string group = "Sortie ";
     CLI::Option* quiet = command.add_flag("-q,--quiet", options.quiet,
-                                          "ni barre de progression, ni états, ni lignes « Envois : »");
+                                          "rien que la ligne « Résultat » et les erreurs : ni barre, ni états, "
+                                          "ni journal")
+                             ->group(group);
     CLI::Option* verbose = command.add_flag("-v,--verbose", options.verbose,
-                                            "détail de la ligne : vitesses, pauses, délais de l'écho");
+                                            "détail de la ligne : vitesses, pauses, délais de l'écho")
+                               ->group(group);
     quiet->excludes(verbose);
     command.add_flag("--json", options.json,
-                     "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard");
+                     "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard")
+        ->group(group);
+}
+
+std::ostream& runningText(std::ostream& shown, const OutputOptions& options)
+{
+    // A stream without a buffer drops what it is given.
+    static std::ostream nowhere(nullptr);
+    return options.quiet ? nowhere : shown;
 }
 
 bool progressWanted(const std::ostream& err, const OutputOptions& options)
@@ -36,7 +48,7 @@ TerminalSink::TerminalSink(std::ostream& text, std::ostream& err, const OutputOp
 
 void TerminalSink::log(const std::string& line)
 {
-    if (options_.quiet && sent_.drop(line))
+    if (options_.quiet)
         return;
     bar_.clear();
     text_ << line << '\n';
@@ -61,9 +73,18 @@ void TerminalSink::progressBytes(ProgressBar bar, std::uint64_t done, std::uint6
             if (const auto now = line_->current())
                 name += " " + std::to_string(now->baud) + " bauds";
         bar_.stage(name);
+        stageName_ = name;
     }
     done_ = done;
+    total_ = total;
     bar_.update(total > 0 ? static_cast<int>(done * 100 / total) : 100, done, total);
+}
+
+std::string TerminalSink::progressSoFar() const
+{
+    if (stageName_.empty())
+        return {};
+    return stageName_ + ", " + std::to_string(done_) + "/" + std::to_string(total_) + " octet(s)";
 }
 
 void TerminalSink::diagnostic(const std::string& line)

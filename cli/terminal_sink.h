@@ -15,13 +15,17 @@
 namespace talvero::cli {
 
 struct OutputOptions {
-    bool quiet = false;    // no progress bar, no statuses, no "Envois :" lines
+    bool quiet = false;    // the result line and the errors only
     bool verbose = false;  // line diagnostics: speeds, pauses, echo timing
     bool json = false;     // standard output holds one JSON document; the text goes to the error stream
 };
 
 // -q/--quiet, -v/--verbose and --json on `command`.
 void addOutputOptions(CLI::App& command, OutputOptions& options);
+
+// Where a command writes its running text (the log, the path, the target): `shown`, or
+// nowhere under -q.
+std::ostream& runningText(std::ostream& shown, const OutputOptions& options);
 
 // True when the progress bar belongs on `err`: the process's own error stream, a terminal.
 bool progressWanted(const std::ostream& err, const OutputOptions& options);
@@ -53,6 +57,8 @@ public:
     void diagnostic(const std::string& line);
     // Erases the bar before the command writes its last words.
     void finish() { bar_.clear(); }
+    // How far the last stage had gone: "EEPROM 9600 bauds, 29/64 octet(s)"; empty before any.
+    std::string progressSoFar() const;
 
 private:
     std::ostream& text_;
@@ -62,8 +68,9 @@ private:
     TerminalProgress bar_;
     std::string status_;
     std::optional<ProgressBar> stage_;
+    std::string stageName_;
     std::uint64_t done_ = 0;
-    SentLines sent_;
+    std::uint64_t total_ = 0;
 };
 
 } // namespace talvero::cli

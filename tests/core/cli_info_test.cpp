@@ -47,7 +47,7 @@ TEST(CliInfo, PrintsWhatTheWindowShows)
         "Adresses     : DE ($B600) A ($B800)\n"
         "Utilisés     : 512 octets\n"
         "Libres       : 0 octets\n"
-        "Mode cible   : InternalEeprom (EEPROM interne, talker intégré)\n"
+        "Mode cible   : EEPROM interne, talker intégré\n"
         "Programmable : oui\n"
         "État         : Chargement du fichier terminé.\n");
 }
@@ -55,8 +55,9 @@ TEST(CliInfo, PrintsWhatTheWindowShows)
 TEST(CliInfo, JsonForScripts)
 {
     TempDir dir;
+    // Too large for its EEPROM: described all the same, with program's exit status.
     const CliRun eeprom = info({"--json", dir.write("big.s19", s19Image(0xE000, 8200))});
-    ASSERT_EQ(eeprom.code, 0);
+    ASSERT_EQ(eeprom.code, 3);
     const auto json = nlohmann::json::parse(eeprom.out);
     EXPECT_EQ(json["model"], "MCU+EEPROM EXTERNE 8K ($E000)");
     EXPECT_EQ(json["eeprom_bytes"], 8192);
@@ -88,9 +89,9 @@ TEST(CliInfo, FailsClearlyWhenTheFileCannotBeLoaded)
         int code;
         std::string errorPart;
     } cases[] = {
-        {{(dir.path() / "none.s19").string()}, 1, "FICHIER INEXISTANT !!!\n\nNe peut ouvrir "},
-        {{dir.path().string()}, 1, "C'est un répertoire, pas un fichier."},
-        {{dir.write("c100.s19", s19Image(0xC100, 32, "\r\n", "S903C1003B"))}, 1, "ADRESSE DE DEPART INCONNUE"},
+        {{(dir.path() / "none.s19").string()}, 3, "FICHIER INEXISTANT !!!\n\nNe peut ouvrir "},
+        {{dir.path().string()}, 3, "C'est un répertoire, pas un fichier."},
+        {{dir.write("c100.s19", s19Image(0xC100, 32, "\r\n", "S903C1003B"))}, 3, "ADRESSE DE DEPART INCONNUE"},
         {{}, 2, "Argument obligatoire absent : FICHIER."},
         {{"a.s19", "b.s19"}, 2, "Argument inattendu : b.s19"},
         {{"--verbose"}, 2, "Option inconnue : --verbose"},

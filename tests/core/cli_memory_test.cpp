@@ -60,7 +60,8 @@ TEST_F(CliMemory, ReadOfAProgrammedBoardGivesAnS19ThatVerifyAccepts)
     // On a blank board the same file differs from its first byte on, and nothing is written.
     const CliRun blank = command("verify", {original, "--port", "sim", "--variant", "E2"});
     EXPECT_EQ(blank.code, cli::ProgramVerifyFailed);
-    EXPECT_NE(blank.out.find("à $F800 : attendu $40, lu $FF."), std::string::npos) << blank.out;
+    EXPECT_NE(blank.err.find("à $F800 : attendu $40, lu $FF ; 299 octet(s) différent(s) en tout."), std::string::npos)
+        << blank.err;
 }
 
 TEST_F(CliMemory, ReadPrintsHexWhenNoFileIsNamed)
@@ -87,7 +88,7 @@ TEST_F(CliMemory, VerifyJsonGivesTheOutcomeAndTheFirstDifference)
     const Case cases[] = {
         {"programmed board", {"--eeprom-image", image}, cli::ProgramVerified, "verified", nullptr},
         {"blank board", {}, cli::ProgramVerifyFailed, "verify_failed",
-         {{"address", 0xF800}, {"expected", 0x40}, {"found", 0xFF}}},
+         {{"address", 0xF800}, {"expected", 0x40}, {"found", 0xFF}, {"differing_bytes", 32}}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {file, "--port", "sim", "--variant", "E2", "--json"};
@@ -115,7 +116,8 @@ TEST_F(CliMemory, VerifyJsonGivesTheOutcomeAndTheFirstDifference)
         if (c.code == cli::ProgramVerified)
             EXPECT_EQ(json["message"], "") << c.name;
         else
-            EXPECT_NE(json["message"].get<std::string>().find("à $F800 : attendu $40, lu $FF."), std::string::npos)
+            EXPECT_NE(json["message"].get<std::string>().find("à $F800 : attendu $40, lu $FF ; 32 octet(s) différent(s)"),
+                      std::string::npos)
                 << c.name;
         EXPECT_NE(run.err.find("Résultat : "), std::string::npos) << c.name;  // the text, beside the errors
     }
@@ -185,7 +187,7 @@ TEST_F(CliMemory, QuietLeavesOutTheStatusesAndVerboseAddsTheLine)
         EXPECT_NE(normal.err.find("Lecture de la mémoire...\n"), std::string::npos) << normal.err;
         EXPECT_EQ(quiet.err.find("Chargement du talker..."), std::string::npos) << quiet.err;
         EXPECT_EQ(quiet.err.find("Lecture de la mémoire..."), std::string::npos) << quiet.err;
-        EXPECT_NE((quiet.out + quiet.err).find("Cible : "), std::string::npos) << line.front();  // the log stays
+        EXPECT_EQ((quiet.out + quiet.err).find("Cible : "), std::string::npos) << line.front();  // nor the log
         EXPECT_EQ((normal.out + normal.err).find("Ligne : "), std::string::npos) << line.front();
         EXPECT_NE((verbose.out + verbose.err).find("Ligne : ouverte à 1200 bauds."), std::string::npos) << line.front();
     }

@@ -82,8 +82,9 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         EXPECT_EQ(run.out.find("Résultat : programmation vérifiée"), std::string::npos) << c.name;
         // A failure always says why.
         const std::string failed = "Résultat : ÉCHEC.";
-        for (std::size_t at = run.out.find(failed); at != std::string::npos; at = run.out.find(failed, at + 1))
-            EXPECT_GT(run.out.find('\n', at) - at, failed.size() + 2) << c.name << "\n" << run.out;
+        EXPECT_EQ(run.out.find(failed), std::string::npos) << c.name;  // failures go to the error stream
+        for (std::size_t at = run.err.find(failed); at != std::string::npos; at = run.err.find(failed, at + 1))
+            EXPECT_GT(run.err.find('\n', at) - at, failed.size() + 2) << c.name << "\n" << run.err;
     }
 }
 
@@ -95,7 +96,7 @@ TEST_F(CliProgram, JsonTellsTheOutcomeTheTargetAndEachStage)
     const auto json = nlohmann::json::parse(run.out);  // standard output is the document alone
     EXPECT_EQ(json["command"], "program");
     EXPECT_EQ(json["success"], true);
-    EXPECT_EQ(json["outcome"], "verified");
+    EXPECT_EQ(json["outcome"], "echo_matched");  // the stream path checks the echo, not the memory
     EXPECT_EQ(json["exit_code"], 0);
     EXPECT_EQ(json["file"], path);
     EXPECT_EQ(json["mode"], "InternalEeprom");
@@ -117,7 +118,7 @@ TEST_F(CliProgram, JsonTellsTheOutcomeTheTargetAndEachStage)
     EXPECT_EQ(json["memory"][0]["address"], 0xB600);
     EXPECT_EQ(json["memory"][0]["bytes"], nlohmann::json::array({0x10, 0x11}));
     // The text a person reads is still there, beside the errors.
-    EXPECT_NE(run.err.find("Résultat : programmation vérifiée"), std::string::npos);
+    EXPECT_NE(run.err.find("Résultat : fichier envoyé, écho conforme"), std::string::npos);
 }
 
 TEST_F(CliProgram, JsonSaysWhereTheEchoFailed)
@@ -146,7 +147,7 @@ TEST_F(CliProgram, JsonSaysWhereTheEchoFailed)
     EXPECT_NE(json["message"].get<std::string>().find("l'écho s'est arrêté"), std::string::npos);
 }
 
-TEST_F(CliProgram, QuietDropsTheLinesSentAndVerboseAddsTheLine)
+TEST_F(CliProgram, QuietLeavesTheResultAloneAndVerboseAddsTheLine)
 {
     const std::string path = dir.write("ram.s19", countingRecords(8, 0x0000));
     const CliRun normal = program({path, "--port", "sim", "--stream"});
@@ -155,16 +156,9 @@ TEST_F(CliProgram, QuietDropsTheLinesSentAndVerboseAddsTheLine)
     for (const CliRun* run : {&normal, &quiet, &verbose})
         ASSERT_EQ(run->code, cli::ProgramVerified) << run->err;
     EXPECT_NE(normal.out.find("Envois : S1"), std::string::npos);
-    EXPECT_EQ(quiet.out.find("Envois : "), std::string::npos);
-    // Each line sent goes with the blank line after it, and nothing else does.
-    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
-    std::size_t sends = 0;
-    for (std::size_t at = normal.out.find("Envois : "); at != std::string::npos; at = normal.out.find("Envois : ", at + 1))
-        ++sends;
-    EXPECT_GT(sends, 0u);
-    EXPECT_EQ(lines(normal.out) - lines(quiet.out), static_cast<long>(2 * sends)) << quiet.out;
-    EXPECT_NE(quiet.out.find("Résultat : programmation vérifiée"), std::string::npos);
-    EXPECT_EQ(quiet.err.find("Chargement du fichier dans la Ram..."), std::string::npos);  // no statuses
+    EXPECT_EQ(quiet.out, "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire "
+                         "n'a pas été relue).\n");
+    EXPECT_EQ(quiet.err, "");  // no statuses, not even the RAM warning
     EXPECT_EQ(normal.out.find("Ligne : "), std::string::npos);
     EXPECT_NE(verbose.out.find("Ligne : ouverte à 1200 bauds."), std::string::npos) << verbose.out;
     EXPECT_NE(verbose.out.find("Ligne : premier écho "), std::string::npos);
@@ -209,9 +203,9 @@ TEST_F(CliProgram, ChecksumErrorsAreSentOnlyWithTheOption)
     const std::string file = dir.write("sum.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n");
     const CliRun refused = program({file, "--port", "sim", "--stream"});
     EXPECT_EQ(refused.code, cli::ProgramFileError);
-    EXPECT_NE(refused.out.find("Résultat : ÉCHEC. ERREUR : fichier refusé, ligne 2 de " + file
+    EXPECT_NE(refused.err.find("Résultat : ÉCHEC. ERREUR : fichier refusé, ligne 2 de " + file
                                + " : somme de contrôle $00 au lieu de $DB."),
-              std::string::npos) << refused.out;
+              std::string::npos) << refused.err;
     const CliRun accepted = program({file, "--port", "sim", "--stream", "--accept-checksum-errors"});
     EXPECT_EQ(accepted.code, cli::ProgramVerified) << accepted.out << accepted.err;
     EXPECT_NE(accepted.out.find("ATTENTION : ligne 2 de " + file), std::string::npos);
@@ -244,7 +238,7 @@ TEST_F(CliProgram, EachPathSaysWhichItIsAndOnlyAReadBackIsCalledVerified)
          "Résultat : programmation vérifiée : la mémoire relue est égale au fichier (40 octet(s) écrits).",
          cli::ProgramVerified},
         {{"--stream"}, "Chemin : flux (talker d'origine, écho contrôlé), comme la fenêtre.",
-         "Résultat : programmation vérifiée par l'écho de la cible.", cli::ProgramVerified},
+         "Résultat : fichier envoyé, écho conforme", cli::ProgramVerified},
         {{"--no-readback"}, "Chemin : flux sans relecture (ligne sans fil de réception).",
          "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.", cli::ProgramSentUnchecked},
     };
@@ -255,9 +249,9 @@ TEST_F(CliProgram, EachPathSaysWhichItIsAndOnlyAReadBackIsCalledVerified)
         EXPECT_EQ(run.code, c.code) << run.out << run.err;
         EXPECT_NE(run.out.find(c.path), std::string::npos) << run.out;
         EXPECT_NE(run.out.find(c.result), std::string::npos) << run.out;
-        if (c.code == cli::ProgramSentUnchecked) {
-            EXPECT_EQ(run.out.find("vérifiée"), std::string::npos) << run.out;
-        }
+        if (c.options.empty())
+            continue;
+        EXPECT_EQ(run.out.find("vérifiée"), std::string::npos) << run.out;
     }
 }
 
@@ -266,9 +260,10 @@ TEST_F(CliProgram, StuckCellFailureNamesTheAddressTheExpectedAndTheFoundByte)
     const std::string path = dir.write("a1.s19", countingRecords(16, 0xB600, 0x10));
     const CliRun run = program({path, "--port", "sim", "--stuck-cell", "B603:04"});
     EXPECT_EQ(run.code, cli::ProgramVerifyFailed);
-    EXPECT_NE(run.out.find("Résultat : ÉCHEC. ERREUR : la mémoire diffère du fichier à $B603 : attendu $13, lu $17."),
+    EXPECT_NE(run.err.find("Résultat : ÉCHEC. ERREUR : la mémoire diffère du fichier à $B603 : attendu $13, lu $17 ; "
+                           "1 octet(s) différent(s) en tout."),
               std::string::npos)
-        << run.out;
+        << run.err;
 }
 
 } // namespace
