@@ -409,3 +409,38 @@ TEST_F(TransferTest, ProgressBarsFollowTheEchoNotTheWrites)
     expectWholeStage(sink.ramBytes, 256);
     expectWholeStage(sink.eepromBytes, 512);
 }
+
+// The log keeps step with the bars: a stage's lines come once the echo before them is in.
+TEST_F(TransferTest, LogLinesComeWithTheirEcho)
+{
+    const std::string records = countingRecords(512, 0xB600);
+    loaded(dir.write("a1.s19", records), 512, InternalEeprom);
+    PacedLinks paced;
+    struct StepSink : RecordingSink {
+        std::function<std::pair<long, long>()> echoed;  // at 1200 and at 9600 baud
+        std::vector<std::pair<long, long>> echoedAtLine;
+        void log(const std::string& line) override
+        {
+            RecordingSink::log(line);
+            echoedAtLine.push_back(echoed());
+        }
+    } steps;
+    steps.echoed = [&] { return std::pair<long, long>(paced.state.deliveredAt[1200], paced.state.deliveredAt[9600]); };
+    ASSERT_EQ(TransferClick(session, paced, prompter, steps).outcome, TransferOutcome::Verified);
+
+    const long recordLength = static_cast<long>(records.find('\r'));  // 16 records of 74 characters
+    long recordsLogged = 0;
+    for (std::size_t i = 0; i < steps.lines.size(); ++i) {
+        const std::string& line = steps.lines[i];
+        if (line == "Chargement Terminé...")
+            EXPECT_GE(steps.echoedAtLine[i].first, BootstrapImageSize - 1);  // the download's echo is in
+        if (line.starts_with("Envois : ")) {
+            // Each record once the ones before it have come back.
+            EXPECT_GE(steps.echoedAtLine[i].second, recordsLogged * recordLength) << line;
+            ++recordsLogged;
+        }
+        if (line == "Programmation terminée...")
+            EXPECT_GE(steps.echoedAtLine[i].second, 16 * recordLength + 2);  // every record and "S9"
+    }
+    EXPECT_EQ(recordsLogged, 16);
+}
