@@ -12,8 +12,15 @@ namespace {
 class SinkPrompter : public Prompter {
 public:
     explicit SinkPrompter(RunSink& sink) : sink_(sink) {}
-    void error(const std::string& title, const std::string& text) override { show(title, text); }
-    void message(const std::string& title, const std::string& text) override { show(title, text); }
+    // The window's name heads its boxes; in a board's log the line says what kind it is.
+    void error(const std::string& title, const std::string& text) override
+    {
+        show(title == kApplicationTitle ? "Erreur" : title, text);
+    }
+    void message(const std::string& title, const std::string& text) override
+    {
+        show(title == kApplicationTitle ? "Avertissement" : title, text);
+    }
     AbortRetry abortRetry(const std::string& text) override
     {
         show("Avertissement", text);

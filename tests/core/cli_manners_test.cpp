@@ -85,6 +85,8 @@ TEST_F(CliManners, EachLineGoesWhereItBelongsInTerminalWords)
          cli::ProgramVerifyFailed, Stream::Err, "; 16 octet(s) différent(s) en tout.", ""},
         {"a refused file reads as an error, not as the window's title", {"program", badSum, "--port", "sim", "--stream"},
          cli::ProgramFileError, Stream::Err, "Erreur : fichier refusé, ligne 2 :", "Cible :"},
+        {"a board of several reads a refused file as an error too", {"program", badSum, "--port", "sim:2"},
+         cli::ProgramFileError, Stream::Out, "Erreur : fichier refusé, ligne 2 :", ""},
         {"the talker stays in RAM only after its download", {"verify", good, "--port", "sim"},
          cli::ProgramVerifyFailed, Stream::Out, "Le talker reste en Ram", ""},
         {"the stream path says what it checked", {"program", good, "--port", "sim", "--stream"}, cli::ProgramVerified,
