@@ -163,7 +163,7 @@ std::string outcomeWord(const BoardRun& run)
     if (run.stopped)
         return "interrompue";
     switch (run.result.outcome) {
-    case TransferOutcome::Verified: return "vérifiée";
+    case TransferOutcome::Verified: return "écho conforme";
     case TransferOutcome::FileError: return "fichier";
     case TransferOutcome::PortNotOpened:
     case TransferOutcome::PortFailed: return "port";
@@ -488,8 +488,8 @@ std::optional<RecordFormat> parseFormat(const std::string& text)
     return std::nullopt;
 }
 
-// Each board's outcome, and the run's: the worst board's (the first of equals), "verified"
-// when every board is.
+// Each board's outcome, and the run's: the worst board's (the first of equals), the echo
+// matched when every board's did.
 void reportBoards(Report& report, const std::vector<Board>& boards, const std::vector<BoardRun>& runs,
                   const GangRun& run)
 {
@@ -523,7 +523,7 @@ void reportBoards(Report& report, const std::vector<Board>& boards, const std::v
     }
     report.document["path"] = "stream";
     report.document["success"] = worst == nullptr;
-    report.document["outcome"] = worst ? outcomeKey(*worst) : "verified";
+    report.document["outcome"] = worst ? outcomeKey(*worst) : outcomeName(TransferOutcome::Verified);
     report.document["message"] = worst ? std::to_string(failed) + " carte(s) sur " + std::to_string(boards.size()) +
                                              " en échec."
                                        : "";

@@ -46,7 +46,7 @@ std::string_view targetModeName(TargetMode mode)
 std::string_view outcomeName(TransferOutcome outcome)
 {
     switch (outcome) {
-    case TransferOutcome::Verified: return "verified";
+    case TransferOutcome::Verified: return "echo_matched";  // the stream path proves the line, not the memory
     case TransferOutcome::PortNotOpened: return "port_not_opened";
     case TransferOutcome::FileError: return "file_error";
     case TransferOutcome::PortFailed: return "port_failed";

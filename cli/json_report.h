@@ -23,7 +23,8 @@ void writeJson(std::ostream& out, const Json& document);
 
 // "RamLoad", "InternalEeprom", "ExternalEeprom", "ExternalTalker".
 std::string_view targetModeName(TargetMode mode);
-// "verified", "port_not_opened", "file_error", "port_failed", "target_silent", "verify_failed".
+// The stream path's: "echo_matched" (never "verified": the memory was not read back),
+// "port_not_opened", "file_error", "port_failed", "target_silent", "verify_failed", "sent_unchecked".
 std::string_view outcomeName(TransferOutcome outcome);
 
 // "verified", "port_not_opened", "file_error", "refused", "port_failed", "target_silent", "verify_failed".

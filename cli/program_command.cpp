@@ -167,9 +167,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     reporting.sink.finish();
     reporting.addLineFigures(report.document);
     report.document["success"] = result.outcome == TransferOutcome::Verified;
-    // The echo proves the line, not the memory: the stream path never says "verified".
-    report.document["outcome"] = result.outcome == TransferOutcome::Verified ? "echo_matched"
-                                                                             : outcomeName(result.outcome);
+    report.document["outcome"] = outcomeName(result.outcome);
     report.document["message"] = result.message;
     report.document["target"] = result.target;
     report.document["failure"] = echoFailureJson(result);

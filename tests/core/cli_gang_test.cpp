@@ -75,7 +75,7 @@ TEST_F(CliGang, FourBoardsAllVerified)
         EXPECT_EQ(run.code, cli::ProgramVerified) << run.out << run.err;
         for (const std::string port : {"sim#1", "sim#2", "sim#3", "sim#4"})
             EXPECT_TRUE(std::regex_match(row(run, port),
-                                         std::regex(port + R"(\|68HC11 simulé \(MC68HC11A1\)\|flux \(écho\)\|64\|\d+,\d s\|vérifiée)")))
+                                         std::regex(port + R"(\|68HC11 simulé \(MC68HC11A1\)\|flux \(écho\)\|64\|\d+,\d s\|écho conforme)")))
                 << run.out;
         EXPECT_EQ(run.out.find("vérification en échec"), std::string::npos) << run.out;
         // Every log line says which board it comes from.
@@ -90,10 +90,10 @@ TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
     const CliRun run = program({"--port", "sim,sim:muette,sim:echo,sim", "--serial", "B610", "--serial-start", "100",
                                 "--serial-state", state, "--record", record, "--dump", "B610,2"});
     EXPECT_EQ(run.code, cli::ProgramVerifyFailed) << run.out << run.err;  // the worst of 5 and 6
-    EXPECT_TRUE(row(run, "sim#1").ends_with("|vérifiée")) << run.out;
+    EXPECT_TRUE(row(run, "sim#1").ends_with("|écho conforme")) << run.out;
     EXPECT_TRUE(row(run, "sim#2").ends_with("|cible muette")) << run.out;
     EXPECT_TRUE(row(run, "sim#3").ends_with("|vérification en échec")) << run.out;
-    EXPECT_TRUE(row(run, "sim#4").ends_with("|vérifiée")) << run.out;
+    EXPECT_TRUE(row(run, "sim#4").ends_with("|écho conforme")) << run.out;
     EXPECT_NE(run.out.find("sim#2 : ERREUR : la cible ne répond pas"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("sim#3 : ERREUR : l'écho diffère"), std::string::npos) << run.out;
 
@@ -114,8 +114,8 @@ TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
         ASSERT_TRUE(std::regex_match(lines[i], cells, shape)) << lines[i];
         seen.insert(cells[1].str() + "=" + cells[2].str() + "=" + cells[3].str() + "=" + cells[4].str());
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"sim#1=100=vérifiée=0", "sim#2=101=cible muette=5",
-                                           "sim#3=102=vérification en échec=6", "sim#4=103=vérifiée=0"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"sim#1=100=écho conforme=0", "sim#2=101=cible muette=5",
+                                           "sim#3=102=vérification en échec=6", "sim#4=103=écho conforme=0"}));
 }
 
 TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
@@ -137,7 +137,7 @@ TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
         const char* failureKind;  // null: no failure
         nlohmann::json memory;
     } boards[] = {
-        {"sim#1", "verified", cli::ProgramVerified, nullptr, {0x00, 0x01}},
+        {"sim#1", "echo_matched", cli::ProgramVerified, nullptr, {0x00, 0x01}},
         {"sim#2", "target_silent", cli::ProgramTargetSilent, "silent", {0xFF, 0xFF}},
         {"sim#3", "verify_failed", cli::ProgramVerifyFailed, "differs", nullptr},
     };
@@ -170,7 +170,7 @@ TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
 
     const auto allVerified = nlohmann::json::parse(program({"--port", "sim:2", "--json"}).out);
     EXPECT_EQ(allVerified["success"], true);
-    EXPECT_EQ(allVerified["outcome"], "verified");
+    EXPECT_EQ(allVerified["outcome"], "echo_matched");
     EXPECT_EQ(allVerified["message"], "");
     EXPECT_TRUE(allVerified["boards"][1]["serial_number"].is_null());
     EXPECT_FALSE(allVerified["boards"][1].contains("memory"));
@@ -186,7 +186,7 @@ TEST_F(CliGang, QuietLeavesOutTheLinesSentAndTheStatuses)
     EXPECT_EQ(quiet.out.find("Envois : "), std::string::npos) << quiet.out;
     EXPECT_EQ(quiet.err.find("[sim#"), std::string::npos) << quiet.err;
     EXPECT_NE(quiet.out.find("[sim#2] Programmation terminée..."), std::string::npos) << quiet.out;
-    EXPECT_TRUE(row(quiet, "sim#2").ends_with("|vérifiée")) << quiet.out;
+    EXPECT_TRUE(row(quiet, "sim#2").ends_with("|écho conforme")) << quiet.out;
 }
 
 TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)
@@ -205,7 +205,7 @@ TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)
     std::set<int> numbers;
     for (const std::string& line : linesOf(record)) {
         const auto entry = nlohmann::json::parse(line);
-        EXPECT_EQ(entry.at("resultat"), "vérifiée");
+        EXPECT_EQ(entry.at("resultat"), "écho conforme");
         EXPECT_EQ(entry.at("sha256").get<std::string>().size(), 64u);
         numbers.insert(entry.at("numero_serie").get<int>());
     }
