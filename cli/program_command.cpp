@@ -13,6 +13,7 @@
 #include "cmdline/french_app.h"
 #include "core/programming/transfer.h"
 #include "core/programming/verified_program.h"
+#include "core/s19/record_check.h"
 #include "core/session.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_location.h"
@@ -157,7 +158,9 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     else
         text << (external ? "Talker externe" : "Fichier pour la RAM") << " : chemin par flux (écho contrôlé).\n";
     report.document["path"] = options.noReadback ? "stream_unchecked" : "stream";
-    if (session.loaded.Mode == InternalEeprom)
+    // Said before anything is sent, but not for a file the run refuses before sending.
+    if (session.loaded.Mode == InternalEeprom &&
+        !checkS1Records(session.loaded.Contents, RecordScope::Every, options.acceptChecksumErrors).refusal)
         text << kWholeEepromErased << '\n';
     TransferTiming timing;
     timing.readEcho = !options.noReadback;
