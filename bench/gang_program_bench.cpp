@@ -39,6 +39,7 @@ std::optional<double> programAll(const Session& session, const std::vector<std::
         GangBoard job;
         job.session = session;
         job.session.settings.comPort = 1;
+        job.request.verified = false;  // the stream path this bench has always timed
         job.sink = &sinks[i];
         const std::string device = devices[i];
         job.openLinks = [device]() -> std::unique_ptr<LinkProvider> {
@@ -52,7 +53,7 @@ std::optional<double> programAll(const Session& session, const std::vector<std::
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     bool allVerified = true;
     for (std::size_t i = 0; i < runs.size(); ++i)
-        if (runs[i].result.outcome != TransferOutcome::Verified) {
+        if (runs[i].result.outcome != RunOutcome::Verified) {
             std::fprintf(stderr, "board %zu (%s): %s\n", i + 1, devices[i].c_str(), runs[i].result.message.c_str());
             allVerified = false;
         }

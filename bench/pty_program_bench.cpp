@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     SerialLinkProvider ports({{1, board.device()}});
     TransferTiming timing;
     const auto start = std::chrono::steady_clock::now();
-    const TransferResult result = TransferClick(session, ports, prompter, sink, timing);
+    const RunResult result = TransferClick(session, ports, prompter, sink, timing);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     board.stop();
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     for (const auto& box : prompter.boxes)
         std::fprintf(stderr, "%s: %s\n", box.title.c_str(), box.text.c_str());
     std::printf("programming 512 bytes into talvero-sim over a pty: %s\n",
-                result.outcome == TransferOutcome::Verified ? "verified" : result.message.c_str());
+                result.outcome == RunOutcome::Verified ? "verified" : result.message.c_str());
     std::printf("wall time %.3f s, line time %.3f s, ratio %.3f (goal: at most 1.03)\n", wall, lineTime, wall / lineTime);
-    return result.outcome == TransferOutcome::Verified ? 0 : 1;
+    return result.outcome == RunOutcome::Verified ? 0 : 1;
 }

@@ -76,15 +76,15 @@ int main(int argc, char** argv)
         Init_File(session, path.string(), prompter);
         SerialLinkProvider ports({{1, board.device()}});
         const auto start = std::chrono::steady_clock::now();
-        const TransferResult result = TransferClick(session, ports, prompter, sink);
+        const RunResult result = TransferClick(session, ports, prompter, sink);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         slowest = std::max(slowest, wall);
         board.stop();
-        if (result.outcome != TransferOutcome::Verified) {
+        if (result.outcome != RunOutcome::Verified) {
             ++failures;
             ++reasons[result.message];
         }
-        std::printf("run %2d: %-9s %.2f s\n", run + 1, result.outcome == TransferOutcome::Verified ? "verified" : "FAILED",
+        std::printf("run %2d: %-9s %.2f s\n", run + 1, result.outcome == RunOutcome::Verified ? "verified" : "FAILED",
                     wall);
         std::fflush(stdout);
     }

@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     request.fileName = file.string();
     testing::ScriptedPrompter prompter;
     bench::NoSink sink;
-    constexpr double downloadLine = (1 + kVerifyTalkerSize) * 10.0 / 1200;
+    constexpr double downloadLine = (1 + BootstrapImageSize) * 10.0 / 1200;
 
     // 1. A blank EEPROM.
     bench::SimBoard blank(boardArguments(image));
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     }
     bench::waitForReset();
     SerialLinkProvider firstPorts({{1, blank.device()}});
-    VerifiedResult first;
+    RunResult first;
     const double firstWall = seconds([&] { first = runVerified(request, firstPorts, prompter, sink); });
     const long pulses = pulsesCounted(blank.stop());
     const double bound = downloadLine + pulses * 0.010 + (first.bytesSent + first.bytesReceived) * 10.0 / 9600;
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     bench::SimBoard again(boardArguments(image));
     bench::waitForReset();
     SerialLinkProvider secondPorts({{1, again.device()}});
-    VerifiedResult second;
+    RunResult second;
     const double secondWall = seconds([&] { second = runVerified(request, secondPorts, prompter, sink); });
     const long secondPulses = pulsesCounted(again.stop());
 
@@ -107,14 +107,14 @@ int main(int argc, char** argv)
     session.settings.comPort = 1;
     session.loaded.CurrentFileName = file.string();
     Init_File(session, file.string(), prompter);
-    TransferResult streamed;
+    RunResult streamed;
     const double streamWall = seconds([&] { streamed = TransferClick(session, streamPorts, prompter, sink); });
     stream.stop();
     fs::remove_all(dir);
 
     for (const auto& box : prompter.boxes)
         std::fprintf(stderr, "%s: %s\n", box.title.c_str(), box.text.c_str());
-    const auto verdict = [](const VerifiedResult& r) { return r.outcome == VerifiedOutcome::Verified ? "verified" : r.message.c_str(); };
+    const auto verdict = [](const RunResult& r) { return r.outcome == RunOutcome::Verified ? "verified" : r.message.c_str(); };
     std::printf("blank 512-byte A1 EEPROM, verified path, talvero-sim --strict-eeprom over a pty: %s\n", verdict(first));
     std::printf("  %ld pulses counted, %llu bytes sent and %llu received after the download\n", pulses,
                 static_cast<unsigned long long>(first.bytesSent), static_cast<unsigned long long>(first.bytesReceived));
@@ -122,7 +122,7 @@ int main(int argc, char** argv)
     std::printf("same file again (%zu bytes to change, %ld pulses): %s\n", second.bytesWritten, secondPulses,
                 verdict(second));
     std::printf("  wall %.3f s, stream path %.3f s (%s), ratio %.3f (goal: at most 0.85)\n", secondWall, streamWall,
-                streamed.outcome == TransferOutcome::Verified ? "echo verified" : streamed.message.c_str(),
+                streamed.outcome == RunOutcome::Verified ? "echo verified" : streamed.message.c_str(),
                 secondWall / streamWall);
-    return first.outcome == VerifiedOutcome::Verified && second.outcome == VerifiedOutcome::Verified ? 0 : 1;
+    return first.outcome == RunOutcome::Verified && second.outcome == RunOutcome::Verified ? 0 : 1;
 }

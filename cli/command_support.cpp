@@ -4,8 +4,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "core/programming/memory_image.h"
-#include "core/programming/target_memory.h"
+#include "core/programming/bootstrap_line.h"
 #include "core/s19/loader.h"
 #include "core/s19/record_check.h"
 #include "core/settings/settings_file.h"
@@ -26,30 +25,17 @@ void groupOptionsSince(CLI::App& command, std::size_t from, const std::string& g
         options[i]->group(group);
 }
 
-int exitFor(TransferOutcome outcome)
+int exitFor(RunOutcome outcome)
 {
     switch (outcome) {
-    case TransferOutcome::Verified: return ProgramVerified;
-    case TransferOutcome::FileError: return ProgramFileError;
-    case TransferOutcome::PortNotOpened:
-    case TransferOutcome::PortFailed: return ProgramPortError;
-    case TransferOutcome::TargetSilent: return ProgramTargetSilent;
-    case TransferOutcome::VerifyFailed: return ProgramVerifyFailed;
-    case TransferOutcome::SentUnchecked: return ProgramSentUnchecked;
-    }
-    return ProgramVerifyFailed;
-}
-
-int exitFor(VerifiedOutcome outcome)
-{
-    switch (outcome) {
-    case VerifiedOutcome::Verified: return ProgramVerified;
-    case VerifiedOutcome::FileError: return ProgramFileError;
-    case VerifiedOutcome::Refused: return ProgramRefused;
-    case VerifiedOutcome::PortNotOpened:
-    case VerifiedOutcome::PortFailed: return ProgramPortError;
-    case VerifiedOutcome::TargetSilent: return ProgramTargetSilent;
-    case VerifiedOutcome::VerifyFailed: return ProgramVerifyFailed;
+    case RunOutcome::Verified: return ProgramVerified;
+    case RunOutcome::FileError: return ProgramFileError;
+    case RunOutcome::Refused: return ProgramRefused;
+    case RunOutcome::PortNotOpened:
+    case RunOutcome::PortFailed: return ProgramPortError;
+    case RunOutcome::TargetSilent: return ProgramTargetSilent;
+    case RunOutcome::VerifyFailed: return ProgramVerifyFailed;
+    case RunOutcome::SentUnchecked: return ProgramSentUnchecked;
     }
     return ProgramVerifyFailed;
 }
@@ -80,6 +66,14 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
     return config;
 }
 
+std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board)
+{
+    if (board.eepromImage.empty() && board.dumps.empty() && board.eepromFaults.empty())
+        return std::nullopt;
+    return Failure{ProgramUsage, "--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu'avec le 68HC11 "
+                                 "simulé (--port sim), pas avec un port réel."};
+}
+
 #ifdef TALVERO_HAVE_SERIAL_PORTS
 void needQtApplication()
 {
@@ -87,6 +81,22 @@ void needQtApplication()
     static char name[] = "talvero-cli";
     static char* argv[] = {name, nullptr};
     static QCoreApplication application(argc, argv);
+}
+
+std::optional<SerialLinkProvider> serialPortsFor(const std::string& port, const PortMap& map, int& number,
+                                                 std::string& problem)
+{
+    const bool digits = !port.empty() && port.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) {
+        number = 1;
+        return SerialLinkProvider::forNamedDevice(port);
+    }
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (error != std::errc{} || number < 1 || number > 4) {
+        problem = "Port incorrect : « " + port + " » (un numéro de 1 à 4, un chemin de périphérique, ou sim).";
+        return std::nullopt;
+    }
+    return SerialLinkProvider(map);
 }
 #endif
 
@@ -141,18 +151,17 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
         line.links = line.board.get();
         session.settings.comPort = 1;
     } else {
+        if (auto refusal = simulatorOptionsRefused(board))
+            return refusal;
 #ifdef TALVERO_HAVE_SERIAL_PORTS
         needQtApplication();
         auto provider = std::make_unique<SerialLinkProvider>(session.settings.portMap);
         if (port) {
-            int number = 0;
-            const auto [end, error] = std::from_chars(port->data(), port->data() + port->size(), number);
-            if (error != std::errc{} || end != port->data() + port->size()) {
-                // A device path: that path, named as such, whatever the port number.
-                number = 1;
-                *provider = SerialLinkProvider::forNamedDevice(*port);
-            }
-            session.settings.comPort = number;
+            std::string problem;
+            auto named = serialPortsFor(*port, session.settings.portMap, session.settings.comPort, problem);
+            if (!named)
+                return Failure{ProgramUsage, problem};
+            *provider = std::move(*named);
         }
         if (!provider->mapProblem().empty())
             err << provider->mapProblem() << '\n';
@@ -201,12 +210,10 @@ int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Repo
     return ProgramFileError;
 }
 
-RunReporting::RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links,
-                           int bootstrapBaud)
+RunReporting::RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links)
     : stoppable_(links, stopRequested),
       sink(text, err, output, progressWanted(err, output)),
-      line(stoppable_, [this](const std::string& diagnostic) { sink.diagnostic(diagnostic); }),
-      bootstrapBaud_(bootstrapBaud)
+      line(stoppable_, [this](const std::string& diagnostic) { sink.diagnostic(diagnostic); })
 {
     sink.watch(line);
 }
@@ -236,7 +243,7 @@ void RunReporting::addLineFigures(Json& document) const
     document["bytes_sent"] = sent;
     document["bytes_received"] = received;
     document["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
-    document["stages"] = stagesJson(stages, bootstrapBaud_);
+    document["stages"] = stagesJson(stages, kBootstrapBaud);
 }
 
 std::string loadRefusal(const Session& session)
@@ -289,34 +296,27 @@ std::optional<Failure> loadFile(const std::string& file, Session& session, Promp
 
 std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request)
 {
-    const auto target = targetForLoadedFile(session, variant);
-    if (!target)
-        return Failure{ProgramFileError,
-                        "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream)."};
     std::string error;
-    auto image = memoryImageFromS19(session.loaded.Contents, error);  // exactly what was loaded
-    if (!image)
+    std::optional<VerifiedRequest> loaded = loadedFileRequest(session, variant, error);
+    if (!loaded)
         return Failure{ProgramFileError, error};
-    request.target = *target;
-    request.image = std::move(*image);
-    request.fileName = session.loaded.CurrentFileName;
-    request.comPort = session.settings.comPort;
+    loaded->action = request.action;
+    request = std::move(*loaded);
     return std::nullopt;
 }
 
-VerifiedResult verifiedPath(const VerifiedRequest& request, const Line& line, Prompter& prompter,
-                            RunReporting& reporting, Report& report, std::ostream& text, std::ostream& err)
+RunResult reportRun(RunResult result, const Line& line, RunReporting& reporting, Report& report, std::ostream& text,
+                    std::ostream& err)
 {
-    VerifiedResult result = runVerified(request, reporting.line, prompter, reporting.sink);
     reporting.sink.finish();
-    if (result.outcome == VerifiedOutcome::PortNotOpened) {
+    if (result.outcome == RunOutcome::PortNotOpened) {
         result.message = "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
         err << result.message << '\n';
     } else if (!result.target.empty()) {
         printTarget(text, line, result.target);
     }
     reporting.addLineFigures(report.document);
-    addVerifiedResult(report.document, result);
+    addRunResult(report.document, result);
     return result;
 }
 

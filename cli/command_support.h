@@ -17,12 +17,15 @@
 #include "cmdline/board_options.h"
 #include "core/link/byte_link.h"
 #include "core/link/stoppable_link.h"
-#include "core/programming/transfer.h"
-#include "core/programming/verified_program.h"
+#include "core/programming/program_run.h"
 #include "core/session.h"
 #include "core/ui/prompter.h"
 #include "sim/mcu.h"
 #include "sim/simulated_ports.h"
+
+#ifdef TALVERO_HAVE_SERIAL_PORTS
+#include "port/serial_link_provider.h"
+#endif
 
 namespace talvero::cli {
 
@@ -47,9 +50,8 @@ inline const std::string kProductionGroup = "Production : plusieurs cartes ";
 // Puts the options added to `command` since it had `from` of them under `group` in its help.
 void groupOptionsSince(CLI::App& command, std::size_t from, const std::string& group);
 
-// The exit status for one outcome of the stream path, of the verified path.
-int exitFor(TransferOutcome outcome);
-int exitFor(VerifiedOutcome outcome);
+// The exit status for one outcome of a run.
+int exitFor(RunOutcome outcome);
 
 // A simulated board's memory, sixteen bytes a line; the same ranges as JSON.
 void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump);
@@ -58,9 +60,16 @@ Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps);
 // What a simulated board is made of, from the board options.
 sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board);
 
+
 #ifdef TALVERO_HAVE_SERIAL_PORTS
 // Qt's serial ports want an application object; the command line has none otherwise.
 void needQtApplication();
+
+// The serial ports `port` names, for one board as for several: a port number 1 to 4 through
+// the settings' `map`, or a device path, that path whatever the number; `number` is the port
+// the run opens in them. Nothing, with the French reason, for any other number.
+std::optional<SerialLinkProvider> serialPortsFor(const std::string& port, const PortMap& map, int& number,
+                                                 std::string& problem);
 #endif
 
 // A failure before the run: the exit status and what to tell the user.
@@ -68,6 +77,10 @@ struct Failure {
     int status;
     std::string message;
 };
+
+// The usage error for options that only a simulated board has (--eeprom-image, --dump,
+// --stuck-cell, --weak-cell) given for a real port; nothing when there are none.
+std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board);
 
 // What --json reports; filled as the command goes, written once at the end.
 struct Report {
@@ -107,9 +120,7 @@ int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Repo
 // SIGTERM stop the run (its links fail) instead of killing the process.
 class RunReporting {
 public:
-    // `bootstrapBaud` tells the bootstrap stage from the talker's in the figures.
-    RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links,
-                 int bootstrapBaud);
+    RunReporting(std::ostream& text, std::ostream& err, const OutputOptions& output, LinkProvider& links);
     // bytes_sent, bytes_received, seconds and stages: the line since this object was made.
     void addLineFigures(Json& document) const;
     // True once Ctrl-C or SIGTERM stopped the run.
@@ -127,7 +138,6 @@ public:
     LineMonitor line;
 
 private:
-    int bootstrapBaud_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
@@ -145,9 +155,9 @@ std::optional<std::string> recordRefusal(const Session& session);
 // The loaded file's bytes and the memory they are meant for.
 std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request);
 
-// Runs the verifying talker for `request`, says which target it reached, and puts the
-// outcome and the line's figures in the report.
-VerifiedResult verifiedPath(const VerifiedRequest& request, const Line& line, Prompter& prompter,
-                            RunReporting& reporting, Report& report, std::ostream& text, std::ostream& err);
+// Once a run is over: says which target it reached, or that the port could not be opened,
+// and puts the outcome and the line's figures in the report.
+RunResult reportRun(RunResult result, const Line& line, RunReporting& reporting, Report& report, std::ostream& text,
+                    std::ostream& err);
 
 } // namespace talvero::cli

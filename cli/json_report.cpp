@@ -43,32 +43,28 @@ std::string_view targetModeName(TargetMode mode)
     return "?";
 }
 
-std::string_view outcomeName(TransferOutcome outcome)
+std::string_view outcomeName(RunOutcome outcome, ProgramPath path)
 {
     switch (outcome) {
-    case TransferOutcome::Verified: return "echo_matched";  // the stream path proves the line, not the memory
-    case TransferOutcome::PortNotOpened: return "port_not_opened";
-    case TransferOutcome::FileError: return "file_error";
-    case TransferOutcome::PortFailed: return "port_failed";
-    case TransferOutcome::TargetSilent: return "target_silent";
-    case TransferOutcome::VerifyFailed: return "verify_failed";
-    case TransferOutcome::SentUnchecked: return "sent_unchecked";
+    case RunOutcome::Verified:
+        // the stream path proves the line, not the memory
+        return path == ProgramPath::Stream ? "echo_matched" : "verified";
+    case RunOutcome::PortNotOpened: return "port_not_opened";
+    case RunOutcome::FileError: return "file_error";
+    case RunOutcome::Refused: return "refused";
+    case RunOutcome::PortFailed: return "port_failed";
+    case RunOutcome::TargetSilent: return "target_silent";
+    case RunOutcome::VerifyFailed: return "verify_failed";
+    case RunOutcome::SentUnchecked: return "sent_unchecked";
     }
     return "?";
 }
 
-std::string_view outcomeName(VerifiedOutcome outcome)
+std::string_view pathName(ProgramPath path, bool readEcho)
 {
-    switch (outcome) {
-    case VerifiedOutcome::Verified: return "verified";
-    case VerifiedOutcome::PortNotOpened: return "port_not_opened";
-    case VerifiedOutcome::FileError: return "file_error";
-    case VerifiedOutcome::Refused: return "refused";
-    case VerifiedOutcome::PortFailed: return "port_failed";
-    case VerifiedOutcome::TargetSilent: return "target_silent";
-    case VerifiedOutcome::VerifyFailed: return "verify_failed";
-    }
-    return "?";
+    if (path == ProgramPath::Verified)
+        return "verified";
+    return readEcho ? "stream" : "stream_unchecked";
 }
 
 Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud)
@@ -89,8 +85,13 @@ Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud
     return list;
 }
 
-Json echoFailureJson(const TransferResult& result)
+Json runFailureJson(const RunResult& result)
 {
+    if (result.mismatch)
+        return {{"address", result.mismatch->address},
+                {"expected", result.mismatch->expected},
+                {"found", result.mismatch->found},
+                {"differing_bytes", result.mismatch->differing}};
     if (!result.echoFault)
         return nullptr;
     const EchoFault& fault = *result.echoFault;
@@ -103,19 +104,13 @@ Json echoFailureJson(const TransferResult& result)
     };
 }
 
-void addVerifiedResult(Json& document, const VerifiedResult& result)
+void addRunResult(Json& document, const RunResult& result)
 {
-    document["success"] = result.outcome == VerifiedOutcome::Verified;
-    document["outcome"] = outcomeName(result.outcome);
+    document["success"] = result.outcome == RunOutcome::Verified;
+    document["outcome"] = outcomeName(result.outcome, result.path);
     document["message"] = result.message;
     document["target"] = result.target;
-    if (result.mismatch)
-        document["failure"] = {{"address", result.mismatch->address},
-                               {"expected", result.mismatch->expected},
-                               {"found", result.mismatch->found},
-                               {"differing_bytes", result.mismatch->differing}};
-    else
-        document["failure"] = nullptr;
+    document["failure"] = runFailureJson(result);
 }
 
 } // namespace talvero::cli

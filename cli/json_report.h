@@ -9,8 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/line_monitor.h"
-#include "core/programming/transfer.h"
-#include "core/programming/verified_program.h"
+#include "core/programming/run_result.h"
 #include "core/session.h"
 
 namespace talvero::cli {
@@ -23,19 +22,20 @@ void writeJson(std::ostream& out, const Json& document);
 
 // "RamLoad", "InternalEeprom", "ExternalEeprom", "ExternalTalker".
 std::string_view targetModeName(TargetMode mode);
-// The stream path's: "echo_matched" (never "verified": the memory was not read back),
-// "port_not_opened", "file_error", "port_failed", "target_silent", "verify_failed", "sent_unchecked".
-std::string_view outcomeName(TransferOutcome outcome);
+// "verified", "port_not_opened", "file_error", "refused", "port_failed", "target_silent",
+// "verify_failed", "sent_unchecked"; on the stream path a success is "echo_matched", never
+// "verified": the memory was not read back.
+std::string_view outcomeName(RunOutcome outcome, ProgramPath path);
 
-// "verified", "port_not_opened", "file_error", "refused", "port_failed", "target_silent", "verify_failed".
-std::string_view outcomeName(VerifiedOutcome outcome);
+// "verified", "stream", or "stream_unchecked" on a line without a receive wire.
+std::string_view pathName(ProgramPath path, bool readEcho);
 
 // One object per speed the line ran at: "bootstrap" at `bootstrapBaud`, "talker" otherwise.
 Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud);
-// Where an echo failed, or null.
-Json echoFailureJson(const TransferResult& result);
-// The verified path's success, outcome, message and target; as failure, the first
-// difference (address, expected, found) or null.
-void addVerifiedResult(Json& document, const VerifiedResult& result);
+// What failed: the first difference of the memory (address, expected, found), else where
+// an echo failed (stage, kind, offset, expected, received), else null.
+Json runFailureJson(const RunResult& result);
+// The run's success, outcome, message, target and failure.
+void addRunResult(Json& document, const RunResult& result);
 
 } // namespace talvero::cli

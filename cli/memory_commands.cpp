@@ -59,14 +59,15 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     if (const auto failure = fileTarget(session, options.board.variant, request))
         return report.fail(*failure, out, err);
     text << "Chemin : vérification seule (talker de vérification, rien n'est écrit).\n";
-    RunReporting reporting(text, err, options.output, *target.links, session.BootstrapBaud);
-    const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, text, err);
-    if (reporting.interrupted() && result.outcome != VerifiedOutcome::Verified)
+    RunReporting reporting(text, err, options.output, *target.links);
+    const RunResult result =
+        reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, text, err);
+    if (reporting.interrupted() && result.outcome != RunOutcome::Verified)
         return report.finish(
             finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
-    if (result.outcome == VerifiedOutcome::Verified)
+    if (result.outcome == RunOutcome::Verified)
         shown << "Résultat : mémoire vérifiée : égale au fichier.\n";
-    else if (result.outcome != VerifiedOutcome::PortNotOpened)
+    else if (result.outcome != RunOutcome::PortNotOpened)
         err << "Résultat : ÉCHEC. " << result.message << '\n';
     return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
 }
@@ -122,14 +123,15 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     request.comPort = session.settings.comPort;
     // The run's log goes to the error stream: the output may be the data.
     std::ostream& log = runningText(err, options.output);
-    RunReporting reporting(log, err, options.output, *target.links, session.BootstrapBaud);
-    const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, log, err);
-    if (reporting.interrupted() && result.outcome != VerifiedOutcome::Verified)
+    RunReporting reporting(log, err, options.output, *target.links);
+    const RunResult result =
+        reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, log, err);
+    if (reporting.interrupted() && result.outcome != RunOutcome::Verified)
         return report.finish(
             finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, log, err), out);
     const int status = finishBoard(options.board, target, exitFor(result.outcome), report, log, err);
     if (status != ProgramVerified) {
-        if (result.outcome != VerifiedOutcome::Verified && result.outcome != VerifiedOutcome::PortNotOpened)
+        if (result.outcome != RunOutcome::Verified && result.outcome != RunOutcome::PortNotOpened)
             err << "Résultat : ÉCHEC. " << result.message << '\n';
         return report.finish(status, out);
     }

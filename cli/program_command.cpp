@@ -8,11 +8,11 @@
 
 #include "cli/cli_prompter.h"
 #include "cli/command_support.h"
-#include "cli/gang_program.h"
+#include "cli/gang/gang_command.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
-#include "core/programming/transfer.h"
-#include "core/programming/verified_program.h"
+#include "core/programming/bootstrap_line.h"
+#include "core/programming/program_run.h"
 #include "core/s19/record_check.h"
 #include "core/session.h"
 #include "core/settings/settings_file.h"
@@ -110,94 +110,75 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
              << (options.builtInTalker && talkerFromSettings ? ", imposé par --builtin-talker malgré le talker externe des "
                                                                "réglages " + settingsPath.string() + ".\n"
                                                              : ".\n");
+    ProgramRequest request;
+    request.verified = !options.stream;
+    request.timing.readEcho = !options.noReadback;
+    request.checks.acceptChecksumErrors = options.acceptChecksumErrors;
+    request.externalMcu = options.board.variant;
+    if (options.config)
+        request.config = ConfigRequest{*options.config, options.allowSecurity};
+    const ProgramPath path = choosePath(session, request);
+    if (path == ProgramPath::Verified && options.acceptChecksumErrors) {
+        return report.fail({ProgramUsage, "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
+                                          "le chemin vérifié refuse toute somme de contrôle fausse."},
+                           out, err);
+    }
     if (gangWanted(options.gang)) {
 #ifdef TALVERO_HAVE_SERIAL_PORTS
         needQtApplication();
 #endif
-        const GangRun run{session, simulatorConfig(options.board), options.board.dumps,
-                          progressWanted(err, options.output), options.output.quiet};
+        const GangRun run{session, request, options.board, progressWanted(err, options.output), options.output.quiet};
         return report.finish(programGang(run, options.gang, report, shown, err), out);
     }
 
     Line target;
     if (const auto failure = openLine(options.port, options.board, session, target, report, err))
         return report.fail(*failure, out, err);
-    RunReporting reporting(text, err, options.output, *target.links, session.BootstrapBaud);
+    RunReporting reporting(text, err, options.output, *target.links);
 
-    const bool external = options.talker || session.loaded.Mode == ExternalTalker;
-    if (!options.stream && !options.noReadback && !external && session.loaded.Mode != RamLoad) {
-        if (options.acceptChecksumErrors) {
-            return report.fail({ProgramUsage, "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
-                                              "le chemin vérifié refuse toute somme de contrôle fausse."},
-                               out, err);
-        }
+    if (path == ProgramPath::Verified) {
         text << "Chemin : vérifié (talker de vérification, relecture de la mémoire).\n";
-        report.document["path"] = "verified";
-        VerifiedRequest request;
-        if (const auto failure = fileTarget(session, options.board.variant, request))
-            return report.fail(*failure, out, err);
-        if (options.config)
-            request.config = ConfigRequest{*options.config, options.allowSecurity};
-        const VerifiedResult result = verifiedPath(request, target, prompter, reporting, report, text, err);
-        report.document["bytes_written"] = result.bytesWritten;
-        if (reporting.interrupted() && result.outcome != VerifiedOutcome::Verified)
-            return report.finish(
-                finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
-        if (result.outcome == VerifiedOutcome::Verified)
-            shown << "Résultat : programmation vérifiée : la mémoire relue est égale au fichier ("
-                  << result.bytesWritten << " octet(s) écrits).\n";
-        else if (result.outcome != VerifiedOutcome::PortNotOpened)
-            err << "Résultat : ÉCHEC. " << result.message << '\n';
-        return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
+    } else {
+        if (options.noReadback)
+            text << "Chemin : flux sans relecture (ligne sans fil de réception).\n";
+        else if (options.stream)
+            text << "Chemin : flux (talker d'origine, écho contrôlé), comme la fenêtre.\n";
+        else
+            text << (session.loaded.Mode == RamLoad ? "Fichier pour la RAM" : "Talker externe")
+                 << " : chemin par flux (écho contrôlé).\n";
+        // Said before anything is sent, but not for a file the run refuses before sending.
+        if (session.loaded.Mode == InternalEeprom &&
+            !checkS1Records(session.loaded.Contents, RecordScope::Every, options.acceptChecksumErrors).refusal)
+            text << kWholeEepromErased << '\n';
     }
-
-    if (options.noReadback)
-        text << "Chemin : flux sans relecture (ligne sans fil de réception).\n";
-    else if (options.stream)
-        text << "Chemin : flux (talker d'origine, écho contrôlé), comme la fenêtre.\n";
-    else
-        text << (external ? "Talker externe" : "Fichier pour la RAM") << " : chemin par flux (écho contrôlé).\n";
-    report.document["path"] = options.noReadback ? "stream_unchecked" : "stream";
-    // Said before anything is sent, but not for a file the run refuses before sending.
-    if (session.loaded.Mode == InternalEeprom &&
-        !checkS1Records(session.loaded.Contents, RecordScope::Every, options.acceptChecksumErrors).refusal)
-        text << kWholeEepromErased << '\n';
-    TransferTiming timing;
-    timing.readEcho = !options.noReadback;
-    const TransferResult result =
-        TransferClick(session, reporting.line, prompter, reporting.sink, timing,
-                      {.acceptChecksumErrors = options.acceptChecksumErrors});
-    reporting.sink.finish();
-    reporting.addLineFigures(report.document);
-    report.document["success"] = result.outcome == TransferOutcome::Verified;
-    report.document["outcome"] = outcomeName(result.outcome);
-    report.document["message"] = result.message;
-    report.document["target"] = result.target;
-    report.document["failure"] = echoFailureJson(result);
-
-    if (reporting.interrupted() && result.outcome != TransferOutcome::Verified)
+    report.document["path"] = pathName(path, request.timing.readEcho);
+    const RunResult result = reportRun(programLoadedFile(session, reporting.line, prompter, reporting.sink, request),
+                                       target, reporting, report, text, err);
+    if (path == ProgramPath::Verified)
+        report.document["bytes_written"] = result.bytesWritten;
+    if (reporting.interrupted() && result.outcome != RunOutcome::Verified)
         return report.finish(
             finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
-    if (result.outcome == TransferOutcome::PortNotOpened) {
-        const std::string message = "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
-        err << message << '\n';
-        report.document["message"] = message;
+    if (result.outcome == RunOutcome::PortNotOpened) {
+        report.document["message"] = result.message;
         return report.finish(ProgramPortError, out);
     }
-    printTarget(text, target, result.target);
-    if (result.outcome == TransferOutcome::SentUnchecked)
+    if (result.outcome == RunOutcome::SentUnchecked)
         shown << "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.\n";
-    else if (result.outcome == TransferOutcome::Verified)
+    else if (result.outcome != RunOutcome::Verified)
+        err << "Résultat : ÉCHEC. " << result.message << '\n';
+    else if (path == ProgramPath::Verified)
+        shown << "Résultat : programmation vérifiée : la mémoire relue est égale au fichier (" << result.bytesWritten
+              << " octet(s) écrits).\n";
+    else
         shown << "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n'a pas "
                  "été relue).\n";
-    else
-        err << "Résultat : ÉCHEC. " << result.message << '\n';
 
-    if (target.board && result.outcome == TransferOutcome::Verified && session.loaded.Mode == RamLoad) {
+    if (target.board && result.outcome == RunOutcome::Verified && session.loaded.Mode == RamLoad) {
         // A program loaded into RAM runs at once: show what it says on the line.
         ByteLink& link = target.board->link();
         std::string error;
-        link.open(session.BootstrapBaud, error);
+        link.open(kBootstrapBaud, error);
         std::string answer;
         std::uint8_t buffer[256];
         while (const std::size_t got = link.read(buffer, sizeof buffer, std::chrono::milliseconds(300)))

@@ -1,6 +1,6 @@
 #pragma once
 // The state the main window's handlers share: settings, the loaded file, the texts on
-// show, the line speeds and the start-up flags. One per window; the front ends hold it.
+// show, and the start-up flags. One per window; the front ends hold it.
 
 #include <string>
 #include <vector>
@@ -18,8 +18,6 @@ struct Session {
     Settings settings;
     LoadedFile loaded;
     MainDisplay display;
-    int TalkerBaud = 9600;
-    int BootstrapBaud = 1200;
     bool CommandLinePending = false;
     bool ShowOpenDialog = false;
     std::vector<std::string> commandLine;  // parameters 1..n, without the program name
@@ -28,8 +26,6 @@ struct Session {
     void startUp(const std::vector<std::string>& parameters)
     {
         settings.applyDefaults();
-        TalkerBaud = 9600;
-        BootstrapBaud = 1200;
         loaded.FileByteCount = 0;
         commandLine = parameters;
         CommandLinePending = !parameters.empty() && !parameters.front().empty();

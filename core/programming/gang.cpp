@@ -43,20 +43,21 @@ BoardRun runBoard(GangBoard& board, const std::atomic<bool>& stop)
 {
     const auto start = std::chrono::steady_clock::now();
     BoardRun run;
+    const ProgramPath path = choosePath(board.session, board.request);
     try {
         std::unique_ptr<LinkProvider> links = board.openLinks();
         if (!links) {
-            run.result = {TransferOutcome::PortNotOpened, "Port introuvable.", {}};
+            run.result = {.outcome = RunOutcome::PortNotOpened, .message = "Port introuvable.", .path = path};
         } else {
             StoppableLinks stoppable(*links, stop);
             SinkPrompter prompter(*board.sink);
-            run.result = programBoard(board.session, stoppable, prompter, *board.sink);
+            run.result = programLoadedFile(board.session, stoppable, prompter, *board.sink, board.request);
         }
     } catch (const std::exception& error) {
         // One board's trouble (memory, a port layer's exception) stays with that board.
-        run.result = {TransferOutcome::PortFailed, error.what(), {}};
+        run.result = {.outcome = RunOutcome::PortFailed, .message = error.what(), .path = path};
     }
-    if (stop.load() && run.result.outcome != TransferOutcome::Verified) {
+    if (stop.load() && run.result.outcome != RunOutcome::Verified) {
         run.stopped = true;
         run.result.message = kStoppedMessage;
     }
@@ -65,11 +66,6 @@ BoardRun runBoard(GangBoard& board, const std::atomic<bool>& stop)
 }
 
 } // namespace
-
-TransferResult programBoard(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink)
-{
-    return TransferClick(session, links, prompter, sink);
-}
 
 void runOnStdThreads(std::vector<std::function<void()>>& work)
 {

@@ -12,26 +12,24 @@
 
 #include "core/link/byte_link.h"
 #include "core/link/stoppable_link.h"
-#include "core/programming/transfer.h"
+#include "core/programming/program_run.h"
 #include "core/session.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
 
 namespace talvero {
 
-// One board's programming: the one place that chooses the path a board goes through.
-TransferResult programBoard(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink);
-
 struct GangBoard {
     // Made on the board's own thread (a serial port belongs to the thread that opens it);
     // null when the board has no port.
     std::function<std::unique_ptr<LinkProvider>()> openLinks;
-    Session session;     // the board's own copy: the command writes into it
+    Session session;     // the board's own copy: its port, its numbered image
+    ProgramRequest request;
     RunSink* sink = nullptr;
 };
 
 struct BoardRun {
-    TransferResult result;
+    RunResult result;
     std::chrono::milliseconds duration{};
     bool stopped = false;  // the stop request cut this board short
 };

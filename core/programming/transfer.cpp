@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/programming/bootstrap_line.h"
 #include "core/programming/echo_check.h"
-#include "core/programming/qccom32.h"
 #include "core/programming/talkers.h"
 #include "core/s19/convert.h"
 #include "core/s19/record_check.h"
@@ -16,8 +16,6 @@
 namespace talvero {
 namespace {
 
-const std::string kSeparator(75, '=');
-constexpr std::uint8_t kFirstByte = 0xFF;
 constexpr std::uint8_t kPadding = 0xFF;
 // How long a target may hold an echo back beyond the line time: the ROM echoes each byte
 // as it stores it; a built-in talker echoes at once but may be writing a byte (1.8 ms),
@@ -62,31 +60,16 @@ struct Prepared {
     std::vector<std::string> warnings;
 };
 
-// The failure that ends a run: logged, put in the status bar, returned.
-class Failure {
-public:
-    Failure(TransferOutcome outcome, std::string message, std::string status)
-        : outcome(outcome), message(std::move(message)), status(std::move(status)) {}
-    Failure(TransferOutcome outcome, const EchoFault& fault, const std::string& stage, std::string status)
-        : Failure(outcome, describeEchoFault(fault, stage), std::move(status))
-    {
-        echoFault = fault;
-        failedStage = stage;
-    }
-    TransferOutcome outcome;
-    std::string message;
-    std::string status;
-    std::optional<EchoFault> echoFault;
-    std::string failedStage;
-};
-
 class Transfer {
 public:
-    Transfer(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing,
+    Transfer(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing,
              const TransferChecks& checks)
-        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), checks_(checks), com_(links, prompter) {}
+        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), checks_(checks), line_(links, prompter)
+    {
+        line_.setReadEcho(timing.readEcho);
+    }
 
-    TransferResult run();
+    RunResult run();
 
 private:
     void log(const std::string& line) { sink_.log(line); }
@@ -96,14 +79,12 @@ private:
     // Logs the held lines whose bytes the target has echoed; all of them at the end of a stage.
     void releaseLog(std::size_t echoed);
     void releaseAllLog();
-    void report(const Failure& failure, TransferResult& result);
+    // Sends, counting the stage's bytes for the held log lines.
+    void send(const std::string& text, EchoCheck& echo);
+    void send(std::uint8_t value, EchoCheck& echo) { send(std::string(1, static_cast<char>(value)), echo); }
     Prepared prepare();
     FileLines checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
                            const std::string& what, std::vector<std::string>& warnings);
-    std::string readFile(const std::string& path);
-    void sendByte(std::uint8_t value, EchoCheck& echo);
-    void sendText(const std::string& text, EchoCheck& echo);
-    void afterWrite(bool accepted, EchoCheck& echo);
     void finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay);
     void download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo);
     // The bars move with what the target has echoed, not with what the system has taken.
@@ -115,14 +96,14 @@ private:
     void ramDone();
     void pad(int alreadySent, EchoCheck& echo);
     void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
-    void endSteps();
+    void endSteps(TargetMode mode);
 
-    Session& s_;
+    const Session& s_;
     Prompter& prompter_;
     RunSink& sink_;
     const TransferTiming& timing_;
     const TransferChecks& checks_;
-    T_QCCom32 com_;
+    BootstrapLine line_;
     struct HeldLine {
         std::size_t echoedBy;  // bytes of the stage that must have come back first
         std::string text;
@@ -133,7 +114,7 @@ private:
     int lastRam_ = -1;
     // Where each record starts in the EEPROM stream, and the data bytes up to its end.
     std::vector<std::pair<std::size_t, int>> records_;
-    int eepromTotal_ = 0;
+    int eepromTotal_ = 0;  // the file's data bytes, as the loader counted them
     int lastEeprom_ = -1;
     // Each stage's bytes: its total, and how far the figures have gone.
     std::uint64_t ramBytes_ = 0;
@@ -141,20 +122,6 @@ private:
     std::uint64_t ramShown_ = 0;
     std::uint64_t eepromShown_ = 0;
 };
-
-std::string Transfer::readFile(const std::string& path)
-{
-    std::string contents;
-    std::string error;
-    if (S19TextReader::readFile(path, contents, error))
-        return contents;
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored))
-        error = "Fichier introuvable";
-    prompter_.error(kApplicationTitle, error + "\r" + path);
-    throw Failure(TransferOutcome::FileError, "ERREUR : impossible de lire " + path + " : " + error,
-                  "Échec : fichier illisible. Rien n'a été envoyé.");
-}
 
 FileLines Transfer::checkedLines(const std::string& path, const std::string& contents, RecordScope scope,
                                  const std::string& what, std::vector<std::string>& warnings)
@@ -169,7 +136,7 @@ FileLines Transfer::checkedLines(const std::string& path, const std::string& con
     const std::string where = what + " refusé, ligne " + std::to_string(refusal.lineNumber);
     prompter_.error(kApplicationTitle, where + " :\r" + check.lines[refusal.lineNumber - 1] + "\r" + refusal.reason
                                            + "\r" + path);
-    throw Failure(TransferOutcome::FileError,
+    throw RunFailure(RunOutcome::FileError,
                   "ERREUR : " + where + " de " + path + " : " + refusal.reason + " Rien n'a été envoyé.",
                   "Échec : " + where + " : " + refusal.reason);
 }
@@ -181,19 +148,12 @@ Prepared Transfer::prepare()
     if (prepared.mode != RamLoad && s_.settings.externalTalkerActive)
         prepared.mode = ExternalTalker;
     const std::string& path = s_.loaded.CurrentFileName;
-    // The figures on show, and the checks made when the file was loaded, hold for the
-    // bytes read then: a file changed since must be loaded again.
-    if (readFile(path) != s_.loaded.Contents)
-        throw Failure(TransferOutcome::FileError,
-                      "ERREUR : le fichier " + path + " a changé depuis son chargement. Chargez-le de nouveau"
-                          " avant de programmer. Rien n'a été envoyé.",
-                      "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
     prepared.file = checkedLines(path, s_.loaded.Contents,
                                  prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every, "fichier",
                                  prepared.warnings);
     if (prepared.mode == ExternalTalker) {
         const std::string& talker = s_.settings.externalTalkerPath;
-        prepared.talker = checkedLines(talker, readFile(talker), RecordScope::Leading, "talker", prepared.warnings);
+        prepared.talker = checkedLines(talker, readSentFile(talker, prompter_), RecordScope::Leading, "talker", prepared.warnings);
     }
     return prepared;
 }
@@ -219,75 +179,15 @@ void Transfer::releaseAllLog()
     releaseLog(SIZE_MAX);
 }
 
-void Transfer::report(const Failure& failure, TransferResult& result)
+void Transfer::send(const std::string& text, EchoCheck& echo)
 {
-    releaseAllLog();  // what was sent before the failure
-    result.outcome = failure.outcome;
-    result.message = failure.message;
-    result.failedStage = failure.failedStage;
-    result.echoFault = failure.echoFault;
-    if (failure.message.empty())
-        return;
-    log("");
-    log(failure.message);
-    log("");
-    sink_.status(failure.status);
-}
-
-void Transfer::sendByte(std::uint8_t value, EchoCheck& echo)
-{
-    echo.sent(&value, 1);
-    ++stageSent_;
-    afterWrite(com_.SendByte(value), echo);
-}
-
-void Transfer::sendText(const std::string& text, EchoCheck& echo)
-{
-    echo.sent(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     stageSent_ += text.size();
-    afterWrite(com_.SendString(text), echo);
-}
-
-// The failure an echo fault ends the run with.
-Failure echoFailure(const EchoFault& fault, const EchoCheck& echo)
-{
-    switch (fault.kind) {
-    case EchoFault::Silent:
-        return {TransferOutcome::TargetSilent, fault, echo.stage(),
-                "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port."};
-    case EchoFault::Looped:
-        return {TransferOutcome::TargetSilent, fault, echo.stage(),
-                "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond."};
-    case EchoFault::Stopped:
-        return {TransferOutcome::VerifyFailed, fault, echo.stage(), "Échec : la cible a cessé de répondre."};
-    case EchoFault::Differs:
-        break;
-    }
-    return {TransferOutcome::VerifyFailed, fault, echo.stage(), "Échec de la vérification : l'écho de la cible diffère."};
-}
-
-void Transfer::afterWrite(bool accepted, EchoCheck& echo)
-{
-    if (!accepted)
-        throw Failure(TransferOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
-                      "Échec : écriture impossible sur le port.");
-    // What came back so far, read without waiting: the host never throttles.
-    if (!timing_.readEcho)
-        return;
-    if (auto fault = echo.poll(*com_.Link()))
-        throw echoFailure(*fault, echo);
+    line_.send(text, echo);
 }
 
 void Transfer::finishEcho(EchoCheck& echo, std::chrono::milliseconds targetDelay)
 {
-    ByteLink& link = *com_.Link();
-    if (!link.drain())
-        throw Failure(TransferOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
-                      "Échec : le port ne répond plus.");
-    if (!timing_.readEcho)
-        return;
-    if (auto fault = echo.finish(link, com_.Baud(), targetDelay + timing_.echoMargin))
-        throw echoFailure(*fault, echo);
+    line_.finish(echo, targetDelay, timing_.echoMargin);
 }
 
 void Transfer::download(const std::vector<std::string>& lines, bool logLines, EchoCheck& echo)
@@ -307,7 +207,7 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
                 break;
             ++downloaded_;
             showRamProgress(echo.receivedCount());
-            sendByte(byte, echo);
+            send(byte, echo);
         }
     }
 }
@@ -366,7 +266,7 @@ void Transfer::pad(int alreadySent, EchoCheck& echo)
     logAfterEcho("");
     const int count = paddingAfter(alreadySent);
     for (int i = 0; i < count; ++i)
-        sendByte(kPadding, echo);
+        send(kPadding, echo);
     logAfterEcho("");
     logAfterEcho("Programme éxecuté.");
     logAfterEcho("");
@@ -382,16 +282,10 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
     log("Chargement du fichier dans l'Eeprom...");
     log("");
     sink_.status("Chargement du fichier dans l'Eeprom...");
-    com_.setBaud(s_.TalkerBaud);
-    if (!com_.Opened())
-        throw Failure(TransferOutcome::PortFailed, "ERREUR : impossible de rouvrir " + com_.PortName() + " à " +
-                                                       std::to_string(s_.TalkerBaud) + " bauds.",
-                      "Échec : impossible de rouvrir le port.");
-    com_.Link()->pause(timing_.talkerStartPause);
-    com_.Link()->discardInput();  // whatever the speed change left on the line
+    line_.toTalkerSpeed(timing_.talkerStartPause);
 
     eepromTotal_ = s_.loaded.FileByteCount;
-    s_.loaded.FileByteCount = 0;
+    int written = 0;
     for (const std::string& line : file)
         if (isS1Record(line))
             eepromBytes_ += static_cast<std::uint64_t>(std::max(0, recordDataBytes(line)));
@@ -403,83 +297,74 @@ void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
         if (!isS1Record(line))
             continue;
         logAfterEcho("Envois : " + line);
-        s_.loaded.FileByteCount += recordDataBytes(line);
-        records_.emplace_back(streamed, s_.loaded.FileByteCount);
+        written += recordDataBytes(line);
+        records_.emplace_back(streamed, written);
         streamed += line.size();
         showEepromProgress(echo.receivedCount());
-        sendText(line, echo);
+        send(line, echo);
     }
-    sendText("S9", echo);
+    send("S9", echo);
     finishEcho(echo, kTalkerEchoDelay);
     showBytes(ProgressBar::Eeprom, eepromBytes_);
     releaseAllLog();
 }
 
-void Transfer::endSteps()
+void Transfer::endSteps(TargetMode mode)
 {
     log("");
     log("Programmation terminée...");
     log("");
-    log(kSeparator);
+    log(kRunSeparator);
     log("Fin du fichier : " + s_.loaded.CurrentFileName);
-    log(kSeparator);
+    log(kRunSeparator);
     log("");
     sink_.progress(ProgressBar::Ram, 0);
     sink_.progress(ProgressBar::Eeprom, 0);
-    sink_.status(s_.loaded.Mode != RamLoad ? "Chargement du fichier dans l'Eeprom terminé..."
+    sink_.status(mode != RamLoad ? "Chargement du fichier dans l'Eeprom terminé..."
                                            : "Chargement du fichier dans la Ram terminé...");
 }
 
-TransferResult Transfer::run()
+RunResult Transfer::run()
 {
-    TransferResult result;
+    RunResult result;
     Prepared prepared;
     try {
         prepared = prepare();
-    } catch (const Failure& failure) {
-        report(failure, result);
+    } catch (const RunFailure& failure) {
+        failure.report(result, sink_);
         return result;
     }
 
-    com_.setBaud(s_.TalkerBaud);
-    com_.setPort(s_.settings.comPort);
-    com_.Open();
-    com_.setBaud(s_.BootstrapBaud);
-    if (!com_.Opened())
-        return {TransferOutcome::PortNotOpened, {}, {}};
+    if (!line_.open(s_.settings.comPort))
+        return {.outcome = RunOutcome::PortNotOpened};
 
-    result.target = com_.Link()->description();
-    // What waited on the line before we spoke (the ROM's break at reset, noise) is no echo.
-    com_.Link()->discardInput();
+    result.target = line_.link().description();
     try {
         // The ROM echoes the first 256 bytes; the program it then starts may change the
-        // line at once and cut the last echo, so that one is not judged. The ROM takes the
-        // $FF to pick its speed and does not echo it.
+        // line at once and cut the last echo, so that one is not judged.
         EchoCheck echo("le chargement en RAM (1200 bauds)");
         echo.setJudged(BootstrapImageSize - 1);
-        echo.setUnechoedLead(kFirstByte);
-        afterWrite(com_.SendByte(kFirstByte), echo);
-        log(kSeparator);
+        line_.start(echo);
+        log(kRunSeparator);
         log("Debut du fichier : " + s_.loaded.CurrentFileName);
-        log(kSeparator);
+        log(kRunSeparator);
         log("");
         for (const std::string& warning : prepared.warnings)
             log(warning);
 
 
-        s_.loaded.Mode = prepared.mode;
-        if (s_.loaded.Mode == RamLoad) {
+        if (prepared.mode == RamLoad) {
             log("Chargement du programme en Ram en cour...");
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
             ramBytes_ = downloadDataBytes(prepared.file) + paddingAfter(s_.loaded.FileByteCount);
             download(prepared.file, true, echo);
             pad(s_.loaded.FileByteCount, echo);
-            sendText("S9", echo);
+            send("S9", echo);
             finishEcho(echo, kRomEchoDelay);
             ramDone();
             releaseAllLog();
-        } else if (s_.loaded.Mode == ExternalTalker) {
+        } else if (prepared.mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
@@ -492,7 +377,7 @@ TransferResult Transfer::run()
             sink_.status("Chargement du talker...");
             log("Chargement du TALKER TALVERO en Ram en cour...");
             log("");
-            const TalkerImage& image = *talkerForMode(s_.loaded.Mode);
+            const TalkerImage& image = *talkerForMode(prepared.mode);
             const FileLines lines(image.begin(), image.end());
             ramBytes_ = downloadDataBytes(lines);
             download(lines, false, echo);
@@ -500,20 +385,35 @@ TransferResult Transfer::run()
             logAfterEcho("");
             eepromStage(prepared.file, echo);
         }
-        endSteps();
+        endSteps(prepared.mode);
         if (!timing_.readEcho)
-            result.outcome = TransferOutcome::SentUnchecked;
-    } catch (const Failure& failure) {
-        report(failure, result);
+            result.outcome = RunOutcome::SentUnchecked;
+    } catch (const RunFailure& failure) {
+        releaseAllLog();  // what was sent before the failure
+        failure.report(result, sink_);
     }
-    com_.Close();
+    line_.close();
     return result;
 }
 
 } // namespace
 
-TransferResult TransferClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
-                             const TransferTiming& timing, const TransferChecks& checks)
+std::string readSentFile(const std::string& path, Prompter& prompter)
+{
+    std::string contents;
+    std::string error;
+    if (S19TextReader::readFile(path, contents, error))
+        return contents;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
+        error = "Fichier introuvable";
+    prompter.error(kApplicationTitle, error + "\r" + path);
+    throw RunFailure(RunOutcome::FileError, "ERREUR : impossible de lire " + path + " : " + error,
+                     "Échec : fichier illisible. Rien n'a été envoyé.");
+}
+
+RunResult TransferClick(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
+                        const TransferTiming& timing, const TransferChecks& checks)
 {
     return Transfer(session, links, prompter, sink, timing, checks).run();
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/programming/bootstrap_line.h"
 #include "core/programming/echo_check.h"
-#include "core/programming/qccom32.h"
-#include "core/programming/transfer.h"
 #include "core/programming/verify_protocol.h"
 #include "core/programming/verify_talker_image.h"
 #include "core/s19/convert.h"
@@ -15,10 +14,7 @@ namespace {
 
 using namespace verify_protocol;
 
-constexpr int kBootstrapBaud = 1200;
-constexpr int kTalkerBaud = 9600;
-constexpr std::uint8_t kFirstByte = 0xFF;
-const std::string kSeparator(75, '=');
+// An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at 1200 baud).
 constexpr std::chrono::milliseconds kTalkerStartPause{45};
 
 // A run of consecutive addresses of the image.
@@ -44,21 +40,15 @@ std::vector<Span> spans(const MemoryImage& image, std::size_t limit)
     return result;
 }
 
-class Failure {
-public:
-    Failure(VerifiedOutcome outcome, std::string message, std::string status)
-        : outcome(outcome), message(std::move(message)), status(std::move(status)) {}
-    VerifiedOutcome outcome;
-    std::string message;
-    std::string status;
-};
-
 class VerifiedRun {
 public:
     VerifiedRun(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
-        : r_(request), sink_(sink), com_(links, prompter) {}
+        : r_(request), sink_(sink), line_(links, prompter)
+    {
+        result_.path = ProgramPath::Verified;
+    }
 
-    VerifiedResult run();
+    RunResult run();
 
 private:
     void log(const std::string& line) { sink_.log(line); }
@@ -74,25 +64,25 @@ private:
 
     const VerifiedRequest& r_;
     RunSink& sink_;
-    T_QCCom32 com_;
+    BootstrapLine line_;
     std::optional<VerifyTalkerLink> talker_;
-    VerifiedResult result_;
+    RunResult result_;
 };
 
 void VerifiedRun::refuseEarly()
 {
     if (r_.image.empty() && !r_.config)
-        throw Failure(VerifiedOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
+        throw RunFailure(RunOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
     if (r_.action == VerifiedAction::Read)
         return;  // any address may be read
     if (auto refusal = refusedAddress(r_.image, r_.target))
-        throw Failure(VerifiedOutcome::Refused, "ERREUR : " + *refusal, "Échec : adresse hors de la mémoire de la cible.");
+        throw RunFailure(RunOutcome::Refused, "ERREUR : " + *refusal, "Échec : adresse hors de la mémoire de la cible.");
     if (r_.config) {
         if (r_.target.external())
-            throw Failure(VerifiedOutcome::Refused, "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe.",
+            throw RunFailure(RunOutcome::Refused, "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe.",
                           "Échec : CONFIG refusé.");
         if (!(r_.config->value & kConfigNoSec) && !r_.config->insist)
-            throw Failure(VerifiedOutcome::Refused,
+            throw RunFailure(RunOutcome::Refused,
                           "ERREUR : CONFIG = " + hex2(r_.config->value) +
                               " efface NOSEC : au prochain reset le MCU passe en mode sécurisé et le "
                               "bootstrap suivant efface l'EEPROM et la RAM. Valeur refusée sans l'option "
@@ -103,61 +93,28 @@ void VerifiedRun::refuseEarly()
 
 void VerifiedRun::download()
 {
-    ByteLink& link = *com_.Link();
-    link.discardInput();  // the ROM's break at reset, noise: no echo
-    const std::uint8_t first = kFirstByte;
-    if (link.write(&first, 1) != 1)
-        throw Failure(VerifiedOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
-                      "Échec : écriture impossible sur le port.");
     log("Chargement du talker de vérification en Ram (1200 bauds)...");
     sink_.status("Chargement du talker...");
     EchoCheck echo("le chargement du talker (1200 bauds)");
-    echo.setUnechoedLead(kFirstByte);  // an echoed $FF is a looped line, not the ROM
+    line_.start(echo);
     // The talker lets the ROM's last echo leave before it changes the speed: all 256 come back.
     const std::uint8_t* image = verifyTalkerImage();
-    for (std::size_t at = 0; at < kVerifyTalkerSize; at += 32) {
-        sink_.progress(ProgressBar::Ram, static_cast<int>(at * 100 / kVerifyTalkerSize));
-        sink_.progressBytes(ProgressBar::Ram, at, kVerifyTalkerSize);
-        echo.sent(image + at, 32);
-        if (link.write(image + at, 32) != 32)
-            throw Failure(VerifiedOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
-                          "Échec : écriture impossible sur le port.");
-        if (auto fault = echo.poll(link))
-            throw Failure(VerifiedOutcome::TargetSilent, describeEchoFault(*fault, echo.stage()),
-                          "Échec : la cible ne répond pas comme un 68HC11 en mode bootstrap.");
+    constexpr std::size_t size = BootstrapImageSize;
+    for (std::size_t at = 0; at < size; at += 32) {
+        sink_.progress(ProgressBar::Ram, static_cast<int>(at * 100 / size));
+        sink_.progressBytes(ProgressBar::Ram, at, size);
+        line_.send(image + at, 32, echo);
     }
     sink_.progress(ProgressBar::Ram, 100);
-    sink_.progressBytes(ProgressBar::Ram, kVerifyTalkerSize, kVerifyTalkerSize);
-    if (!link.drain())
-        throw Failure(VerifiedOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
-                      "Échec : le port ne répond plus.");
-    if (auto fault = echo.finish(link, com_.Baud(), std::chrono::milliseconds(1000))) {
-        const char* status = "Échec : l'écho du chargement diffère.";
-        VerifiedOutcome outcome = VerifiedOutcome::VerifyFailed;
-        if (fault->kind == EchoFault::Silent) {
-            outcome = VerifiedOutcome::TargetSilent;
-            status = "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.";
-        } else if (fault->kind == EchoFault::Looped) {
-            outcome = VerifiedOutcome::TargetSilent;
-            status = "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.";
-        }
-        throw Failure(outcome, describeEchoFault(*fault, echo.stage()), status);
-    }
+    sink_.progressBytes(ProgressBar::Ram, size, size);
+    line_.finish(echo, std::chrono::milliseconds{0}, kEchoMargin);
     log("Chargement Terminé...");
 }
 
 void VerifiedRun::startTalker()
 {
-    com_.setBaud(kTalkerBaud);
-    if (!com_.Opened())
-        throw Failure(VerifiedOutcome::PortFailed,
-                      "ERREUR : impossible de rouvrir " + com_.PortName() + " à 9600 bauds.",
-                      "Échec : impossible de rouvrir le port.");
-    // An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at
-    // 1200 baud); before that, what we send would be taken as more of the download.
-    com_.Link()->pause(kTalkerStartPause);
-    com_.Link()->discardInput();
-    talker_.emplace(*com_.Link(), kTalkerBaud);
+    line_.toTalkerSpeed(kTalkerStartPause);
+    talker_.emplace(line_.link(), kTalkerBaud);
     // The first command also tells that the talker runs; on an external board it brings
     // the expanded bus up.
     const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
@@ -174,10 +131,10 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
     if (answer)
         return *answer;
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
-        throw Failure(VerifiedOutcome::TargetSilent,
+        throw RunFailure(RunOutcome::TargetSilent,
                       "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
                       "Échec : la cible ne répond pas.");
-    throw Failure(VerifiedOutcome::VerifyFailed,
+    throw RunFailure(RunOutcome::VerifyFailed,
                   "ERREUR : le talker de vérification a cessé de répondre correctement à " + hex4(address) + ".",
                   "Échec : la cible a cessé de répondre.");
 }
@@ -244,11 +201,11 @@ void VerifiedRun::compare()
     if (!result_.mismatch)
         return;
     const Mismatch& first = *result_.mismatch;
-    throw Failure(VerifiedOutcome::VerifyFailed,
-                  "ERREUR : la mémoire diffère du fichier à " + hex4(first.address) + " : attendu " +
-                      hex2(first.expected) + ", lu " + hex2(first.found) + " ; " + std::to_string(first.differing) +
-                      " octet(s) différent(s) en tout.",
-                  "Échec de la vérification : la mémoire diffère du fichier à " + hex4(first.address) + ".");
+    throw RunFailure(RunOutcome::VerifyFailed,
+                     "ERREUR : la mémoire diffère du fichier à " + hex4(first.address) + " : attendu " +
+                         hex2(first.expected) + ", lu " + hex2(first.found) + " ; " + std::to_string(first.differing) +
+                         " octet(s) différent(s) en tout.",
+                     "Échec de la vérification : la mémoire diffère du fichier à " + hex4(first.address) + ".");
 }
 
 void VerifiedRun::programConfig()
@@ -267,31 +224,27 @@ void VerifiedRun::programConfig()
         " après un reset pour le vérifier.");
 }
 
-VerifiedResult VerifiedRun::run()
+RunResult VerifiedRun::run()
 {
     try {
         refuseEarly();
-    } catch (const Failure& failure) {
+    } catch (const RunFailure& failure) {
         log(failure.message);
         sink_.status(failure.status);
         result_.outcome = failure.outcome;
         result_.message = failure.message;
         return result_;
     }
-    com_.setBaud(kTalkerBaud);
-    com_.setPort(r_.comPort);
-    com_.Open();
-    com_.setBaud(kBootstrapBaud);
-    if (!com_.Opened()) {
-        result_.outcome = VerifiedOutcome::PortNotOpened;
+    if (!line_.open(r_.comPort)) {
+        result_.outcome = RunOutcome::PortNotOpened;
         return result_;
     }
-    result_.target = com_.Link()->description();
-    log(kSeparator);
+    result_.target = line_.link().description();
+    log(kRunSeparator);
     if (!r_.fileName.empty())
         log("Debut du fichier : " + r_.fileName);
     log("Cible : " + result_.target + ", " + r_.target.description() + ".");
-    log(kSeparator);
+    log(kRunSeparator);
     bool talkerLoaded = false;
     try {
         download();
@@ -315,18 +268,14 @@ VerifiedResult VerifiedRun::run()
             log("Lecture terminée : " + std::to_string(result_.memory.size()) + " octet(s) lus.");
             sink_.status("Lecture terminée.");
         }
-    } catch (const Failure& failure) {
-        result_.outcome = failure.outcome;
-        result_.message = failure.message;
-        log("");
-        log(failure.message);
-        sink_.status(failure.status);
+    } catch (const RunFailure& failure) {
+        failure.report(result_, sink_);
     }
     sink_.progress(ProgressBar::Ram, 0);
     sink_.progress(ProgressBar::Eeprom, 0);
     if (talkerLoaded)
         log("Le talker reste en Ram : un reset rend la main au programme de la cible.");
-    com_.Close();
+    line_.close();
     return result_;
 }
 
@@ -334,35 +283,13 @@ VerifiedResult VerifiedRun::run()
 
 const std::uint8_t* verifyTalkerImage()
 {
-    static_assert(generated::kVerifyTalkerImage.size() == kVerifyTalkerSize);
+    static_assert(generated::kVerifyTalkerImage.size() == BootstrapImageSize);
     return generated::kVerifyTalkerImage.data();
 }
 
-VerifiedResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
+RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
 {
     return VerifiedRun(request, links, prompter, sink).run();
-}
-
-bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink)
-{
-    const std::optional<TargetMemory> target = targetForLoadedFile(session);
-    if (!session.settings.verifiedPath || !target || session.settings.externalTalkerActive) {
-        sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
-        return TransferClick(session, links, prompter, sink).outcome == TransferOutcome::Verified;
-    }
-    sink.log("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).");
-    VerifiedRequest request;
-    request.comPort = session.settings.comPort;
-    request.target = *target;
-    request.fileName = session.loaded.CurrentFileName;
-    std::string error;
-    auto image = memoryImageFromS19(session.loaded.Contents, error);  // exactly what was loaded and checked
-    if (!image) {
-        prompter.error(kApplicationTitle, error);
-        return false;
-    }
-    request.image = std::move(*image);
-    return runVerified(request, links, prompter, sink).outcome == VerifiedOutcome::Verified;
 }
 
 } // namespace talvero

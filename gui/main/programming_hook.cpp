@@ -1,6 +1,6 @@
 #include "gui/main/programming_hook.h"
 
-#include "core/programming/verified_program.h"
+#include "core/programming/program_run.h"
 #include "port/serial_link_provider.h"
 
 namespace talvero::gui {

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,6 +162,39 @@ TEST(Programs, ProgressBarOnATerminalOnly)
         EXPECT_EQ(quiet.find("Lecture de la mémoire..."), std::string::npos) << quiet;
     }
     ::unsetenv("TALVERO_SETTINGS");
+}
+
+
+// Two runs started together on one state file, many times over: every number is handed out once.
+TEST(Programs, TwoRunsOnOneSerialStateNeverShareANumber)
+{
+    talvero::testing::TempDir dir;
+    const std::string file = dir.write("a1.s19", talvero::testing::countingRecords(64, 0xB600) + "S9030000FC\r\n");
+    const std::string state = (dir.path() / "serial.state").string();
+    const auto runOf = [&](int process) {
+        return std::string(TALVERO_CLI_PATH) + " program " + file + " --port sim --serial B600 --serial-state " +
+               state + " --record " + (dir.path() / ("run" + std::to_string(process) + ".jsonl")).string() +
+               " -q >/dev/null 2>&1";
+    };
+    constexpr int kRounds = 25;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string both = "(" + runOf(1) + " & " + runOf(2) + " & wait)";
+        ASSERT_EQ(std::system(both.c_str()), 0) << round;
+    }
+    std::multiset<int> numbers;
+    for (int process : {1, 2}) {
+        std::ifstream record(dir.path() / ("run" + std::to_string(process) + ".jsonl"));
+        for (std::string line; std::getline(record, line);) {
+            const auto at = line.find("\"numero_serie\":");
+            ASSERT_NE(at, std::string::npos) << line;
+            numbers.insert(std::stoi(line.substr(at + 15)));
+        }
+    }
+    ASSERT_EQ(numbers.size(), 2u * kRounds);
+    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size()) << "a number was given twice";
+    EXPECT_EQ(*numbers.begin(), 1);
+    EXPECT_EQ(*numbers.rbegin(), 2 * kRounds);
+    EXPECT_EQ(slurp(state), std::to_string(2 * kRounds + 1) + "\n");
 }
 
 } // namespace

@@ -67,19 +67,54 @@ protected:
     std::string file;
 };
 
-TEST_F(CliGang, FourBoardsAllVerified)
+TEST_F(CliGang, FourBoardsTakeTheVerifiedPathUnlessStreamIsAsked)
 {
-    for (const std::vector<std::string>& ports : {std::vector<std::string>{"--port", "sim:4"},
-                                                 {"--port", "sim,sim", "--port", "sim", "--port", "sim"}}) {
-        const CliRun run = program(ports);
+    const struct {
+        std::vector<std::string> options;
+        const char* path;       // the table's word
+        const char* result;     // the table's word for a success
+        const char* jsonPath;
+        const char* jsonOutcome;
+        const char* lastLine;   // a line every board logs on that path
+    } cases[] = {
+        {{"--port", "sim:4"}, "vérifié", "vérifiée", "verified", "verified", "Programmation vérifiée : la mémoire est égale au fichier (64 octet(s) relus)."},
+        {{"--port", "sim,sim", "--port", "sim", "--port", "sim", "--stream"}, "flux \\(écho\\)", "écho conforme", "stream", "echo_matched",
+         "Programmation terminée..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jsonPath);
+        const CliRun run = program(c.options);
         EXPECT_EQ(run.code, cli::ProgramVerified) << run.out << run.err;
-        for (const std::string port : {"sim#1", "sim#2", "sim#3", "sim#4"})
-            EXPECT_TRUE(std::regex_match(row(run, port),
-                                         std::regex(port + R"(\|68HC11 simulé \(MC68HC11A1\)\|flux \(écho\)\|64\|\d+,\d s\|écho conforme)")))
+        for (const std::string port : {"sim#1", "sim#2", "sim#3", "sim#4"}) {
+            EXPECT_TRUE(std::regex_match(row(run, port), std::regex(port + R"(\|68HC11 simulé \(MC68HC11A1\)\|)" + c.path +
+                                                                    R"(\|64\|\d+,\d s\|)" + c.result)))
                 << run.out;
+            // Every log line says which board it comes from.
+            EXPECT_NE(run.out.find("[" + port + "] " + c.lastLine), std::string::npos) << run.out;
+        }
         EXPECT_EQ(run.out.find("vérification en échec"), std::string::npos) << run.out;
-        // Every log line says which board it comes from.
-        EXPECT_NE(run.out.find("[sim#3] Programmation terminée..."), std::string::npos) << run.out;
+
+        std::vector<std::string> options = c.options;
+        const std::string record = (dir.path() / (std::string(c.jsonPath) + ".jsonl")).string();
+        options.insert(options.end(), {"--json", "--record", record, "--serial", "B600"});
+        const CliRun json = program(options);
+        ASSERT_EQ(json.code, cli::ProgramVerified) << json.err;
+        const auto document = nlohmann::json::parse(json.out);
+        EXPECT_EQ(document["path"], c.jsonPath);
+        const auto lines = linesOf(record);
+        ASSERT_EQ(lines.size(), 4u);
+        std::set<std::string> recorded;
+        for (const std::string& line : lines) {
+            const auto entry = nlohmann::json::parse(line);
+            recorded.insert(entry["port"].get<std::string>() + "=" + std::to_string(entry["numero_serie"].get<int>()));
+        }
+        EXPECT_EQ(recorded, (std::set<std::string>{"sim#1=1", "sim#2=2", "sim#3=3", "sim#4=4"}));
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& board = document["boards"][i];
+            EXPECT_EQ(board["port"], "sim#" + std::to_string(i + 1)) << board;
+            EXPECT_EQ(board["serial_number"], i + 1) << board;
+            EXPECT_EQ(board["outcome"], c.jsonOutcome) << board;
+        }
     }
 }
 
@@ -87,7 +122,7 @@ TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
 {
     const std::string record = (dir.path() / "run.csv").string();
     const std::string state = (dir.path() / "serial.state").string();
-    const CliRun run = program({"--port", "sim,sim:muette,sim:echo,sim", "--serial", "B610", "--serial-start", "100",
+    const CliRun run = program({"--stream", "--port", "sim,sim:muette,sim:echo,sim", "--serial", "B610", "--serial-start", "100",
                                 "--serial-state", state, "--record", record, "--dump", "B610,2"});
     EXPECT_EQ(run.code, cli::ProgramVerifyFailed) << run.out << run.err;  // the worst of 5 and 6
     EXPECT_TRUE(row(run, "sim#1").ends_with("|écho conforme")) << run.out;
@@ -120,7 +155,7 @@ TEST_F(CliGang, ASilentBoardAndAWrongEchoLeaveTheOthersVerified)
 
 TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
 {
-    const CliRun run = program({"--port", "sim,sim:muette,sim:echo", "--serial", "B610", "--json", "--dump", "B610,2"});
+    const CliRun run = program({"--stream", "--port", "sim,sim:muette,sim:echo", "--serial", "B610", "--json", "--dump", "B610,2"});
     ASSERT_EQ(run.code, cli::ProgramVerifyFailed) << run.err;
     const auto json = nlohmann::json::parse(run.out);  // standard output is the document alone
     EXPECT_EQ(json["command"], "program");
@@ -170,7 +205,7 @@ TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
 
     const auto allVerified = nlohmann::json::parse(program({"--port", "sim:2", "--json"}).out);
     EXPECT_EQ(allVerified["success"], true);
-    EXPECT_EQ(allVerified["outcome"], "echo_matched");
+    EXPECT_EQ(allVerified["outcome"], "verified");  // the verified path, as for one board
     EXPECT_EQ(allVerified["message"], "");
     EXPECT_TRUE(allVerified["boards"][1]["serial_number"].is_null());
     EXPECT_FALSE(allVerified["boards"][1].contains("memory"));
@@ -178,8 +213,8 @@ TEST_F(CliGang, JsonGivesEachBoardAndTheWorstOutcome)
 
 TEST_F(CliGang, QuietLeavesOutTheLinesSentAndTheStatuses)
 {
-    const CliRun normal = program({"--port", "sim:2"});
-    const CliRun quiet = program({"--port", "sim:2", "-q"});
+    const CliRun normal = program({"--stream", "--port", "sim:2"});
+    const CliRun quiet = program({"--stream", "--port", "sim:2", "-q"});
     ASSERT_EQ(quiet.code, cli::ProgramVerified) << quiet.out << quiet.err;
     EXPECT_NE(normal.out.find("[sim#2] Envois : S1"), std::string::npos) << normal.out;
     EXPECT_NE(normal.err.find("[sim#2] Chargement du talker..."), std::string::npos) << normal.err;
@@ -205,7 +240,7 @@ TEST_F(CliGang, TheNextRunGoesOnFromTheStateFile)
     std::set<int> numbers;
     for (const std::string& line : linesOf(record)) {
         const auto entry = nlohmann::json::parse(line);
-        EXPECT_EQ(entry.at("resultat"), "écho conforme");
+        EXPECT_EQ(entry.at("resultat"), "vérifiée");
         EXPECT_EQ(entry.at("sha256").get<std::string>().size(), 64u);
         numbers.insert(entry.at("numero_serie").get<int>());
     }
@@ -233,6 +268,16 @@ TEST_F(CliGang, RefusesWhatItCannotDoAndLeavesTheStateAlone)
          cli::ProgramFileError, "Format du relevé inconnu"},
         {"bad simulated port", {"--port", "sim:zero"}, cli::ProgramUsage, "Port simulé incorrect"},
         {"same port twice", {"--port", "/dev/ttyS9,/dev/ttyS9"}, cli::ProgramUsage, "Port donné deux fois"},
+        {"same device by two names", {"--port", "/dev/null,/dev/../dev/null", "--serial", "B600", "--serial-state", state},
+         cli::ProgramUsage, "Le même périphérique est donné deux fois : « /dev/null » et « /dev/../dev/null »"},
+        {"port number past 4, one board", {"--port", "5"}, cli::ProgramUsage, "Port incorrect : « 5 »"},
+        {"port number past 4, with a record", {"--port", "5", "--record", (dir.path() / "run.csv").string()},
+         cli::ProgramUsage, "Port incorrect : « 5 »"},
+        {"port 0 among several", {"--port", "sim,0"}, cli::ProgramUsage, "Port incorrect : « 0 »"},
+        {"simulator options, one real port", {"--port", "/dev/null", "--dump", "B600,4"}, cli::ProgramUsage,
+         "ne servent qu'avec le 68HC11 simulé"},
+        {"simulator options, real ports", {"--port", "sim,/dev/null", "--stuck-cell", "B600"}, cli::ProgramUsage,
+         "ne servent qu'avec le 68HC11 simulé"},
         {"image with several boards", {"--port", "sim:2", "--eeprom-image", (dir.path() / "e.bin").string()},
          cli::ProgramUsage, "--eeprom-image"},
     };
@@ -244,6 +289,30 @@ TEST_F(CliGang, RefusesWhatItCannotDoAndLeavesTheStateAlone)
         EXPECT_EQ(linesOf(state), std::vector<std::string>{"250"}) << c.name;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "run.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "run.csv"));
+}
+
+TEST_F(CliGang, AStatePastWhatTheFieldHoldsIsRefusedNeverWrapped)
+{
+    const struct {
+        const char* state;
+        const char* size;
+    } cases[] = {
+        {"256", "1"},
+        {"65536", "2"},
+        {"65535", "2"},  // one number left for two boards
+        {"4294967296", "4"},
+        {"18446744073709551615", "4"},  // the sum with the count would wrap to 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        const std::string state = dir.write("serial.state", std::string(c.state) + "\n");
+        const CliRun run = program({"--port", "sim:2", "--serial", "B600", "--serial-size", c.size, "--serial-state", state});
+        EXPECT_EQ(run.code, cli::ProgramFileError) << run.out << run.err;
+        EXPECT_NE(run.err.find("Numéros de série épuisés"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("Envois"), std::string::npos) << run.out;
+        EXPECT_EQ(linesOf(state), std::vector<std::string>{c.state});
+    }
 }
 
 } // namespace

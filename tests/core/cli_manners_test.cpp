@@ -88,7 +88,7 @@ TEST_F(CliManners, EachLineGoesWhereItBelongsInTerminalWords)
         {"a file refused before sending erases nothing and says nothing of it",
          {"program", badSum, "--port", "sim", "--stream"}, cli::ProgramFileError, Stream::Err,
          "Rien n'a été envoyé.", "efface toute l'EEPROM"},
-        {"a board of several reads a refused file as an error too", {"program", badSum, "--port", "sim:2"},
+        {"a board of several reads a refused file as an error too", {"program", badSum, "--port", "sim:2", "--stream"},
          cli::ProgramFileError, Stream::Out, "Erreur : fichier refusé, ligne 2 :", ""},
         {"the talker stays in RAM only after its download", {"verify", good, "--port", "sim"},
          cli::ProgramVerifyFailed, Stream::Out, "Le talker reste en Ram", ""},

@@ -45,7 +45,7 @@ protected:
         Init_File(session, path, prompter);
         ASSERT_TRUE(session.display.transferEnabled) << session.display.status;
     }
-    TransferResult programOn(const std::string& device)
+    RunResult programOn(const std::string& device)
     {
         SerialLinkProvider ports({{1, device}});
         return TransferClick(session, ports, prompter, sink);
@@ -91,8 +91,8 @@ TEST_F(ProgramOverPty, FileLandsInTalveroSimThroughTheSerialPortLayer)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     load(countingRecords(256, 0xB600, 0x40) + "S9030000FC\r\n");
-    const TransferResult result = programOn(device);
-    EXPECT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    const RunResult result = programOn(device);
+    EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     EXPECT_TRUE(sink.logged("Programmation terminée..."));
 
     sim.finish(SIGTERM);
@@ -110,11 +110,11 @@ TEST_F(ProgramOverPty, BoardResetAfterAnIdleLineTakesASecondRun)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     load(countingRecords(32, 0xF800) + "S9030000FC\r\n");
-    const TransferResult first = programOn(device);
-    EXPECT_EQ(first.outcome, TransferOutcome::Verified) << first.message;
+    const RunResult first = programOn(device);
+    EXPECT_EQ(first.outcome, RunOutcome::Verified) << first.message;
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the board goes back to bootstrap mode
-    const TransferResult second = programOn(device);
-    EXPECT_EQ(second.outcome, TransferOutcome::Verified) << second.message;
+    const RunResult second = programOn(device);
+    EXPECT_EQ(second.outcome, RunOutcome::Verified) << second.message;
     sim.finish(SIGTERM);
     EXPECT_NE(sim.output().find("talvero-sim: reset après 0.3 s"), std::string::npos) << sim.output();
 }
@@ -134,10 +134,10 @@ TEST_F(ProgramOverPty, LineWhereNobodyAnswersEndsInASilentTarget)
         }
     });
     load(countingRecords(64, 0xB600));
-    const TransferResult result = programOn(pty.path);
+    const RunResult result = programOn(pty.path);
     done = true;
     sinkhole.join();
-    EXPECT_EQ(result.outcome, TransferOutcome::TargetSilent) << result.message;
+    EXPECT_EQ(result.outcome, RunOutcome::TargetSilent) << result.message;
     EXPECT_FALSE(sink.logged("Programmation terminée..."));
 }
 
@@ -162,9 +162,9 @@ TEST_F(ProgramOverPty, PortThatGoesAwayMidRunEndsInAFailure)
         pty.master = -1;
     });
     load(countingRecords(64, 0xB600));
-    const TransferResult result = programOn(pty.path);
+    const RunResult result = programOn(pty.path);
     target.join();
-    EXPECT_NE(result.outcome, TransferOutcome::Verified);
+    EXPECT_NE(result.outcome, RunOutcome::Verified);
     EXPECT_FALSE(result.message.empty());
     EXPECT_TRUE(sink.logged(result.message));
     EXPECT_FALSE(sink.logged("Programmation terminée..."));

@@ -53,8 +53,6 @@ TEST_F(StartupTest, NoCommandLineNoSettingsFile)
     EXPECT_FALSE(Form1->Transfer->isEnabled());
     EXPECT_EQ(session.settings.comPort, 2);
     EXPECT_EQ(session.settings.lastDirectory, "c:\\windows");
-    EXPECT_EQ(session.TalkerBaud, 9600);
-    EXPECT_EQ(session.BootstrapBaud, 1200);
     EXPECT_EQ(session.loaded.FileByteCount, 0);
     EXPECT_FALSE(session.CommandLinePending);
     EXPECT_TRUE(session.ShowOpenDialog);  // every later run of the command shows it

@@ -28,7 +28,7 @@ protected:
         return hooks;
     }
 
-    static inline TransferOutcome outcome = TransferOutcome::PortNotOpened;
+    static inline RunOutcome outcome = RunOutcome::PortNotOpened;
 };
 
 TEST_F(TransferButtonTest, ClickProgramsTheSimulatedBoardAndShowsTheRun)
@@ -44,7 +44,7 @@ TEST_F(TransferButtonTest, ClickProgramsTheSimulatedBoardAndShowsTheRun)
 
     QTest::mouseClick(Form1->Transfer, Qt::LeftButton);
 
-    EXPECT_EQ(outcome, TransferOutcome::Verified);
+    EXPECT_EQ(outcome, RunOutcome::Verified);
     const QString log = Form1->Viewer->toPlainText();
     EXPECT_TRUE(log.contains(QString::fromUtf8("Chargement du TALKER TALVERO en Ram en cour...")));
     EXPECT_TRUE(log.contains(QString::fromUtf8("Programmation terminée...")));
@@ -66,7 +66,7 @@ TEST_F(TransferButtonTest, ABoardLeftOutOfBootstrapModeShowsAFailureNotASuccess)
     showMainWindow();
     QTest::mouseClick(Form1->Transfer, Qt::LeftButton);
 
-    EXPECT_NE(outcome, TransferOutcome::Verified);
+    EXPECT_NE(outcome, RunOutcome::Verified);
     EXPECT_FALSE(Form1->Viewer->toPlainText().contains(QString::fromUtf8("Programmation terminée...")));
     EXPECT_TRUE(Form1->StatusBar->currentMessage().startsWith(QString::fromUtf8("Échec")));
 }

@@ -79,6 +79,7 @@ protected:
             sinks.push_back(std::make_unique<QuietSink>());
             GangBoard job;
             job.session = session;
+            job.request.verified = false;  // the stream path, whose echo tells each fault apart
             job.sink = sink && i == 0 ? sink : sinks.back().get();
             sim::SimulatedPorts* board = boards.back().get();
             job.openLinks = [board] { return std::make_unique<Borrowed>(*board); };
@@ -113,15 +114,31 @@ TEST_F(GangTest, EveryBoardGetsTheFileAndItsOwnOutcome)
     });
 
     ASSERT_EQ(runs.size(), 4u);
-    EXPECT_EQ(runs[0].result.outcome, TransferOutcome::Verified) << runs[0].result.message;
-    EXPECT_EQ(runs[1].result.outcome, TransferOutcome::TargetSilent);
-    EXPECT_EQ(runs[2].result.outcome, TransferOutcome::VerifyFailed);
-    EXPECT_EQ(runs[3].result.outcome, TransferOutcome::Verified) << runs[3].result.message;
+    EXPECT_EQ(runs[0].result.outcome, RunOutcome::Verified) << runs[0].result.message;
+    EXPECT_EQ(runs[1].result.outcome, RunOutcome::TargetSilent);
+    EXPECT_EQ(runs[2].result.outcome, RunOutcome::VerifyFailed);
+    EXPECT_EQ(runs[3].result.outcome, RunOutcome::Verified) << runs[3].result.message;
     EXPECT_EQ(ended.size(), 4u);
     for (std::size_t board : {0u, 3u})
         for (int i = 0; i < 64; ++i)
             ASSERT_EQ(boards[board]->mcu().peek(static_cast<std::uint16_t>(0xB600 + i)), 0x40 + i) << board;
     EXPECT_FALSE(runs[1].stopped);
+}
+
+TEST_F(GangTest, EveryBoardTakesThePathItsRequestChooses)
+{
+    makeBoards(2);
+    jobs[0].request.verified = true;
+    std::atomic<bool> stop{false};
+    const auto runs = runGang(jobs, stop);
+    EXPECT_EQ(runs[0].result.path, ProgramPath::Verified);
+    EXPECT_EQ(runs[1].result.path, ProgramPath::Stream);
+    for (std::size_t board : {0u, 1u}) {
+        EXPECT_EQ(runs[board].result.outcome, RunOutcome::Verified) << runs[board].result.message;
+        for (int i = 0; i < 64; ++i)
+            ASSERT_EQ(boards[board]->mcu().peek(static_cast<std::uint16_t>(0xB600 + i)), 0x40 + i) << board;
+    }
+    EXPECT_EQ(runs[0].result.bytesWritten, 64u);
 }
 
 TEST_F(GangTest, AStopRequestEndsEveryBoardWithItsPortClosed)
@@ -139,11 +156,11 @@ TEST_F(GangTest, AStopRequestEndsEveryBoardWithItsPortClosed)
 
     EXPECT_TRUE(stop.load());
     ASSERT_TRUE(runs[0].stopped) << runs[0].result.message;
-    EXPECT_NE(runs[0].result.outcome, TransferOutcome::Verified);
+    EXPECT_NE(runs[0].result.outcome, RunOutcome::Verified);
     EXPECT_EQ(runs[0].result.message, kStoppedMessage);
     for (std::size_t i = 0; i < boards.size(); ++i) {
         // A board that ended before the stop is verified; none is left half-reported.
-        EXPECT_TRUE(runs[i].stopped || runs[i].result.outcome == TransferOutcome::Verified) << i;
+        EXPECT_TRUE(runs[i].stopped || runs[i].result.outcome == RunOutcome::Verified) << i;
         EXPECT_FALSE(boards[i]->link().isOpen()) << i;
     }
 }
@@ -166,8 +183,8 @@ TEST_F(GangTest, ABoardWithoutAPortFailsAlone)
     jobs[0].openLinks = [] { return std::unique_ptr<LinkProvider>(); };
     std::atomic<bool> stop{false};
     const auto runs = runGang(jobs, stop);
-    EXPECT_EQ(runs[0].result.outcome, TransferOutcome::PortNotOpened);
-    EXPECT_EQ(runs[1].result.outcome, TransferOutcome::Verified) << runs[1].result.message;
+    EXPECT_EQ(runs[0].result.outcome, RunOutcome::PortNotOpened);
+    EXPECT_EQ(runs[1].result.outcome, RunOutcome::Verified) << runs[1].result.message;
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
     }
 
     // Loads the file as the window does, then runs the programming command on the board.
-    TransferResult program(const std::string& text, sim::SimulatedPorts& board)
+    RunResult program(const std::string& text, sim::SimulatedPorts& board)
     {
         const std::string path = dir.write("file.s19", text);
         session.loaded.CurrentFileName = path;
@@ -53,8 +53,8 @@ TEST_F(ProgramSimulator, FileOf512BytesLandsInEachInternalEeprom)
         sim::McuConfig config;
         config.variant = c.variant;
         sim::SimulatedPorts board(config);
-        const TransferResult result = program(countingRecords(512, c.base, 0x5A) + "S9030000FC\r\n", board);
-        ASSERT_EQ(result.outcome, TransferOutcome::Verified) << result.message << ::testing::PrintToString(prompter.texts("error"));
+        const RunResult result = program(countingRecords(512, c.base, 0x5A) + "S9030000FC\r\n", board);
+        ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message << ::testing::PrintToString(prompter.texts("error"));
         for (int i = 0; i < 512; ++i)
             ASSERT_EQ(board.mcu().peek(static_cast<std::uint16_t>(c.base + i)), (0x5A + i) & 0xFF) << i;
         EXPECT_EQ(board.mcu().stats().overruns, 0u);
@@ -67,8 +67,8 @@ TEST_F(ProgramSimulator, FileLandsInA32KExternalEepromThroughTheExternalTalker)
     sim::McuConfig config;
     config.externalEeprom = ExternalDevice{};  // 32 KB from $8000
     sim::SimulatedPorts board(config);
-    const TransferResult result = program(countingRecords(1000, 0x8000, 0x11) + "S9030000FC\r\n", board);
-    ASSERT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    const RunResult result = program(countingRecords(1000, 0x8000, 0x11) + "S9030000FC\r\n", board);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     EXPECT_EQ(session.display.mcuSelect, "MCU+EEPROM EXTERNE 32K ($8000)");
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(board.mcu().externalEeprom()->peek(static_cast<std::uint16_t>(0x8000 + i)), (0x11 + i) & 0xFF) << i;
@@ -80,8 +80,8 @@ TEST_F(ProgramSimulator, RamImageRunsAndAnswersOnTheLine)
     ASSERT_TRUE(example) << "the examples are built with the tests";
     const std::string text((std::istreambuf_iterator<char>(example)), std::istreambuf_iterator<char>());
     sim::SimulatedPorts board;
-    const TransferResult result = program(text, board);
-    ASSERT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    const RunResult result = program(text, board);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     EXPECT_EQ(sink.statusText, "Chargement du fichier dans la Ram terminé...");
 
     // The program greets, then sends back what it receives.
@@ -108,8 +108,8 @@ TEST_F(ProgramSimulator, RecordsSentIntoTheTalkersStartUpAreReportedNotVerified)
     Init_File(session, path, prompter);
     TransferTiming hurried;
     hurried.talkerStartPause = std::chrono::milliseconds(0);  // the first record overruns
-    const TransferResult result = TransferClick(session, board, prompter, sink, hurried);
-    EXPECT_EQ(result.outcome, TransferOutcome::VerifyFailed);
+    const RunResult result = TransferClick(session, board, prompter, sink, hurried);
+    EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
     EXPECT_GT(board.mcu().stats().overruns, 0u);
     EXPECT_FALSE(sink.logged("Programmation terminée..."));
 }
@@ -119,8 +119,8 @@ TEST_F(ProgramSimulator, TargetLeftOutOfBootstrapModeIsNeverReportedProgrammed)
     sim::McuConfig config;
     config.resetMode = sim::ResetMode::SingleChip;  // the user forgot the mode pins
     sim::SimulatedPorts board(config);
-    const TransferResult result = program(countingRecords(64, 0xB600), board);
-    EXPECT_NE(result.outcome, TransferOutcome::Verified);
+    const RunResult result = program(countingRecords(64, 0xB600), board);
+    EXPECT_NE(result.outcome, RunOutcome::Verified);
     EXPECT_TRUE(sink.logged(result.message));
     EXPECT_FALSE(sink.logged("Programmation terminée..."));
     EXPECT_NE(sink.statusText.find("Échec"), std::string::npos);

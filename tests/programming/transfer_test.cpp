@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/programming/program_run.h"
 #include "core/programming/talkers.h"
-#include "core/programming/transfer.h"
 #include "tests/support/s19_builder.h"
 #include "tests/programming/scripted_target.h"
 #include "tests/support/scripted_prompter.h"
@@ -36,7 +36,7 @@ protected:
         std::ifstream file(path, std::ios::binary);
         session.loaded.Contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    TransferResult run(TargetScript script = {}, TransferChecks checks = {})
+    RunResult run(TargetScript script = {}, TransferChecks checks = {})
     {
         links = std::make_unique<ScriptedLinks>(script);
         return TransferClick(session, *links, prompter, sink, {}, checks);
@@ -82,8 +82,8 @@ TEST_F(TransferTest, RamImagesGoOutAt1200BaudPaddedTo256)
         SCOPED_TRACE(c.bytes);
         sink = {};
         loaded(dir.write("ram.s19", countingRecords(c.bytes, 0) + "S9030000FC\r\n"), c.bytes, RamLoad);
-        const TransferResult result = run();
-        EXPECT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+        const RunResult result = run();
+        EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
         EXPECT_EQ(bytesAt(1200), counting(c.sent, c.padding));
         EXPECT_TRUE(bytesAt(9600).empty());
         EXPECT_EQ(sink.statusText, "Chargement du fichier dans la Ram terminé...");
@@ -106,8 +106,8 @@ TEST_F(TransferTest, BuiltInTalkerThenRecordsBackToBackAt9600)
 {
     const std::string records = countingRecords(40, 0xB600);
     loaded(dir.write("a1.s19", "S00600004844521B\r\n\r\n" + records + "\r\nS9030000FC\r\n"), 40, InternalEeprom);
-    const TransferResult result = run();
-    ASSERT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    const RunResult result = run();
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
 
     std::vector<std::uint8_t> download{0xFF};
     const auto image = talkerBytes(InternalEepromTalker);
@@ -147,14 +147,14 @@ TEST_F(TransferTest, ExternalTalkerIsPaddedAndUsedForEveryEepromMode)
     session.settings.externalTalkerActive = true;
     session.settings.externalTalkerPath = dir.write("talker.s19", countingRecords(200, 0) + "S9030000FC\r\n");
     loaded(dir.write("ext.s19", countingRecords(16, 0xE000)), 16, ExternalEeprom);
-    const TransferResult result = run();
-    ASSERT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+    const RunResult result = run();
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     auto expected = counting(200, 56);
     expected.resize(expected.size() - 2);  // "S9" goes out at 9600 after the records
     EXPECT_EQ(bytesAt(1200), expected);
     expectWholeStage(sink.ramBytes, 256);
     EXPECT_TRUE(sink.logged("Envois : S9030000FC"));
-    EXPECT_EQ(session.loaded.Mode, ExternalTalker);
+    EXPECT_EQ(session.loaded.Mode, ExternalEeprom);  // the run leaves what the loader found as it was
 }
 
 TEST_F(TransferTest, MissingExternalTalkerIsRefusedBeforeThePortOpens)
@@ -162,8 +162,8 @@ TEST_F(TransferTest, MissingExternalTalkerIsRefusedBeforeThePortOpens)
     session.settings.externalTalkerActive = true;
     session.settings.externalTalkerPath = (dir.path() / "absent.s19").string();
     loaded(dir.write("ext.s19", countingRecords(16, 0xE000)), 16, ExternalEeprom);
-    const TransferResult result = run();
-    EXPECT_EQ(result.outcome, TransferOutcome::FileError);
+    const RunResult result = run();
+    EXPECT_EQ(result.outcome, RunOutcome::FileError);
     EXPECT_EQ(links->lastPort, 0);  // never opened
     EXPECT_TRUE(links->state.line.empty());
     ASSERT_EQ(prompter.texts("error").size(), 1u);
@@ -206,8 +206,8 @@ TEST_F(TransferTest, BrokenRecordsAreRefusedBeforeThePortOpens)
             session.settings.externalTalkerPath = dir.write("talker.s19", m.talkerFile ? broken : countingRecords(64, 0));
             loaded(dir.write("file.s19", m.talkerFile ? countingRecords(16, 0xB600) : broken), 48, m.mode);
 
-            const TransferResult result = run();
-            EXPECT_EQ(result.outcome, TransferOutcome::FileError);
+            const RunResult result = run();
+            EXPECT_EQ(result.outcome, RunOutcome::FileError);
             EXPECT_EQ(links->lastPort, 0);
             EXPECT_TRUE(links->state.line.empty());
             EXPECT_NE(result.message.find(std::string(m.talkerFile ? "talker" : "fichier") + " refusé, ligne 3 de "),
@@ -225,29 +225,46 @@ TEST_F(TransferTest, RecordsNoRunSendsAreNotChecked)
 {
     // A download ends at the first line that is no S1 record.
     loaded(dir.write("ram.s19", countingRecords(32, 0) + "S9030000FC\r\nS1130010AABB\r\n"), 32, RamLoad);
-    EXPECT_EQ(run().outcome, TransferOutcome::Verified);
+    EXPECT_EQ(run().outcome, RunOutcome::Verified);
 }
 
 TEST_F(TransferTest, ChecksumErrorsAreSentOnlyWhenAcceptedOnRequest)
 {
     loaded(dir.write("a1.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n"), 17, InternalEeprom);
-    EXPECT_EQ(run({}, {.acceptChecksumErrors = true}).outcome, TransferOutcome::Verified);
+    EXPECT_EQ(run({}, {.acceptChecksumErrors = true}).outcome, RunOutcome::Verified);
     EXPECT_TRUE(sink.logged("ATTENTION : ligne 2 de " + session.loaded.CurrentFileName
                             + " : somme de contrôle $00 au lieu de $DB. Envoyée quand même, comme demandé."));
     const std::string sent(reinterpret_cast<const char*>(bytesAt(9600).data()), bytesAt(9600).size());
     EXPECT_NE(sent.find("S104B6105A00"), std::string::npos);
 }
 
-TEST_F(TransferTest, FileChangedSinceItWasLoadedIsRefused)
+TEST_F(TransferTest, WindowRefusesAFileChangedSinceItWasLoaded)
 {
     const std::string path = dir.write("a1.s19", countingRecords(56, 0xB600));
     loaded(path, 56, InternalEeprom);
     dir.write("a1.s19", countingRecords(2048, 0xB600));  // replaced after the load
-    const TransferResult result = run();
-    EXPECT_EQ(result.outcome, TransferOutcome::FileError);
+    links = std::make_unique<ScriptedLinks>(TargetScript{});
+    EXPECT_FALSE(ProgramClick(session, *links, prompter, sink));
     EXPECT_TRUE(links->state.line.empty());
-    EXPECT_NE(result.message.find("a changé depuis son chargement"), std::string::npos);
+    EXPECT_TRUE(sink.logged("ERREUR : le fichier " + path + " a changé depuis son chargement. Chargez-le de nouveau"
+                            " avant de programmer. Rien n'a été envoyé."));
     EXPECT_EQ(sink.statusText, "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
+}
+
+TEST_F(TransferTest, ARunSendsTheBytesLoadedAndLeavesTheLoadedFileAsItWas)
+{
+    const std::string path = dir.write("a1.s19", countingRecords(56, 0xB600));
+    loaded(path, 56, InternalEeprom);
+    std::filesystem::remove(path);  // a run never reads the loaded file again
+    const RunResult result = run();
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+    const std::string sent(reinterpret_cast<const char*>(bytesAt(9600).data()), bytesAt(9600).size());
+    std::string records = countingRecords(56, 0xB600);
+    std::erase(records, '\r');
+    std::erase(records, '\n');
+    EXPECT_EQ(sent, records + "S9");
+    EXPECT_EQ(session.loaded.FileByteCount, 56);
+    EXPECT_EQ(session.loaded.Mode, InternalEeprom);
 }
 
 TEST_F(TransferTest, WhatComesBackDecidesSuccess)
@@ -255,21 +272,21 @@ TEST_F(TransferTest, WhatComesBackDecidesSuccess)
     struct Case {
         const char* name;
         TargetScript script;
-        TransferOutcome outcome;
+        RunOutcome outcome;
         const char* logPart;
     };
     const Case cases[] = {
-        {"silent target", {TargetScript::Silent}, TransferOutcome::TargetSilent, "la cible ne répond pas"},
-        {"garbled download echo", {TargetScript::Echo, 10}, TransferOutcome::VerifyFailed, "octet 11 : envoyé $"},
-        {"garbled record echo", {TargetScript::Echo, 300}, TransferOutcome::VerifyFailed, "l'écriture en EEPROM"},
-        {"talker stops echoing", {TargetScript::Echo, -1, 280}, TransferOutcome::VerifyFailed, "l'écho s'est arrêté"},
-        {"write refused", {TargetScript::Echo, -1, -1, 100}, TransferOutcome::PortFailed, "écriture impossible"},
+        {"silent target", {TargetScript::Silent}, RunOutcome::TargetSilent, "la cible ne répond pas"},
+        {"garbled download echo", {TargetScript::Echo, 10}, RunOutcome::VerifyFailed, "octet 11 : envoyé $"},
+        {"garbled record echo", {TargetScript::Echo, 300}, RunOutcome::VerifyFailed, "l'écriture en EEPROM"},
+        {"talker stops echoing", {TargetScript::Echo, -1, 280}, RunOutcome::VerifyFailed, "l'écho s'est arrêté"},
+        {"write refused", {TargetScript::Echo, -1, -1, 100}, RunOutcome::PortFailed, "écriture impossible"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sink = {};
         loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
-        const TransferResult result = run(c.script);
+        const RunResult result = run(c.script);
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_NE(result.message.find(c.logPart), std::string::npos) << result.message;
         EXPECT_TRUE(sink.logged(result.message));
@@ -281,7 +298,7 @@ TEST_F(TransferTest, WhatComesBackDecidesSuccess)
 TEST_F(TransferTest, LastDownloadEchoMayBeCutByTheProgramItStarts)
 {
     loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
-    EXPECT_EQ(run({TargetScript::Echo, 255}).outcome, TransferOutcome::Verified);
+    EXPECT_EQ(run({TargetScript::Echo, 255}).outcome, RunOutcome::Verified);
 }
 
 // A looped-back cable, a line with local echo or an unpowered board behind level shifters
@@ -302,14 +319,14 @@ TEST_F(TransferTest, ALineThatEchoesTheLeadingFFIsNoTarget)
             loaded(dir.write("ram.s19", countingRecords(64, 0, 0xFF)), 64, RamLoad);
         else
             loaded(dir.write("a1.s19", countingRecords(64, 0xB600)), 64, InternalEeprom);
-        TransferResult result;
+        RunResult result;
         if (c.paced) {
             PacedLinks paced({.loopedLine = true});
             result = TransferClick(session, paced, prompter, sink);
         } else {
             result = run({TargetScript::Loop});
         }
-        EXPECT_EQ(result.outcome, TransferOutcome::TargetSilent);
+        EXPECT_EQ(result.outcome, RunOutcome::TargetSilent);
         EXPECT_NE(result.message.find("la ligne renvoie tout ce qui est envoyé, même l'octet $FF"), std::string::npos)
             << result.message;
         EXPECT_EQ(sink.statusText,
@@ -338,8 +355,8 @@ TEST_F(TransferTest, EchoHeldBackWithinTheLineTimeIsNoFailure)
         sink = {};
         loaded(dir.write("a1.s19", countingRecords(512, 0xB600)), 512, InternalEeprom);
         PacedLinks paced({.gapAfter = c.gapAfter, .gap = c.gap});
-        const TransferResult result = TransferClick(session, paced, prompter, sink);
-        EXPECT_EQ(result.outcome, TransferOutcome::Verified) << result.message;
+        const RunResult result = TransferClick(session, paced, prompter, sink);
+        EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     }
 }
 
@@ -367,8 +384,8 @@ TEST_F(TransferTest, ATargetThatStopsIsReportedSoonAfterTheLineTimeOfWhatIsStill
         sink = {};
         loaded(dir.write("a1.s19", records), 512, InternalEeprom);
         PacedLinks paced({.stopAfter = c.stopAfter});
-        const TransferResult result = TransferClick(session, paced, prompter, sink);
-        EXPECT_EQ(result.outcome, TransferOutcome::VerifyFailed);
+        const RunResult result = TransferClick(session, paced, prompter, sink);
+        EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
         EXPECT_NE(result.message.find("l'écho s'est arrêté"), std::string::npos) << result.message;
         const auto reportedAfter = std::chrono::duration_cast<milliseconds>(paced.state.clock - paced.state.lastDelivery);
         const milliseconds lineTime(static_cast<long>(c.stillDue * 10 * 1000 / c.baud));
@@ -384,7 +401,7 @@ TEST_F(TransferTest, ProgressBarsFollowTheEchoNotTheWrites)
     loaded(dir.write("a1.s19", records), 512, InternalEeprom);
     PacedLinks paced;
     sink.echoedNow = [&](ProgressBar bar) { return paced.state.deliveredAt[bar == ProgressBar::Ram ? 1200 : 9600]; };
-    ASSERT_EQ(TransferClick(session, paced, prompter, sink).outcome, TransferOutcome::Verified);
+    ASSERT_EQ(TransferClick(session, paced, prompter, sink).outcome, RunOutcome::Verified);
 
     // RAM: from 2 * 100 / 256 up to 257 * 100 / 256, never ahead of the download's echo.
     ASSERT_GE(sink.ram.size(), 3u);
@@ -426,7 +443,7 @@ TEST_F(TransferTest, LogLinesComeWithTheirEcho)
         }
     } steps;
     steps.echoed = [&] { return std::pair<long, long>(paced.state.deliveredAt[1200], paced.state.deliveredAt[9600]); };
-    ASSERT_EQ(TransferClick(session, paced, prompter, steps).outcome, TransferOutcome::Verified);
+    ASSERT_EQ(TransferClick(session, paced, prompter, steps).outcome, RunOutcome::Verified);
 
     const long recordLength = static_cast<long>(records.find('\r'));  // 16 records of 74 characters
     long recordsLogged = 0;

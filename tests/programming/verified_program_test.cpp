@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/programming/transfer.h"
+#include "core/programming/program_run.h"
 #include "core/programming/verified_program.h"
 #include "core/programming/verify_protocol.h"
 #include "core/s19/loader.h"
@@ -53,7 +53,7 @@ const Target kInternalTargets[] = {
 
 class VerifiedProgram : public ::testing::Test {
 protected:
-    VerifiedResult run(sim::SimulatedPorts& board, VerifiedRequest request)
+    RunResult run(sim::SimulatedPorts& board, VerifiedRequest request)
     {
         board.resetTarget();
         sink = RecordingSink{};
@@ -74,8 +74,8 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         VerifiedRequest request;
         request.target.variant = t.variant;
         request.image = countingImage(t.first, t.size);
-        const VerifiedResult first = run(board, request);
-        ASSERT_EQ(first.outcome, VerifiedOutcome::Verified) << first.message;
+        const RunResult first = run(board, request);
+        ASSERT_EQ(first.outcome, RunOutcome::Verified) << first.message;
         EXPECT_EQ(first.bytesWritten, static_cast<std::size_t>(t.size));
         for (const auto& [address, value] : request.image)
             ASSERT_EQ(board.mcu().peek(address), value) << std::hex << address;
@@ -84,8 +84,8 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         EXPECT_EQ(sink.statusText, "Programmation vérifiée.");
 
         const std::uint64_t pulses = board.mcu().stats().eepromBytesWritten;
-        const VerifiedResult second = run(board, request);
-        ASSERT_EQ(second.outcome, VerifiedOutcome::Verified) << second.message;
+        const RunResult second = run(board, request);
+        ASSERT_EQ(second.outcome, RunOutcome::Verified) << second.message;
         EXPECT_EQ(second.bytesWritten, 0u);
         EXPECT_EQ(second.blocksWritten, 0u);
         EXPECT_EQ(board.mcu().stats().eepromBytesWritten, pulses);
@@ -99,8 +99,8 @@ TEST_F(VerifiedProgram, EachStageCountsItsBytes)
     VerifiedRequest request;
     request.target.variant = McuVariant::MC68HC11A1;
     request.image = countingImage(0xB600, 100);
-    ASSERT_EQ(run(board, request).outcome, VerifiedOutcome::Verified);
-    expectWholeStage(sink.ramBytes, kVerifyTalkerSize);
+    ASSERT_EQ(run(board, request).outcome, RunOutcome::Verified);
+    expectWholeStage(sink.ramBytes, static_cast<std::uint64_t>(BootstrapImageSize));
     const auto restart = std::find_if(sink.eepromBytes.begin() + 1, sink.eepromBytes.end(),
                                       [](const auto& figure) { return figure.first == 0; });
     expectWholeStage({sink.eepromBytes.begin(), restart}, 100);
@@ -118,15 +118,15 @@ TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
     request.image = countingImage(0x8000, 300);
     for (const auto& [address, value] : countingImage(0xE000, 40, 0x70))
         request.image[address] = value;
-    const VerifiedResult result = run(board, request);
-    ASSERT_EQ(result.outcome, VerifiedOutcome::Verified) << result.message;
+    const RunResult result = run(board, request);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     EXPECT_EQ(result.bytesWritten, 340u);
     for (const auto& [address, value] : request.image)
         ASSERT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
     EXPECT_EQ(board.mcu().externalEeprom()->refusedWrites(), 0u);
 
-    const VerifiedResult again = run(board, request);
-    ASSERT_EQ(again.outcome, VerifiedOutcome::Verified) << again.message;
+    const RunResult again = run(board, request);
+    ASSERT_EQ(again.outcome, RunOutcome::Verified) << again.message;
     EXPECT_EQ(again.bytesWritten, 0u);
 }
 
@@ -144,8 +144,8 @@ TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
         board.mcu().poke(static_cast<std::uint16_t>(base + i), before[i]);
         request.image[static_cast<std::uint16_t>(base + i)] = wanted[i];
     }
-    const VerifiedResult result = run(board, request);
-    ASSERT_EQ(result.outcome, VerifiedOutcome::Verified) << result.message;
+    const RunResult result = run(board, request);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     for (std::uint16_t i = 0; i < 4; ++i)
         EXPECT_EQ(board.mcu().peek(static_cast<std::uint16_t>(base + i)), wanted[i]) << i;
     EXPECT_EQ(result.bytesWritten, 3u);
@@ -162,8 +162,8 @@ TEST_F(VerifiedProgram, StuckCellIsReportedWithItsAddress)
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
     request.image = countingImage(0xB600, 128, 0x00);  // $B645 wants $45: bit 4 must go to 0
-    const VerifiedResult result = run(board, request);
-    EXPECT_EQ(result.outcome, VerifiedOutcome::VerifyFailed);
+    const RunResult result = run(board, request);
+    EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
     ASSERT_TRUE(result.mismatch);
     EXPECT_EQ(result.mismatch->address, 0xB645);
     EXPECT_EQ(result.mismatch->expected, 0x45);
@@ -187,15 +187,15 @@ TEST_F(VerifiedProgram, WeakCellLeftWrongByTheStreamPathIsCaughtAndMended)
     const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(32, 0xB600));
     session.loaded.CurrentFileName = path;
     Init_File(session, path, prompter);
-    ASSERT_EQ(TransferClick(session, board, prompter, sink).outcome, TransferOutcome::Verified);
+    ASSERT_EQ(TransferClick(session, board, prompter, sink).outcome, RunOutcome::Verified);
     EXPECT_EQ(board.mcu().peek(0xB610), 0x11);
 
     std::string error;
     VerifiedRequest request;
     request.image = *memoryImageFromFile(path, error);
     request.action = VerifiedAction::Verify;
-    const VerifiedResult check = run(board, request);
-    EXPECT_EQ(check.outcome, VerifiedOutcome::VerifyFailed);
+    const RunResult check = run(board, request);
+    EXPECT_EQ(check.outcome, RunOutcome::VerifyFailed);
     ASSERT_TRUE(check.mismatch);
     EXPECT_EQ(check.mismatch->address, 0xB610);
     EXPECT_EQ(check.mismatch->found, 0x11);
@@ -203,8 +203,8 @@ TEST_F(VerifiedProgram, WeakCellLeftWrongByTheStreamPathIsCaughtAndMended)
     EXPECT_EQ(board.mcu().peek(0xB610), 0x11);
 
     request.action = VerifiedAction::Program;
-    const VerifiedResult program = run(board, request);
-    ASSERT_EQ(program.outcome, VerifiedOutcome::Verified) << program.message;
+    const RunResult program = run(board, request);
+    ASSERT_EQ(program.outcome, RunOutcome::Verified) << program.message;
     EXPECT_EQ(program.bytesWritten, 1u);
     EXPECT_EQ(board.mcu().peek(0xB610), 0x10);
 }
@@ -215,8 +215,8 @@ TEST_F(VerifiedProgram, FileForAnotherMcuIsNeverVerified)
     sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC811E2));
     VerifiedRequest request;
     request.image = countingImage(0xB600, 64);
-    const VerifiedResult result = run(board, request);
-    EXPECT_EQ(result.outcome, VerifiedOutcome::VerifyFailed);
+    const RunResult result = run(board, request);
+    EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
     ASSERT_TRUE(result.mismatch);
     EXPECT_EQ(result.mismatch->address, 0xB600);
     for (int i = 0; i < 2048; ++i)
@@ -225,8 +225,8 @@ TEST_F(VerifiedProgram, FileForAnotherMcuIsNeverVerified)
     // Named as an E2, the same file is refused before anything goes on the line.
     request.target.variant = McuVariant::MC68HC811E2;
     sim::SimulatedPorts fresh(strictBoard(McuVariant::MC68HC811E2));
-    const VerifiedResult refused = run(fresh, request);
-    EXPECT_EQ(refused.outcome, VerifiedOutcome::Refused);
+    const RunResult refused = run(fresh, request);
+    EXPECT_EQ(refused.outcome, RunOutcome::Refused);
     EXPECT_EQ(fresh.mcu().stats().charsReceived, 0u);
     EXPECT_NE(refused.message.find("$B600"), std::string::npos) << refused.message;
     EXPECT_NE(refused.message.find("Rien n'a été écrit"), std::string::npos) << refused.message;
@@ -237,18 +237,18 @@ TEST_F(VerifiedProgram, ConfigIsProgrammedReadBackAndSecurityNeedsInsisting)
     struct Case {
         std::uint8_t value;
         bool insist;
-        VerifiedOutcome outcome;
+        RunOutcome outcome;
     };
-    for (const Case& c : {Case{0x0F, false, VerifiedOutcome::Verified}, Case{0x05, false, VerifiedOutcome::Refused},
-                          Case{0x05, true, VerifiedOutcome::Verified}}) {
+    for (const Case& c : {Case{0x0F, false, RunOutcome::Verified}, Case{0x05, false, RunOutcome::Refused},
+                          Case{0x05, true, RunOutcome::Verified}}) {
         SCOPED_TRACE(static_cast<int>(c.value) * 2 + c.insist);
         sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));  // CONFIG $0D
         VerifiedRequest request;
         request.image = countingImage(0xB600, 8);
         request.config = ConfigRequest{c.value, c.insist};
-        const VerifiedResult result = run(board, request);
+        const RunResult result = run(board, request);
         ASSERT_EQ(result.outcome, c.outcome) << result.message;
-        if (c.outcome == VerifiedOutcome::Refused) {
+        if (c.outcome == RunOutcome::Refused) {
             EXPECT_EQ(board.mcu().stats().charsReceived, 0u);
             EXPECT_EQ(board.mcu().internalEeprom().configCell(), 0x0D);
             continue;
@@ -262,8 +262,8 @@ TEST_F(VerifiedProgram, ConfigIsProgrammedReadBackAndSecurityNeedsInsisting)
         VerifiedRequest read;
         read.action = VerifiedAction::Read;
         read.image[kConfigAddress] = 0xFF;
-        const VerifiedResult after = run(board, read);
-        ASSERT_EQ(after.outcome, VerifiedOutcome::Verified) << after.message;
+        const RunResult after = run(board, read);
+        ASSERT_EQ(after.outcome, RunOutcome::Verified) << after.message;
         EXPECT_EQ(after.memory.at(kConfigAddress), c.value);
     }
 }
@@ -278,8 +278,8 @@ TEST_F(VerifiedProgram, ReadGivesWhatTheMemoryHolds)
     request.target.variant = McuVariant::MC68HC11F1;
     for (int i = 0; i < 512; ++i)
         request.image[static_cast<std::uint16_t>(0xFE00 + i)] = 0xFF;
-    const VerifiedResult result = run(board, request);
-    ASSERT_EQ(result.outcome, VerifiedOutcome::Verified) << result.message;
+    const RunResult result = run(board, request);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     ASSERT_EQ(result.memory.size(), 512u);
     for (const auto& [address, value] : result.memory)
         ASSERT_EQ(value, static_cast<std::uint8_t>((address - 0xFE00) * 7)) << std::hex << address;
@@ -293,8 +293,8 @@ TEST_F(VerifiedProgram, SilentTargetIsReportedAsSuch)
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
     request.image = countingImage(0xB600, 16);
-    const VerifiedResult result = runVerified(request, board, prompter, sink);
-    EXPECT_NE(result.outcome, VerifiedOutcome::Verified);
+    const RunResult result = runVerified(request, board, prompter, sink);
+    EXPECT_NE(result.outcome, RunOutcome::Verified);
     EXPECT_NE(sink.statusText.find("Échec"), std::string::npos);
     // No talker was loaded: nothing stays in RAM.
     EXPECT_FALSE(sink.logged("Le talker reste en Ram : un reset rend la main au programme de la cible."));
@@ -308,7 +308,7 @@ TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
     VerifiedRequest request;
     request.action = VerifiedAction::Read;
     request.image[0xB600] = 0xFF;
-    ASSERT_EQ(run(board, request).outcome, VerifiedOutcome::Verified);  // leaves the talker running
+    ASSERT_EQ(run(board, request).outcome, RunOutcome::Verified);  // leaves the talker running
 
     ByteLink& line = board.link();
     std::string error;

@@ -1,0 +1,21 @@
+#pragma once
+// How one board's run is named in the table, the record and the JSON.
+
+#include <string>
+
+#include "core/programming/gang.h"
+
+namespace talvero::cli {
+
+// "vérifiée" (memory read back), "écho conforme" (the stream path), "cible muette", "interrompue"...
+std::string outcomeWord(const BoardRun& run);
+// The board's exit status: interrupted, or its outcome's.
+int exitOf(const BoardRun& run);
+// Why the board failed, in French.
+std::string failureText(const BoardRun& run);
+// The board's outcome for scripts: "interrupted", or the programming's.
+std::string outcomeKey(const BoardRun& run);
+// The table's word for the path a board went through.
+std::string pathWord(ProgramPath path, bool readEcho);
+
+} // namespace talvero::cli

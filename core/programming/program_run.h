@@ -1,0 +1,45 @@
+#pragma once
+// The one place a programming run chooses its path. The window, one board on the command
+// line and every board of a gang go through programLoadedFile, which sends the bytes the
+// loader read and checked (never the file read again) and leaves the loaded file as it was.
+
+#include <optional>
+#include <string>
+
+#include "core/link/byte_link.h"
+#include "core/programming/run_result.h"
+#include "core/programming/target_memory.h"
+#include "core/programming/transfer.h"
+#include "core/programming/verified_program.h"
+#include "core/session.h"
+#include "core/ui/prompter.h"
+#include "core/ui/run_sink.h"
+
+namespace talvero {
+
+struct ProgramRequest {
+    // The verified path wherever the file allows it; off, the stream path.
+    bool verified = true;
+    TransferTiming timing = {};  // the stream path's
+    TransferChecks checks = {};  // the stream path's
+    // The MCU of a board with an external EEPROM, which the file cannot tell.
+    McuVariant externalMcu = McuVariant::MC68HC11A1;
+    std::optional<ConfigRequest> config = {};
+};
+
+// The stream path for a RAM file, an external talker, a line without a receive wire, or
+// when the verified one is not wanted; the verified path otherwise.
+ProgramPath choosePath(const Session& session, const ProgramRequest& request);
+
+// The verified path's request for the loaded file: its bytes and the memory they are meant
+// for. Nothing, with the French reason, when the file is not for an EEPROM or is broken.
+std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu, std::string& error);
+
+RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
+                            const ProgramRequest& request);
+
+// "Programmer mcu" of the window: the stream path unless the settings ask for the verified
+// one. The log says which path ran. True when the run ended verified.
+bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink);
+
+} // namespace talvero
