@@ -132,7 +132,7 @@ int Report::note(const Failure& failure, std::ostream& err)
 }
 
 std::optional<Failure> openLine(const std::optional<std::string>& port, const cmdline::BoardOptions& board,
-                                Session& session, Line& line, Report& report, std::ostream& err)
+                                Session& session, Line& line, Report& report, std::ostream& text, std::ostream& err)
 {
     line.simulated = port && *port == "sim";
     if (line.simulated) {
@@ -166,6 +166,8 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
         if (!provider->mapProblem().empty())
             err << provider->mapProblem() << '\n';
         line.portUsed = provider->devicePath(session.settings.comPort);
+        text << "Port : COM" << session.settings.comPort << " (" << line.portUsed << "), "
+             << portOrigin(port, session.settings) << ".\n";
         line.serialPorts = std::move(provider);
         line.links = line.serialPorts.get();
 #else
@@ -176,6 +178,13 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
     report.document["port"] = line.portUsed;
     report.document["simulated"] = line.simulated;
     return std::nullopt;
+}
+
+std::string portOrigin(const std::optional<std::string>& port, const Settings& settings)
+{
+    if (port)
+        return "l'option --port";
+    return settings.comPortDefaulted ? "par défaut, aucun port dans les réglages" : "les réglages";
 }
 
 void printTarget(std::ostream& out, const Line& line, const std::string& target)

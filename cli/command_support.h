@@ -104,9 +104,14 @@ struct Line {
     std::string portUsed = "sim";
 };
 
-// Opens the line `port` names (the settings' port when none), and says so in the report.
+// Opens the line `port` names (the settings' port when none), and says so in the report and,
+// for a serial port, in `text` with where the port came from.
 std::optional<Failure> openLine(const std::optional<std::string>& port, const cmdline::BoardOptions& board,
-                                Session& session, Line& line, Report& report, std::ostream& err);
+                                Session& session, Line& line, Report& report, std::ostream& text, std::ostream& err);
+
+// Where the port of a run came from, for the line that says so: "l'option --port", "les
+// réglages" or "par défaut".
+std::string portOrigin(const std::optional<std::string>& port, const Settings& settings);
 
 // "Cible : ...", saying so when it is the simulator; nothing when no target was reached.
 void printTarget(std::ostream& out, const Line& line, const std::string& target);

@@ -52,7 +52,7 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     if (const auto failure = loadFile(options.file, session, prompter, report, text))
         return report.fail(*failure, out, err);
     Line target;
-    if (const auto failure = openLine(options.port, options.board, session, target, report, err))
+    if (const auto failure = openLine(options.port, options.board, session, target, report, text, err))
         return report.fail(*failure, out, err);
     VerifiedRequest request;
     request.action = VerifiedAction::Verify;
@@ -117,12 +117,12 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
                            out, err);
     Session session = sessionFromSettings();
     CliPrompter prompter(err, options.output.quiet);
-    Line target;
-    if (const auto failure = openLine(options.port, options.board, session, target, report, err))
-        return report.fail(*failure, out, err);
-    request.comPort = session.settings.comPort;
     // The run's log goes to the error stream: the output may be the data.
     std::ostream& log = runningText(err, options.output);
+    Line target;
+    if (const auto failure = openLine(options.port, options.board, session, target, report, log, err))
+        return report.fail(*failure, out, err);
+    request.comPort = session.settings.comPort;
     RunReporting reporting(log, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, log, err);

@@ -132,7 +132,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     }
 
     Line target;
-    if (const auto failure = openLine(options.port, options.board, session, target, report, err))
+    if (const auto failure = openLine(options.port, options.board, session, target, report, text, err))
         return report.fail(*failure, out, err);
     RunReporting reporting(text, err, options.output, *target.links);
 

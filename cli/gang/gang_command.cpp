@@ -27,6 +27,9 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
     if (!parsed)
         return report.note({ProgramUsage, problem}, err);
     std::vector<Board>& boards = *parsed;
+    if (options.ports.empty())
+        text << "Port : COM" << run.session.settings.comPort << ", " << portOrigin(std::nullopt, run.session.settings)
+             << ".\n";
     const std::string& path = run.session.loaded.CurrentFileName;
     // The bytes loaded and checked, not the file again: what is hashed is what is sent.
     const std::string& contents = run.session.loaded.Contents;

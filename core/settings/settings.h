@@ -26,9 +26,15 @@ struct Settings {
     {
         if (lastDirectory.empty())
             lastDirectory = "c:\\windows";
-        if (comPort == 0)
+        if (comPort == 0) {
             comPort = 2;
+            comPortDefaulted = true;
+        }
     }
+
+    // Set when the file named no port and COM2 was taken by default, so a run can say
+    // where its port came from. Never written to the file.
+    bool comPortDefaulted = false;
 };
 
 } // namespace talvero

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,12 +126,14 @@ TEST_F(CliManners, EachLineGoesWhereItBelongsInTerminalWords)
         const CliRun run = testing::runCli(row.arguments);
         EXPECT_EQ(run.code, row.code) << run.out << run.err;
         const std::string& stream = row.stream == Stream::Out ? run.out : run.err;
-        if (row.alone)
+        if (row.alone) {
             EXPECT_EQ(stream, row.text);
-        else
+        } else {
             EXPECT_NE(stream.find(row.text), std::string::npos) << stream;
-        if (!row.absent.empty())
+        }
+        if (!row.absent.empty()) {
             EXPECT_EQ((run.out + run.err).find(row.absent), std::string::npos) << run.out << run.err;
+        }
         expectTerminalWords(run);
     }
 }
@@ -153,6 +156,37 @@ TEST_F(CliManners, HelpIsWrappedToTheTerminal)
 }
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
+// Each run says where its port came from; a device that is not there ends the run at once.
+TEST_F(CliManners, EachRunSaysWhereItsPortCameFrom)
+{
+    const std::string good = dir.write("a1.s19", countingRecords(16, 0xB600) + "S9030000FC\r\n");
+    const std::string absent = (dir.path() / "ttyNONE").string();
+    struct PortRow {
+        const char* name;
+        std::string settings;  // the settings file, empty for none
+        std::vector<std::string> port;
+        std::string line;
+    };
+    const PortRow rows[] = {
+        {"the command line", "", {"--port", absent}, "Port : COM1 (" + absent + "), l'option --port.\n"},
+        {"the settings file", "[COMMUNICATION]\r\nPORT=3\r\n[PORTS]\r\nCOM3=" + absent + "\r\n", {},
+         "Port : COM3 (" + absent + "), les réglages.\n"},
+        {"the default COM2", "[PORTS]\r\nCOM2=" + absent + "\r\n", {},
+         "Port : COM2 (" + absent + "), par défaut, aucun port dans les réglages.\n"},
+    };
+    for (const PortRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(dir.path() / "KOVALINE.INI");
+        if (!row.settings.empty())
+            dir.write("KOVALINE.INI", row.settings);
+        std::vector<std::string> arguments{"program", good};
+        arguments.insert(arguments.end(), row.port.begin(), row.port.end());
+        const CliRun run = testing::runCli(arguments);
+        EXPECT_EQ(run.code, cli::ProgramPortError) << run.out << run.err;
+        EXPECT_NE(run.out.find(row.line), std::string::npos) << run.out << run.err;
+    }
+}
+
 // Ctrl-C on one board: the run ends its line, says "interrompue" and how far it had gone,
 // closes the port and exits 9, as several boards do.
 TEST_F(CliManners, InterruptingOneBoardEndsTheRunCleanly)

@@ -115,8 +115,9 @@ TEST(TargetModel, LoadedFileTargetComesFromItsModelRow)
     }
     // The on-chip rows are keyed by the EEPROM's own start.
     for (const McuModel& model : mcuModels())
-        if (model.mcu)
+        if (model.mcu) {
             EXPECT_EQ(model.address(), mcuInfo(*model.mcu).eepromStart) << model.key;
+        }
 
     Session session;
     testing::ScriptedPrompter prompter;

@@ -449,15 +449,17 @@ TEST_F(TransferTest, LogLinesComeWithTheirEcho)
     long recordsLogged = 0;
     for (std::size_t i = 0; i < steps.lines.size(); ++i) {
         const std::string& line = steps.lines[i];
-        if (line == "Chargement Terminé...")
+        if (line == "Chargement Terminé...") {
             EXPECT_GE(steps.echoedAtLine[i].first, BootstrapImageSize - 1);  // the download's echo is in
+        }
         if (line.starts_with("Envois : ")) {
             // Each record once the ones before it have come back.
             EXPECT_GE(steps.echoedAtLine[i].second, recordsLogged * recordLength) << line;
             ++recordsLogged;
         }
-        if (line == "Programmation terminée...")
+        if (line == "Programmation terminée...") {
             EXPECT_GE(steps.echoedAtLine[i].second, 16 * recordLength + 2);  // every record and "S9"
+        }
     }
     EXPECT_EQ(recordsLogged, 16);
 }
