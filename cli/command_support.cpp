@@ -6,6 +6,7 @@
 
 #include "core/programming/bootstrap_line.h"
 #include "core/s19/loader.h"
+#include "core/s19/mcu_models.h"
 #include "core/s19/record_check.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_location.h"
@@ -57,10 +58,17 @@ Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps)
     return memory;
 }
 
-sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board)
+McuVariant simulatedMcu(const cmdline::BoardOptions& board, const LoadedFile& loaded)
+{
+    if (!board.variantGiven && loaded.Model && loaded.Model->mcu)
+        return *loaded.Model->mcu;
+    return board.variant;
+}
+
+sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board, const LoadedFile& loaded)
 {
     sim::McuConfig config;
-    config.variant = board.variant;
+    config.variant = simulatedMcu(board, loaded);
     config.eepromFaults = board.eepromFaults;
     config.externalEeprom = board.externalEeprom;
     return config;
@@ -108,6 +116,7 @@ std::string_view earlyOutcome(int status)
     switch (status) {
     case ProgramUsage: return "usage";
     case ProgramPortError: return "port_not_opened";
+    case ProgramRefused: return "refused";
     default: return "file_error";
     }
 }
@@ -136,7 +145,7 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
 {
     line.simulated = port && *port == "sim";
     if (line.simulated) {
-        line.board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(board));
+        line.board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(board, session.loaded));
         const std::string& image = board.eepromImage;
         if (!image.empty()) {
             // An image that could not be saved is refused before anything is sent.
@@ -297,7 +306,8 @@ std::optional<Failure> loadFile(const std::string& file, Session& session, Promp
     report.document["mode"] = targetModeName(session.loaded.Mode);
     report.document["file_bytes"] = session.loaded.FileByteCount;
     if (!session.display.transferEnabled)
-        return Failure{ProgramFileError, "Fichier non programmable : " + loadRefusal(session)};
+        return Failure{session.loaded.StrayAddress ? ProgramRefused : ProgramFileError,
+                       "Fichier non programmable : " + loadRefusal(session)};
     text << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
          << session.display.adresseStartEnd << '\n';
     return std::nullopt;

@@ -57,8 +57,11 @@ int exitFor(RunOutcome outcome);
 void printDump(std::ostream& out, sim::Mcu& mcu, const cmdline::DumpRange& dump);
 Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps);
 
-// What a simulated board is made of, from the board options.
-sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board);
+// The MCU a simulated board is: --variant when given, else the MCU whose EEPROM the loaded
+// file is for (an A1 for a RAM file, an external EEPROM or no file).
+McuVariant simulatedMcu(const cmdline::BoardOptions& board, const LoadedFile& loaded);
+// What a simulated board is made of, from the board options and the loaded file.
+sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board, const LoadedFile& loaded);
 
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS

@@ -164,7 +164,7 @@ int info(const std::string& file, bool json, std::ostream& out, std::ostream& er
     Init_File(session, file, prompter);
     if (prompter.errorCount() > 0) {
         err << "Fichier non programmable : " << loadRefusal(session) << '\n';
-        return ProgramFileError;
+        return session.loaded.StrayAddress ? ProgramRefused : ProgramFileError;
     }
 
     LoadReport report = describeLoad(session);

@@ -44,7 +44,10 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text)
 void addBoardOptions(CLI::App& app, BoardOptions& options)
 {
     addValue(app, "--variant", "MCU simulé (A1 par défaut)", "A1|E2|F1", "A1, E2 ou F1", mcuFromName,
-             [&options](McuVariant variant) { options.variant = variant; });
+             [&options](McuVariant variant) {
+                 options.variant = variant;
+                 options.variantGiven = true;
+             });
     addValue(app, "--external-eeprom", "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE",
              "8k|32k[@BASE]", "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale alignée sur la taille",
              externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });

@@ -22,6 +22,7 @@ struct DumpRange {
 
 struct BoardOptions {
     McuVariant variant = McuVariant::MC68HC11A1;
+    bool variantGiven = false;  // --variant given: it wins over what a file is for
     std::optional<ExternalDevice> externalEeprom;
     std::string eepromImage;
     std::vector<DumpRange> dumps;

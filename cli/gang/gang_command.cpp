@@ -38,7 +38,7 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
     if (std::any_of(boards.begin(), boards.end(), [](const Board& board) { return board.serial.has_value(); }))
         if (const auto refusal = simulatorOptionsRefused(run.board))
             return report.note(*refusal, err);
-    const sim::McuConfig simulator = simulatorConfig(run.board);
+    const sim::McuConfig simulator = simulatorConfig(run.board, run.session.loaded);
     std::vector<GangBoard> jobs(boards.size());
     for (std::size_t i = 0; i < boards.size(); ++i) {
         jobs[i].session = run.session;

@@ -33,14 +33,19 @@ int paddingAfter(int alreadySent)
     return alreadySent < BootstrapImageSize ? BootstrapImageSize - alreadySent : 1;
 }
 
-// The data bytes a download of `lines` sends: its S1 records up to the first other line,
-// at most MaxDownloadBytes.
+// The data bytes a download of `lines` sends: its leading S1 records (a header before them
+// skipped) up to the next other line, at most MaxDownloadBytes.
 int downloadDataBytes(const FileLines& lines)
 {
     std::size_t bytes = 0;
+    bool started = false;
     for (const std::string& line : lines) {
-        if (!isS1Record(line))
-            break;
+        if (!isS1Record(line)) {
+            if (started)
+                break;
+            continue;
+        }
+        started = true;
         bytes += s1DataBytes(line)->size();
     }
     return static_cast<int>(std::min<std::size_t>(bytes, MaxDownloadBytes));
@@ -194,13 +199,18 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
 {
     echo.setOnReceived([this](std::size_t echoed) { showRamProgress(echoed); });
     sink_.progressBytes(ProgressBar::Ram, 0, ramBytes_);
+    bool started = false;
     for (const std::string& line : lines) {
         if (logLines) {
             logAfterEcho("Envois : " + line);
             logAfterEcho("");
         }
-        if (!isS1Record(line))
-            return;
+        if (!isS1Record(line)) {
+            if (started)
+                return;
+            continue;  // a header before the records
+        }
+        started = true;
         const auto data = s1DataBytes(line);  // checked whole before the port opened
         for (std::uint8_t byte : *data) {
             if (downloaded_ >= MaxDownloadBytes)

@@ -2,6 +2,7 @@
 // What the loader learnt of the file loaded last.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace talvero {
@@ -22,6 +23,9 @@ struct LoadedFile {
     std::int32_t FileByteCount = 0;
     TargetMode Mode = RamLoad;
     std::int32_t TalkerLength = 0;
+    // The first address outside the memory the file was recognised for: the file is
+    // refused whole, nothing is sent.
+    std::optional<std::uint16_t> StrayAddress;
     // The bytes the figures above were read from: a run sends these, not whatever the
     // file holds by then.
     std::string Contents;

@@ -12,6 +12,7 @@
 #include "core/s19/convert.h"
 #include "core/s19/load_path.h"
 #include "core/s19/mcu_models.h"
+#include "core/s19/placement.h"
 #include "core/s19/text_reader.h"
 #include "core/target/target_model.h"
 
@@ -64,35 +65,27 @@ std::string_view characterAt(std::string_view line, std::size_t index)
     return index < line.size() ? line.substr(index, 1) : std::string_view{};
 }
 
-// Data bytes of the leading data records, the first non-data line included.
+// Whether a line is an S1 record, as the loader reads the type digit.
+bool isDataLine(std::string_view line)
+{
+    return characterAt(line, 1) == "1";
+}
+
+// Data bytes of the leading data records, the first non-data line after them included.
+// Lines before the first S1 record (an S0 header) are not counted.
 std::int64_t countDataBytes(S19TextReader& reader)
 {
     std::int64_t count = 0;
+    bool started = false;
     for (;;) {
         const std::string_view line = reader.nextLine();
+        if (!started && !isDataLine(line) && !reader.atEnd())
+            continue;
+        started = true;
         count += Data_Count(characterAt(line, 3), characterAt(line, 2));
-        if (characterAt(line, 1) != "1")
+        if (!isDataLine(line))
             return count;
     }
-}
-
-struct ModelMatch {
-    const McuModel* model = nullptr;
-    std::string addressText;
-};
-
-// The first line whose address field is in the table; none when the input ends first.
-ModelMatch findModel(S19TextReader& reader)
-{
-    ModelMatch match;
-    do {
-        const std::string_view line = reader.nextLine();
-        const std::string_view address = line.size() > 4 ? line.substr(4, 4) : std::string_view{};
-        match.model = findMcuModel(address);
-        if (match.model)
-            match.addressText = address;
-    } while (!match.model && !reader.atEnd());
-    return match;
 }
 
 std::string addressRangeText(std::string_view addressText, std::int64_t byteCount)
@@ -150,13 +143,14 @@ std::string quoted(std::string_view line)
 }
 
 // Why the text is no S19 file, or empty when it is one. The count reads the leading
-// records, so a line there that is no record (text, a BOM, Intel HEX) would count -3
-// bytes; a file without any S1 record holds nothing to program.
+// records and the lines before them, so a line there that is no record (text, a BOM,
+// Intel HEX) would count -3 bytes; a file without any S1 record holds nothing to program.
 std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
 {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     reader.rewind();
-    for (std::size_t number = 1;; ++number) {
+    bool started = false;
+    for (std::size_t number = 1; !reader.atEnd(); ++number) {
         const std::string_view line = reader.nextLine();
         if (number == 1 && line.starts_with(kByteOrderMark))
             return "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; enregistrez le fichier "
@@ -164,7 +158,9 @@ std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
         if (!line.empty() && !startsLikeRecord(line))
             return "la ligne " + std::to_string(number) + " n'est pas un enregistrement S19 : " + quoted(line)
                 + ".";
-        if (characterAt(line, 1) != "1")
+        if (isDataLine(line))
+            started = true;
+        else if (started)
             break;
     }
     reader.rewind();
@@ -213,6 +209,7 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
 {
     MainDisplay& display = session.display;
     LoadedFile& loaded = session.loaded;
+    loaded.StrayAddress.reset();
 
     const std::int64_t byteCount = countDataBytes(reader);
     if (const std::string reason = whyNotS19(reader, byteCount); !reason.empty()) {
@@ -229,19 +226,22 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
 
     loaded.Mode = RamLoad;
     reader.rewind();
-    const ModelMatch match = findModel(reader);
-    if (!match.model) {
+    const FilePlacement placement = placeFile(reader);
+    if (!placement.model) {
         showNoModel(session, path, prompter);
         return;
     }
-    const McuModel& model = *match.model;
-    display.adresseStartEnd = addressRangeText(match.addressText, byteCount);
+    const McuModel& model = *placement.model;
+    display.adresseStartEnd = addressRangeText(placement.firstAddressField, byteCount);
     display.mcuSelect = model.name;
     display.sizeEeprom = model.sizeEeprom();
     display.sizeRam = model.sizeRam();
     loaded.Model = &model;
     loaded.Mode = model.mode;
-    if (model.mode == RamLoad)
+    std::string refusal = whyNotProgrammable(model, byteCount);
+    if (refusal.empty() && placement.strayAddress)
+        loaded.StrayAddress = static_cast<std::uint16_t>(*placement.strayAddress);
+    if (model.mode == RamLoad && !loaded.StrayAddress)
         prompter.message(kApplicationTitle,
             "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
             " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.");
@@ -257,7 +257,14 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
         loaded.TalkerLength = loaded.FileByteCount;
     }
 
-    const std::string refusal = whyNotProgrammable(model, byteCount);
+    if (loaded.StrayAddress) {
+        const std::string memory = rowMemoryText(model);
+        refusal = "Adresse " + hex4(*loaded.StrayAddress) + " hors de " + memory + " : programmation impossible.";
+        prompter.error("Erreur",
+            "ATTENTION !!! ADRESSE HORS MEMOIRE !!!\r\rL'adresse " + hex4(*loaded.StrayAddress) + " de " + path
+                + " n'est pas dans " + memory + ", la mémoire du début du fichier."
+                + "\r\rUn fichier ne vise qu'une mémoire : rien ne sera envoyé.");
+    }
     display.status = refusal.empty() ? "Chargement du fichier terminé." : refusal;
     display.transferEnabled = refusal.empty();
 }

@@ -69,13 +69,15 @@ RecordCheck checkS1Records(std::string contents, RecordScope scope, bool acceptC
     reader.openText(std::move(contents));
     while (!reader.atEnd())
         check.lines.push_back(reader.readLine());
+    bool started = false;
     for (std::size_t i = 0; i < check.lines.size(); ++i) {
         const std::string& line = check.lines[i];
         if (!isS1Record(line)) {
-            if (scope == RecordScope::Leading)
+            if (scope == RecordScope::Leading && started)
                 break;
             continue;
         }
+        started = true;
         std::optional<RecordProblem> found = checkS1Record(line);
         if (!found)
             continue;

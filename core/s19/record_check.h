@@ -11,8 +11,8 @@
 
 namespace talvero {
 
-// Which S1 records a run sends: a download takes the records up to the first other line;
-// the EEPROM stream takes every S1 line of the file.
+// Which S1 records a run sends: a download takes the records from the first one up to the
+// next other line (a header before them is skipped); the EEPROM stream takes every S1 line.
 enum class RecordScope { Leading, Every };
 
 struct RecordProblem {

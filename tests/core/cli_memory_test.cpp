@@ -64,6 +64,23 @@ TEST_F(CliMemory, ReadOfAProgrammedBoardGivesAnS19ThatVerifyAccepts)
         << blank.err;
 }
 
+// Without --variant, program and verify simulate the MCU the file is for.
+TEST_F(CliMemory, VerifyWithoutAVariantSimulatesTheFilesMcu)
+{
+    for (const unsigned start : {0xF840u, 0xFE00u}) {
+        SCOPED_TRACE(start);
+        const std::string file =
+            dir.write("file.s19", "S00600004844521B\r\n" + countingRecords(64, static_cast<int>(start), 0x40) +
+                                      "S9030000FC\r\n");
+        const std::string image = (dir.path() / ("board" + std::to_string(start) + ".eeprom")).string();
+        const CliRun programmed = command("program", {file, "--port", "sim", "--eeprom-image", image});
+        ASSERT_EQ(programmed.code, cli::ProgramVerified) << programmed.out << programmed.err;
+        const CliRun verify = command("verify", {file, "--port", "sim", "--eeprom-image", image});
+        EXPECT_EQ(verify.code, cli::ProgramVerified) << verify.out << verify.err;
+        EXPECT_NE(verify.out.find("Résultat : mémoire vérifiée : égale au fichier."), std::string::npos) << verify.out;
+    }
+}
+
 TEST_F(CliMemory, ReadPrintsHexWhenNoFileIsNamed)
 {
     const CliRun run = command("read", {"--range", "B600,12", "--port", "sim"});

@@ -16,6 +16,7 @@ namespace {
 using testing::CliRun;
 using testing::CliTest;
 using testing::countingRecords;
+using testing::kEndRecord;
 using testing::runCli;
 
 class CliProgram : public CliTest {
@@ -44,7 +45,7 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
 {
     const std::string good = dir.write("a1.s19", countingRecords(16, 0xB600));
     const std::string unknown = dir.write("unknown.s19", countingRecords(16, 0xC100));
-    const std::string truncated = dir.write("truncated.s19", countingRecords(16, 0xB600) + "S1130010AABB\r\n");
+    const std::string truncated = dir.write("truncated.s19", countingRecords(16, 0xB600) + "S113B610AABB\r\n");
     const std::string badSum = dir.write("sum.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n");
     struct Case {
         const char* name;
@@ -86,6 +87,70 @@ TEST_F(CliProgram, EachKindOfFailureHasItsOwnExitCode)
         for (std::size_t at = run.err.find(failed); at != std::string::npos; at = run.err.find(failed, at + 1))
             EXPECT_GT(run.err.find('\n', at) - at, failed.size() + 2) << c.name << "\n" << run.err;
     }
+}
+
+// Files are placed by the addresses of their S1 records, a header or an end record never
+// deciding; without --variant the simulated board is the MCU the file is for.
+TEST_F(CliProgram, PlacesEachFileByItsAddressesAndSimulatesItsMcu)
+{
+    const std::string header = "S00600004844521B\r\n";
+    struct Case {
+        const char* name;
+        std::string contents;
+        int code;
+        std::string target;   // the simulated MCU
+        std::string dump;     // --dump range
+        std::string dumped;   // what it shows afterwards
+    };
+    const Case cases[] = {
+        {"A1 after a header", header + countingRecords(64, 0xB600, 0x10) + kEndRecord + "\r\n", cli::ProgramVerified,
+         "MC68HC11A1", "B600,4", "B600: 10 11 12 13\n"},
+        {"inside the A1 EEPROM", header + countingRecords(200, 0xB640, 0x20) + kEndRecord + "\r\n",
+         cli::ProgramVerified, "MC68HC11A1", "B706,2", "B706: E6 E7\n"},
+        {"one record at B700", countingRecords(8, 0xB700, 0x30) + kEndRecord + "\r\n", cli::ProgramVerified,
+         "MC68HC11A1", "B700,2", "B700: 30 31\n"},
+        {"811E2 after a header", header + countingRecords(64, 0xF800, 0x40) + kEndRecord + "\r\n",
+         cli::ProgramVerified, "MC68HC811E2", "F800,2", "F800: 40 41\n"},
+        {"F1 after a header", header + countingRecords(64, 0xFE00, 0x50) + kEndRecord + "\r\n",
+         cli::ProgramVerified, "MC68HC11F1", "FE00,2", "FE00: 50 51\n"},
+        {"two memories", header + countingRecords(16, 0xB600) + countingRecords(16, 0x0000) + kEndRecord + "\r\n",
+         cli::ProgramRefused, "", "B600,2", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.write("placed.s19", c.contents);
+        const CliRun run = program({path, "--port", "sim", "--dump", c.dump, "--json"});
+        EXPECT_EQ(run.code, c.code) << run.out << run.err;
+        const auto json = nlohmann::json::parse(run.out);
+        if (c.code == cli::ProgramVerified) {
+            EXPECT_EQ(json["outcome"], "verified");
+            EXPECT_EQ(json["target"], "68HC11 simulé (" + c.target + ")");
+            EXPECT_NE(run.err.find(c.dumped), std::string::npos) << run.err;
+            continue;
+        }
+        // Refused when loaded: no line opened, nothing sent.
+        EXPECT_EQ(json["outcome"], "refused");
+        EXPECT_FALSE(json.contains("bytes_sent"));
+        EXPECT_FALSE(json.contains("target"));
+        EXPECT_NE(run.err.find("Fichier non programmable : Adresse $0000 hors de l'EEPROM interne du MC68HC11A1 "
+                               "($B600-$B7FF) : programmation impossible."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(runCli({"info", path}).code, cli::ProgramRefused);
+    }
+}
+
+// A RAM image after a header is still a RAM image, its records downloaded, not the header.
+TEST_F(CliProgram, RamImageAfterAHeaderIsDownloaded)
+{
+    const std::string path = dir.write("ram.s19", "S00600004844521B\r\n" + countingRecords(16, 0x0000, 0x01) +
+                                                      kEndRecord + "\r\n");
+    const CliRun run = program({path, "--port", "sim", "--json"});
+    ASSERT_EQ(run.code, cli::ProgramVerified) << run.err;
+    const auto json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["mode"], "RamLoad");
+    EXPECT_EQ(json["file_bytes"], 16);
+    EXPECT_NE(run.err.find("Envois : S1130000"), std::string::npos) << run.err;
 }
 
 TEST_F(CliProgram, JsonTellsTheOutcomeTheTargetAndEachStage)

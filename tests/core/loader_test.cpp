@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "core/s19/convert.h"
 #include "core/s19/load_path.h"
 #include "core/s19/mcu_models.h"
 #include "tests/support/s19_builder.h"
@@ -22,6 +23,8 @@ const std::string kRamWarning =
     "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
     " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.";
 const std::string kLoaded = "Chargement du fichier terminé.";
+// An assembler's header record: its address field, $0000, says nothing of where the data go.
+const std::string kHeader = "S00600004844521B\r\n";
 
 std::string junk(std::size_t size)
 {
@@ -111,16 +114,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFile, ::testing::Values(
     LoadCase{"EndAboveFFFFHasFiveDigits", s19Image(0xE000, 8192), false,
         "  8192", "DE ($E000) A ($10000)", "MCU+EEPROM EXTERNE 8K ($E000)", "008192", "??????", "  8192", "     0",
         ExternalEeprom, 256, false, kLoaded, true},
-    LoadCase{"MatchedOnlyOnItsEndRecord", s19Image(0xC100, 64), false,
-        "    64", "DE ($0000) A ($0040)", "Chargement en RAM ($0000)", "??????", "??????", "000000", "000000",
-        RamLoad, 64, true, kLoaded, true},
-    LoadCase{"HeaderRecordFirstIsTheOnlyOneCounted", "S00600004844521B\r\n" + s19Image(0xB600, 64), false,
-        "     3", "DE ($0000) A ($0003)", "Chargement en RAM ($0000)", "??????", "??????", "000000", "000000",
-        RamLoad, 3, true, kLoaded, true},
-    // b600 matches nothing; the end record is the first line that does.
-    LoadCase{"LowerCaseAddressesDoNotMatch", "S113b6005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A2F\r\nS9030000FC\r\n", false,
-        "    16", "DE ($0000) A ($0010)", "Chargement en RAM ($0000)", "??????", "??????", "000000", "000000",
-        RamLoad, 16, true, kLoaded, true},
+    // Only S1 records place a file: a header is neither counted nor looked up.
+    LoadCase{"HeaderRecordIsSkipped", kHeader + s19Image(0xB600, 64), false,
+        "    64", "DE ($B600) A ($B640)", "MC68HC11A1 ($B600)", "000512", "000256", "    64", "   448",
+        InternalEeprom, 256, false, kLoaded, true},
+    LoadCase{"RamImageAfterAHeader", kHeader + s19Image(0x0000, 200), false,
+        "   200", "DE ($0000) A ($00C8)", "Chargement en RAM ($0000)", "??????", "??????", "000000", "000000",
+        RamLoad, 200, true, kLoaded, true},
+    // Blank lines before the records are skipped with the header.
+    LoadCase{"BlankFirstLine", "\r\n" + s19Image(0xB600, 64), false,
+        "    64", "DE ($B600) A ($B640)", "MC68HC11A1 ($B600)", "000512", "000256", "    64", "   448",
+        InternalEeprom, 256, false, kLoaded, true},
+    // Records anywhere in one MCU's EEPROM make it that MCU's file, with that MCU's row.
+    LoadCase{"InsideTheA1Eeprom", kHeader + s19Image(0xB640, 200), false,
+        "   200", "DE ($B640) A ($B708)", "MC68HC11A1 ($B600)", "000512", "000256", "   200", "   312",
+        InternalEeprom, 256, false, kLoaded, true},
+    LoadCase{"OneRecordAtB700", s19Image(0xB700, 8), false,
+        "     8", "DE ($B700) A ($B708)", "MC68HC11A1 ($B600)", "000512", "000256", "     8", "   504",
+        InternalEeprom, 256, false, kLoaded, true},
+    LoadCase{"Inside811E2Eeprom", kHeader + s19Image(0xF900, 64), false,
+        "    64", "DE ($F900) A ($F940)", "MC68HC811E2 ($F800)", "002048", "000256", "    64", "  1984",
+        InternalEeprom, 256, false, kLoaded, true},
+    // The F1's EEPROM lies inside the 811E2's: the smaller one is the file's, as its key says.
+    LoadCase{"F1RangeAndBelowItIsAn811E2File", s19Image(0xF800, 16, "\r\n", "") + s19Image(0xFE00, 16), false,
+        "    32", "DE ($F800) A ($F820)", "MC68HC811E2 ($F800)", "002048", "000256", "    32", "  2016",
+        InternalEeprom, 256, false, kLoaded, true},
+    LoadCase{"InsideBothTheF1AndThe811E2Eeprom", kHeader + s19Image(0xFF00, 64), false,
+        "    64", "DE ($FF00) A ($FF40)", "MC68HC11F1 ($FE00)", "000512", "001024", "    64", "   448",
+        InternalEeprom, 256, false, kLoaded, true},
     // "1b" reads as 16 + 0 - 3: the lower-case b counts as 0.
     LoadCase{"LowerCaseCountDigitCountsAsZero", "S11bB600\r\nS9030000FC\r\n", false,
         "    13", "DE ($B600) A ($B60D)", "MC68HC11A1 ($B600)", "000512", "000256", "    13", "   499",
@@ -242,7 +263,63 @@ TEST_P(LoadFileWithoutModel, EndsWithAMessageAndTransferDisabled)
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadFileWithoutModel,
     ::testing::Values(
-        NoModelCase{"EndRecordOutsideTheTable", s19Image(0xC100, 64, "\r\n", "S903C1003B"), "    64"}),
+        NoModelCase{"EndRecordOutsideTheTable", s19Image(0xC100, 64, "\r\n", "S903C1003B"), "    64"},
+        // An end record at $0000 no longer makes such a file a RAM image.
+        NoModelCase{"EndRecordAtZero", s19Image(0xC100, 64), "    64"},
+        NoModelCase{"LowerCaseAddressesDoNotMatch",
+            "S113b6005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A2F\r\nS9030000FC\r\n", "    16"}),
+    [](const auto& info) { return info.param.name; });
+
+struct StrayCase {
+    const char* name;
+    std::string contents;
+    std::uint16_t stray;
+    std::string memory;
+};
+
+class LoadFileInTwoMemories : public ::testing::TestWithParam<StrayCase> {};
+
+// Every address must lie in the memory the file starts in: the first that does not is
+// named, and nothing can be sent.
+TEST_P(LoadFileInTwoMemories, IsRefusedNamingTheFirstStrayAddress)
+{
+    const StrayCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.write("prog.s19", c.contents);
+    Session session;
+    ScriptedPrompter prompter;
+
+    Init_File(session, path, prompter);
+
+    const std::string address = hex4(c.stray);
+    EXPECT_EQ(session.loaded.StrayAddress, c.stray);
+    EXPECT_FALSE(session.display.transferEnabled);
+    EXPECT_EQ(session.display.status, "Adresse " + address + " hors de " + c.memory + " : programmation impossible.");
+    ASSERT_EQ(prompter.boxes.size(), 1u);  // no RAM warning for a file that is refused
+    EXPECT_EQ(prompter.boxes[0].kind, "error");
+    EXPECT_EQ(prompter.boxes[0].title, "Erreur");
+    EXPECT_EQ(prompter.boxes[0].text,
+        "ATTENTION !!! ADRESSE HORS MEMOIRE !!!\r\rL'adresse " + address + " de " + path + " n'est pas dans "
+            + c.memory + ", la mémoire du début du fichier.\r\rUn fichier ne vise qu'une mémoire : rien ne sera "
+              "envoyé.");
+
+    Init_File(session, dir.write("good.s19", s19Image(0xB600, 16)), prompter);
+    EXPECT_FALSE(session.loaded.StrayAddress);
+    EXPECT_TRUE(session.display.transferEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadFileInTwoMemories,
+    ::testing::Values(
+        StrayCase{"EepromThenRam", kHeader + s19Image(0xB600, 16, "\r\n", "") + s19Image(0x0000, 16), 0x0000,
+            "l'EEPROM interne du MC68HC11A1 ($B600-$B7FF)"},
+        StrayCase{"RamThenEeprom", s19Image(0x0000, 64, "\r\n", "") + s19Image(0xB600, 16), 0xB600,
+            "la RAM du chargement ($0000-$03FF)"},
+        StrayCase{"RecordAcrossTheEepromsEnd", s19Image(0xB7F0, 32), 0xB800,
+            "l'EEPROM interne du MC68HC11A1 ($B600-$B7FF)"},
+        StrayCase{"A1Then811E2", s19Image(0xB600, 16, "\r\n", "") + s19Image(0xF800, 16), 0xF800,
+            "l'EEPROM interne du MC68HC11A1 ($B600-$B7FF)"},
+        StrayCase{"ExternalThenBelowIt", s19Image(0x8000, 16, "\r\n", "") + s19Image(0x7FF0, 16), 0x7FF0,
+            "l'EEPROM externe ($8000-$FFFF)"}),
     [](const auto& info) { return info.param.name; });
 
 struct NotS19Case {
@@ -310,7 +387,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadFileNotS19,
             "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; enregistrez le fichier sans BOM."},
         NotS19Case{"TextAmongTheRecords", s19Image(0xB600, 32, "\n", "") + "fin du fichier\n",
             "la ligne 2 n'est pas un enregistrement S19 : « fin du fichier »."},
-        NotS19Case{"BlankFirstLine", "\r\n" + s19Image(0xB600, 64), kNoBytes},
         NotS19Case{"CountBelowThree", "S1010000FE\r\nS9030000FC\r\n", kNoBytes}),
     [](const auto& info) { return info.param.name; });
 

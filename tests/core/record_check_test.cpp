@@ -77,6 +77,10 @@ TEST(CheckRecords, HeaderAndBlankLinesAreNotRecordsToCheck)
 {
     const std::string contents = "S00600004844521B\r\n\r\n" + s1Record(0xB600, 8) + "\nS9030000FC\n";
     EXPECT_FALSE(checkS1Records(contents, RecordScope::Every).refusal);
+    // The leading records of a download start after the header: they are checked.
+    const RecordCheck leading = checkS1Records("S00600004844521B\r\nS104B6005A00\r\n", RecordScope::Leading);
+    ASSERT_TRUE(leading.refusal);
+    EXPECT_EQ(leading.refusal->lineNumber, 2u);
 }
 
 TEST(CheckRecords, ChecksumErrorsAreRefusedUnlessAcceptedButOtherFaultsAlwaysAre)

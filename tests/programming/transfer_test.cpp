@@ -93,12 +93,13 @@ TEST_F(TransferTest, RamImagesGoOutAt1200BaudPaddedTo256)
     }
 }
 
-TEST_F(TransferTest, RamImageWhoseFirstLineIsNoS1RecordSendsOnlyPadding)
+// An assembler's header before the records is logged, not downloaded, and does not stop the download.
+TEST_F(TransferTest, RamImageAfterAHeaderSendsItsRecords)
 {
-    loaded(dir.write("hdr.s19", "S00600004844521B\r\n" + countingRecords(64, 0)), 3, RamLoad);
+    loaded(dir.write("hdr.s19", "S00600004844521B\r\n" + countingRecords(64, 0)), 64, RamLoad);
     run();
-    EXPECT_EQ(bytesAt(1200), counting(0, 253));
-    expectWholeStage(sink.ramBytes, 253);
+    EXPECT_EQ(bytesAt(1200), counting(64, 192));
+    expectWholeStage(sink.ramBytes, 256);
     EXPECT_TRUE(sink.logged("Envois : S00600004844521B"));
 }
 
