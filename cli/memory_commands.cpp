@@ -161,6 +161,8 @@ Command addVerifyCommand(CLI::App& app)
     addTargetAndOutputOptions(*command, *options);
     command->footer("Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
                     "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
+                    "Avec --port sim et sans --variant, la carte simulée est le MCU dont l'EEPROM reçoit le fichier "
+                    "(un A1 pour une EEPROM externe).\n\n"
                     "Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, "
                     "5 cible muette, 6 différence, 8 adresse refusée.\n\n"
                     "Exemples :\n"

@@ -111,6 +111,26 @@ TEST_F(LoadingTest, FileThatIsNoS19IsRefusedWithABox)
     EXPECT_FALSE(Form1->Transfer->isEnabled());
 }
 
+// A file with records in two memories is refused with a box naming the first stray
+// address, and "Programmer mcu" stays off.
+TEST_F(LoadingTest, FileInTwoMemoriesIsRefusedWithABox)
+{
+    createWindows({path});
+    showMainWindow();
+    const std::string twoMemories = directory.filePath("deux.s19").toStdString();
+    std::ofstream(twoMemories, std::ios::binary)
+        << "S00600004844521B\r\nS105B600010241\r\nS10500000102F7\r\nS9030000FC\r\n";
+    prompter.chosenFile = twoMemories;
+    Form1->ChargerS19->click();
+    ASSERT_EQ(prompter.errors.size(), 1u);
+    EXPECT_EQ(prompter.errors[0].title, "Erreur");
+    EXPECT_NE(prompter.errors[0].text.find("ATTENTION !!! ADRESSE HORS MEMOIRE !!!"), std::string::npos);
+    EXPECT_NE(prompter.errors[0].text.find("L'adresse $0000 de "), std::string::npos);
+    EXPECT_EQ(Form1->mcu_select->text(), "MC68HC11A1 ($B600)");  // the row's labels, as for any A1 file
+    EXPECT_TRUE(Form1->StatusBar->currentMessage().startsWith("Adresse $0000 hors de "));
+    EXPECT_FALSE(Form1->Transfer->isEnabled());
+}
+
 TEST_F(LoadingTest, CancelledDialogChangesNothing)
 {
     createWindows();
