@@ -96,17 +96,20 @@ void VerifiedRun::download()
     log("Chargement du talker de vérification en Ram (1200 bauds)...");
     sink_.status("Chargement du talker...");
     EchoCheck echo("le chargement du talker (1200 bauds)");
+    constexpr std::size_t size = BootstrapImageSize;
+    // The bar shows what the ROM has echoed, not what the port took: a write returns long
+    // before 256 bytes have crossed at 1200 baud, and a silent target echoes nothing.
+    echo.setOnReceived([this](std::size_t echoed) {
+        sink_.progress(ProgressBar::Ram, static_cast<int>(echoed * 100 / size));
+        sink_.progressBytes(ProgressBar::Ram, echoed, size);
+    });
+    sink_.progress(ProgressBar::Ram, 0);
+    sink_.progressBytes(ProgressBar::Ram, 0, size);
     line_.start(echo);
     // The talker lets the ROM's last echo leave before it changes the speed: all 256 come back.
     const std::uint8_t* image = verifyTalkerImage();
-    constexpr std::size_t size = BootstrapImageSize;
-    for (std::size_t at = 0; at < size; at += 32) {
-        sink_.progress(ProgressBar::Ram, static_cast<int>(at * 100 / size));
-        sink_.progressBytes(ProgressBar::Ram, at, size);
+    for (std::size_t at = 0; at < size; at += 32)
         line_.send(image + at, 32, echo);
-    }
-    sink_.progress(ProgressBar::Ram, 100);
-    sink_.progressBytes(ProgressBar::Ram, size, size);
     line_.finish(echo, std::chrono::milliseconds{0}, kEchoMargin);
     log("Chargement Terminé...");
 }

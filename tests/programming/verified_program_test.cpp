@@ -300,6 +300,41 @@ TEST_F(VerifiedProgram, SilentTargetIsReportedAsSuch)
     EXPECT_FALSE(sink.logged("Le talker reste en Ram : un reset rend la main au programme de la cible."));
 }
 
+// The RAM bar follows the download's echo, and a download that fails leaves its ERREUR
+// line in the log, on the verified path as on the stream path.
+TEST_F(VerifiedProgram, RamBarFollowsTheEchoAndAFailureStaysInTheLog)
+{
+    constexpr long echoedBeforeSilence = 100;
+    PacedLinks paced({.stopAfter = echoedBeforeSilence});
+    sink.echoedNow = [&](ProgressBar) { return paced.state.delivered; };
+    VerifiedRequest request;
+    request.image = countingImage(0xB600, 16);
+    const RunResult result = runVerified(request, paced, prompter, sink);
+    EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
+    ASSERT_FALSE(sink.ram.empty());
+    for (std::size_t i = 0; i < sink.ram.size(); ++i)
+        EXPECT_LE(sink.ram[i], sink.ramEchoed[i] * 100 / BootstrapImageSize) << "step " << i;
+    EXPECT_LE(*std::max_element(sink.ram.begin(), sink.ram.end()), echoedBeforeSilence * 100 / BootstrapImageSize);
+    EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(),
+                            [](const std::string& line) { return line.starts_with("ERREUR : l'écho s'est arrêté"); }))
+        << result.message;
+
+    // The window's command, on a board left out of bootstrap mode.
+    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+    config.resetMode = sim::ResetMode::SingleChip;
+    sim::SimulatedPorts board(config);
+    Session session;
+    session.startUp({});
+    session.settings.verifiedPath = true;
+    talvero::testing::TempDir dir;
+    const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(16, 0xB600, 1));
+    Init_File(session, path, prompter);
+    sink = RecordingSink{};
+    EXPECT_FALSE(ProgramClick(session, board, prompter, sink));
+    EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(),
+                            [](const std::string& line) { return line.starts_with("ERREUR : "); }));
+}
+
 // The talker's own checks: a frame longer than its buffer or with a wrong check byte is
 // refused and nothing is written; the next good frame is answered.
 TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
