@@ -150,9 +150,15 @@ int main(int argc, char** argv)
     simtool::PtySession session(mcu, port, tracing, recording);
     if (options.resetOnIdle)
         session.resetWhenIdle(*options.resetOnIdle);
+    std::optional<simtool::LineNoise> noise;
+    if (options.lineNoise) {
+        noise.emplace(*options.lineNoise);
+        session.addNoise(*noise);
+    }
     session.run(stopRequested, options.seconds);
     const int code = finishOutputs(tracer, pins, simtool::ExitOk);
-    std::cout << simtool::formatSummary(mcu, session.counts(), mcu.cycles() - startCycle);
+    std::cout << simtool::formatSummary(mcu, session.counts(), mcu.cycles() - startCycle,
+                                                                noise ? &*noise : nullptr);
     printDumps(options, mcu);
     std::cout.flush();
     return finishBoard(board, code);

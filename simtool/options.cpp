@@ -59,6 +59,50 @@ std::optional<std::uint64_t> positiveCount(const std::string& text)
     return number;
 }
 
+std::optional<LineFault> lineFaultNamed(const std::string& text)
+{
+    if (text == "drop")
+        return LineFault::Drop;
+    if (text == "flip")
+        return LineFault::Flip;
+    if (text == "dup")
+        return LineFault::Duplicate;
+    return std::nullopt;
+}
+
+// RATE[,drop|flip|dup...]: a probability per byte, then the kinds of fault (all three if none).
+std::optional<LineNoiseSettings> lineNoiseRead(const std::string& text)
+{
+    LineNoiseSettings settings;
+    const std::size_t comma = text.find(',');
+    const std::string rateText = text.substr(0, comma);
+    char* end = nullptr;
+    settings.rate = std::strtod(rateText.c_str(), &end);
+    if (rateText.empty() || *end != '\0' || !(settings.rate >= 0 && settings.rate <= 1))
+        return std::nullopt;
+    for (std::size_t from = comma; from != std::string::npos;) {
+        const std::size_t next = text.find(',', from + 1);
+        const auto fault = lineFaultNamed(text.substr(from + 1, next == std::string::npos ? next : next - from - 1));
+        if (!fault || std::ranges::find(settings.faults, *fault) != settings.faults.end())
+            return std::nullopt;
+        settings.faults.push_back(*fault);
+        from = next;
+    }
+    if (settings.faults.empty())
+        settings.faults = {LineFault::Drop, LineFault::Flip, LineFault::Duplicate};
+    return settings;
+}
+
+// "download", or a number of bytes in each direction.
+std::optional<std::optional<std::uint64_t>> noiseStartRead(const std::string& text)
+{
+    if (text == "download")
+        return std::optional<std::uint64_t>();
+    if (const auto bytes = decimal(text))
+        return std::optional<std::uint64_t>(*bytes);
+    return std::nullopt;
+}
+
 // What the options say together, once each is read.
 std::string conflicts(const Options& options)
 {
@@ -70,6 +114,8 @@ std::string conflicts(const Options& options)
         return "--write-cycle-us règle l'EEPROM externe : ajoutez --external-eeprom.";
     if (!options.externalImage.empty() && !options.externalEeprom)
         return "--external-image demande une EEPROM externe : ajoutez --external-eeprom.";
+    if (!options.runFile.empty() && options.lineNoise)
+        return "--line-noise ne sert pas avec --run : ce mode n'a pas de ligne.";
     return {};
 }
 
@@ -111,12 +157,33 @@ std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, O
              [&options](std::uint16_t address) { options.start = address; });
     addValue(app, "--max-cycles", "limite de cycles E de --run (100000000)", "N", "un nombre de cycles positif",
              positiveCount, [&options](std::uint64_t cycles) { options.maxCycles = cycles; });
+    addValue(app, "--line-noise",
+             "défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes "
+             "(octet perdu, bit inversé, octet doublé ; les trois par défaut)",
+             "TAUX[,drop|flip|dup]", "une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules",
+             lineNoiseRead, [&options](const LineNoiseSettings& settings) { options.lineNoise = settings; });
+    std::optional<std::uint64_t> seed;
+    addValue(app, "--seed", "graine des défauts de --line-noise (1) : la même graine, les mêmes défauts", "N",
+             "un nombre entier positif ou nul", decimal, [&seed](std::uint64_t value) { seed = value; });
+    std::optional<std::optional<std::uint64_t>> noiseStart;
+    addValue(app, "--line-noise-after",
+             "début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) "
+             "ou N (après les N premiers octets de chaque sens)",
+             "download|N", "download ou un nombre d'octets", noiseStartRead,
+             [&noiseStart](std::optional<std::uint64_t> bytes) { noiseStart = bytes; });
     app.footer("Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,\n"
                "2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu.");
 
     if (const auto status = talvero::cmdline::parse(app, arguments, out, err, ExitUsage, "talvero-sim: "))
         return status;
     options.trace = app.count("--trace") > 0;
+    if (!options.lineNoise && (seed || noiseStart))
+        return talvero::cmdline::refuse(app, "--seed et --line-noise-after règlent --line-noise : ajoutez-le.", err,
+                                        ExitUsage, "talvero-sim: ");
+    if (options.lineNoise) {
+        options.lineNoise->seed = seed.value_or(options.lineNoise->seed);
+        options.lineNoise->afterBytes = noiseStart.value_or(std::nullopt);
+    }
     if (const std::string problem = conflicts(options); !problem.empty())
         return talvero::cmdline::refuse(app, problem, err, ExitUsage, "talvero-sim: ");
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/board_options.h"
+#include "simtool/line_noise.h"
 
 namespace simtool {
 
@@ -30,6 +31,8 @@ struct Options : talvero::cmdline::BoardOptions {
     // Back to the mode at reset once the host has been silent this long after speaking,
     // as a user presses the board's reset button between two runs.
     std::optional<double> resetOnIdle;
+    // Faults injected on the line, both ways (--line-noise, --seed, --line-noise-after).
+    std::optional<LineNoiseSettings> lineNoise;
     // Run mode: a program and no host.
     std::string runFile;
     std::optional<std::uint16_t> start;

@@ -36,7 +36,23 @@ PtySession::PtySession(sim::Mcu& mcu, PtyPort& port, Tracer* tracer, PinRecorder
 {
     hostReceiver_.skipTo(static_cast<double>(mcu_.cycles()));
     hostReceiver_.setBitCycles(mcu_.cyclesPerBit(hostBaud_));
+    transmittedAtStart_ = mcu_.stats().charsTransmitted;
     followHostSpeed();
+}
+
+void PtySession::followHandOver()
+{
+    if (!noise_ || !noise_->waitsForDownload() || mcu_.inBootloader() == romInControl_)
+        return;
+    romInControl_ = mcu_.inBootloader();
+    if (romInControl_) {
+        noise_->hold();
+        return;
+    }
+    // What the ROM sent (the echo of the last byte loaded may still be on its way) stays
+    // intact; the faults start with the program's first character.
+    noise_->faultFrom(LineDirection::ToMcu, counts_.bytesFromHost);
+    noise_->faultFrom(LineDirection::ToHost, mcu_.stats().charsTransmitted - transmittedAtStart_);
 }
 
 void PtySession::followHostSpeed()
@@ -67,6 +83,7 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
             due = std::min(due, *end);
         if (due > mcu_.cycles())
             advanceTo(std::min(due, mcu_.cycles() + maxSlice));
+        followHandOver();
         deliverToHost();
         if (pins_)
             pins_->update();
@@ -124,8 +141,10 @@ void PtySession::takeFromHost()
     if (count == 0)
         return;
     const double bitCycles = mcu_.cyclesPerBit(hostBaud_);
-    for (std::size_t i = 0; i < count; ++i)
-        mcu_.rxLine().sendByte(buffer[i], bitCycles, static_cast<double>(mcu_.cycles()));
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const std::uint8_t byte : throughLine(LineDirection::ToMcu, buffer[i]))
+            mcu_.rxLine().sendByte(byte, bitCycles, static_cast<double>(mcu_.cycles()));
+    }
     counts_.bytesFromHost += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
@@ -171,6 +190,16 @@ void PtySession::resetIfIdle()
     std::cout << "talvero-sim: reset après " << *resetIdleSeconds_ << " s sans octet de l'hôte" << std::endl;
 }
 
+const std::vector<std::uint8_t>& PtySession::throughLine(LineDirection direction, std::uint8_t byte)
+{
+    carried_.clear();
+    if (noise_)
+        noise_->carry(direction, byte, carried_);
+    else
+        carried_.push_back(byte);
+    return carried_;
+}
+
 void PtySession::deliverToHost()
 {
     followHostSpeed();
@@ -180,8 +209,10 @@ void PtySession::deliverToHost()
                hostReceiver_.receive(mcu_.txLine(), static_cast<double>(mcu_.cycles()))) {
         if (received->framingError)
             ++counts_.hostFramingErrors;
-        buffer[count++] = static_cast<std::uint8_t>(received->data);
-        if (count == sizeof buffer) {
+        for (const std::uint8_t byte : throughLine(LineDirection::ToHost, static_cast<std::uint8_t>(received->data)))
+            buffer[count++] = byte;
+        // Room for a doubled byte next time.
+        if (count >= sizeof buffer - 1) {
             port_.writeToHost(buffer, count);
             counts_.bytesToHost += count;
             count = 0;

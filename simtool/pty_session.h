@@ -12,9 +12,11 @@
 #include <csignal>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "sim/mcu.h"
 #include "sim/serial_line.h"
+#include "simtool/line_noise.h"
 #include "simtool/pty_port.h"
 
 namespace simtool {
@@ -40,6 +42,10 @@ public:
     // Resets the MCU into its mode at reset once the host, having sent something, has
     // been silent for `seconds`: the next run finds the board waiting again.
     void resetWhenIdle(double seconds) { resetIdleSeconds_ = seconds; }
+    // Passes every byte of both directions through `noise`. When it waits for the
+    // download, its faults strike while the downloaded program has control: from the
+    // ROM's hand-over until the next reset.
+    void addNoise(LineNoise& noise) { noise_ = &noise; }
     const HostCounts& counts() const { return counts_; }
 
 private:
@@ -50,6 +56,10 @@ private:
     void deliverToHost();
     void followHostSpeed();
     void resetIfIdle();
+    // Starts or holds the faults as the ROM hands over or takes control again.
+    void followHandOver();
+    // What the line delivers of `byte`: the byte itself, or what the noise made of it.
+    const std::vector<std::uint8_t>& throughLine(LineDirection direction, std::uint8_t byte);
     // Drops what a host that has closed the port for good left behind.
     void forgetDepartedHost();
     // Drops what the host wrote and the line has not taken yet; counts it as left by the
@@ -67,6 +77,10 @@ private:
     std::optional<std::uint64_t> lastHostCycle_;  // set while the host has spoken since the last reset
     std::optional<std::chrono::steady_clock::time_point> hostAwaySince_;  // no host on the port since then
     bool awayHandled_ = false;                     // what the absent host left has been dropped
+    LineNoise* noise_ = nullptr;
+    bool romInControl_ = true;                     // as last seen by followHandOver
+    std::uint64_t transmittedAtStart_ = 0;         // the SCI's characters sent before the session
+    std::vector<std::uint8_t> carried_;            // what the line delivers of a byte, through the noise
 };
 
 } // namespace simtool

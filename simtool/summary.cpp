@@ -4,7 +4,8 @@
 
 namespace simtool {
 
-std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint64_t sessionCycles)
+std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint64_t sessionCycles,
+                          const LineNoise* noise)
 {
     const sim::McuStats stats = mcu.stats();
     std::string text = "talvero-sim: résumé (" + std::string(mcu.variant().name) + ")\n";
@@ -22,6 +23,15 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     line("dont erreurs de trame côté hôte", host.hostFramingErrors);
     line("octets perdus faute de lecteur", host.bytesDropped);
     line("octets de l'hôte abandonnés avant la ligne", host.bytesLeftByHost);
+    if (noise) {
+        for (const auto& [direction, towards] : {std::pair{LineDirection::ToMcu, "vers le MCU"},
+                                                 std::pair{LineDirection::ToHost, "vers l'hôte"}}) {
+            text += std::string("  défauts injectés ") + towards + " : "
+                + std::to_string(noise->count(direction, LineFault::Drop)) + " octets perdus, "
+                + std::to_string(noise->count(direction, LineFault::Flip)) + " bits inversés, "
+                + std::to_string(noise->count(direction, LineFault::Duplicate)) + " octets doublés\n";
+        }
+    }
     line("octets EEPROM écrits", stats.eepromBytesWritten);
     line("effacements EEPROM", stats.eepromErases);
     const std::string pulse = "impulsions de programmation trop courtes (< "

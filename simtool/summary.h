@@ -4,10 +4,13 @@
 #include <string>
 
 #include "sim/mcu.h"
+#include "simtool/line_noise.h"
 #include "simtool/pty_session.h"
 
 namespace simtool {
 
-std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint64_t sessionCycles);
+// `noise`: the faults injected on the line, when there were any to inject.
+std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint64_t sessionCycles,
+                          const LineNoise* noise);
 
 } // namespace simtool

@@ -119,6 +119,39 @@ TEST_F(ProgramOverPty, BoardResetAfterAnIdleLineTakesASecondRun)
     EXPECT_NE(sim.output().find("talvero-sim: reset après 0.3 s"), std::string::npos) << sim.output();
 }
 
+// A noisy cable from the ROM's hand-over on: the download still goes through, the echo of
+// the streamed records does not; with no noise the same run passes.
+TEST_F(ProgramOverPty, NoiseAfterTheDownloadFailsTheStreamEcho)
+{
+    const struct {
+        const char* rate;
+        RunOutcome outcome;
+    } cases[] = {
+        {"0", RunOutcome::Verified},
+        {"0.2", RunOutcome::VerifyFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        simtool_test::SimProcess sim({"--variant", "A1", "--line-noise", c.rate, "--seed", "7"});
+        const auto portLine = sim.readLine();
+        ASSERT_TRUE(portLine && portLine->starts_with("talvero-sim: port ")) << portLine.value_or("");
+        const std::string device = portLine->substr(std::string("talvero-sim: port ").size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+        load(countingRecords(32, 0xB600, 0x40) + "S9030000FC\r\n");
+        const RunResult result = programOn(device);
+        EXPECT_EQ(result.outcome, c.outcome) << result.message;
+        // The ROM's download is never struck: a failure comes later.
+        EXPECT_EQ(result.failedStage.find("chargement"), std::string::npos) << result.failedStage;
+        sim.finish(SIGTERM);
+        const bool faultless =
+            sim.output().find("défauts injectés vers le MCU : 0 octets perdus, 0 bits inversés, 0 octets doublés\n"
+                              "  défauts injectés vers l'hôte : 0 octets perdus, 0 bits inversés, 0 octets doublés\n") !=
+            std::string::npos;
+        EXPECT_EQ(faultless, c.outcome == RunOutcome::Verified) << sim.output();
+    }
+}
+
 TEST_F(ProgramOverPty, LineWhereNobodyAnswersEndsInASilentTarget)
 {
     PtyPair pty;

@@ -87,6 +87,33 @@ TEST(Options, RunModeTakesStartAndCycleLimit)
     EXPECT_TRUE(options.traceFile.empty());
 }
 
+TEST(Options, LineNoiseTakesARateKindsASeedAndAStart)
+{
+    using simtool::LineFault;
+    const std::vector<LineFault> all = {LineFault::Drop, LineFault::Flip, LineFault::Duplicate};
+    const struct {
+        std::vector<std::string> arguments;
+        double rate;
+        std::vector<LineFault> faults;
+        std::uint64_t seed;
+        std::optional<std::uint64_t> afterBytes;
+    } cases[] = {
+        {{"--line-noise", "1e-3"}, 1e-3, all, 1, std::nullopt},
+        {{"--line-noise", "0.01,drop", "--seed", "99"}, 0.01, {LineFault::Drop}, 99, std::nullopt},
+        {{"--line-noise=1,dup,flip", "--line-noise-after", "200"}, 1, {LineFault::Duplicate, LineFault::Flip}, 1, 200},
+        {{"--line-noise", "0", "--line-noise-after=download", "--seed=0"}, 0, all, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Options options = parsed(c.arguments);
+        ASSERT_TRUE(options.lineNoise) << c.arguments[1];
+        EXPECT_EQ(options.lineNoise->rate, c.rate) << c.arguments[1];
+        EXPECT_EQ(options.lineNoise->faults, c.faults) << c.arguments[1];
+        EXPECT_EQ(options.lineNoise->seed, c.seed) << c.arguments[1];
+        EXPECT_EQ(options.lineNoise->afterBytes, c.afterBytes) << c.arguments[1];
+    }
+    EXPECT_FALSE(parsed({}).lineNoise);
+}
+
 TEST(Options, RefusesBadCommandLinesWithAReason)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -113,6 +140,18 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
         {"--run", "p.s19", "--link", "/tmp/x"},
         {"--strict-eeprom=yes"},
         {"--frobnicate"},
+        {"--line-noise", "1.5"},
+        {"--line-noise", "-0.1"},
+        {"--line-noise", "nan"},
+        {"--line-noise", "0.01,"},
+        {"--line-noise", "0.01,lose"},
+        {"--line-noise", "0.01,drop,drop"},
+        {"--line-noise", ",drop"},
+        {"--line-noise", "0.01", "--seed", "-1"},
+        {"--line-noise", "0.01", "--line-noise-after", "soon"},
+        {"--seed", "3"},                     // no noise to seed
+        {"--line-noise-after", "download"},
+        {"--run", "p.s19", "--line-noise", "0.01"},
     };
     for (const auto& arguments : cases) {
         Options options;
