@@ -87,7 +87,7 @@ TEST(LineNoise, TheSameSeedGivesTheSameFaultsAndAnotherSeedOthers)
 
 TEST(LineNoise, AfterTheDownloadFaultsWaitForTheHandOverAndStopAtAReset)
 {
-    LineNoise noise({.rate = 1, .faults = {LineFault::Duplicate}, .seed = 1});
+    LineNoise noise({.rate = 1, .faults = {LineFault::Duplicate}, .seed = 1, .afterBytes = std::nullopt});
     ASSERT_TRUE(noise.waitsForDownload());
     const std::vector<std::uint8_t> in = stream(10);
     EXPECT_EQ(carryAll(noise, LineDirection::ToMcu, in), in);  // the ROM has control
