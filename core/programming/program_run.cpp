@@ -1,5 +1,7 @@
 #include "core/programming/program_run.h"
 
+#include <algorithm>
+
 #include "core/programming/bootstrap_line.h"
 
 namespace talvero {
@@ -40,7 +42,16 @@ RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompte
     std::optional<VerifiedRequest> verified = loadedFileRequest(session, request.externalMcu, error);
     if (!verified) {
         prompter.error(kApplicationTitle, error);
-        return {.outcome = RunOutcome::FileError, .message = error, .path = ProgramPath::Verified};
+        // The box keeps its lines; the log and the result take them as one, as the stream
+        // path words a refused file.
+        std::string reason = error;
+        std::replace(reason.begin(), reason.end(), '\r', ' ');
+        RunResult result{.path = ProgramPath::Verified};
+        RunFailure(RunOutcome::FileError,
+                   "ERREUR : " + reason + (reason.ends_with('.') ? "" : ".") + " Rien n'a été envoyé.",
+                   "Échec : fichier refusé.")
+            .report(result, sink);
+        return result;
     }
     verified->config = request.config;
     return runVerified(*verified, links, prompter, sink);

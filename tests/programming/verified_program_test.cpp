@@ -328,11 +328,23 @@ TEST_F(VerifiedProgram, RamBarFollowsTheEchoAndAFailureStaysInTheLog)
     session.settings.verifiedPath = true;
     talvero::testing::TempDir dir;
     const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(16, 0xB600, 1));
+    session.loaded.CurrentFileName = path;
     Init_File(session, path, prompter);
     sink = RecordingSink{};
     EXPECT_FALSE(ProgramClick(session, board, prompter, sink));
     EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(),
-                            [](const std::string& line) { return line.starts_with("ERREUR : "); }));
+                            [](const std::string& line) { return line.starts_with("ERREUR : "); }))
+        << ::testing::PrintToString(sink.lines);
+
+    // A file the verified path refuses before sending: the box, and the log's line too.
+    const std::string badSum =
+        dir.write("sum.s19", talvero::testing::countingRecords(16, 0xB600, 1) + "S104B6105A00\r\n");
+    session.loaded.CurrentFileName = badSum;
+    Init_File(session, badSum, prompter);
+    sink = RecordingSink{};
+    EXPECT_FALSE(ProgramClick(session, board, prompter, sink));
+    EXPECT_TRUE(sink.logged("ERREUR : Ligne 2 : somme de contrôle fausse : S104B6105A00. Rien n'a été envoyé."));
+    EXPECT_EQ(sink.statusText, "Échec : fichier refusé.");
 }
 
 // The talker's own checks: a frame longer than its buffer or with a wrong check byte is
