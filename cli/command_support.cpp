@@ -236,8 +236,10 @@ RunReporting::RunReporting(std::ostream& text, std::ostream& err, const OutputOp
     sink.watch(line);
 }
 
-int RunReporting::reportInterrupted(Report& report, std::ostream& err)
+std::optional<int> RunReporting::interruption(const RunResult& result, Report& report, std::ostream& err)
 {
+    if (!interrupted() || result.outcome == RunOutcome::Verified)
+        return std::nullopt;
     sink.finish();
     const std::string done = sink.progressSoFar();
     const std::string message = "Résultat : interrompue (Ctrl-C ou SIGTERM) ; "

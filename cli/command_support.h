@@ -133,9 +133,10 @@ public:
     void addLineFigures(Json& document) const;
     // True once Ctrl-C or SIGTERM stopped the run.
     bool interrupted() const { return stopRequested.load(); }
-    // Says on `err` that the run was stopped and how far it had gone, puts it in the report;
-    // returns the exit status of an interrupted run.
-    int reportInterrupted(Report& report, std::ostream& err);
+    // When the stop request cut `result` short: says on `err` that the run was stopped and
+    // how far it had gone, puts it in the report and gives the exit status. Nothing for a
+    // run that ended by itself.
+    std::optional<int> interruption(const RunResult& result, Report& report, std::ostream& err);
 
 private:
     StopOnSignals signals_;

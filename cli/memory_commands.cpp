@@ -62,9 +62,8 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     RunReporting reporting(text, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, text, err);
-    if (reporting.interrupted() && result.outcome != RunOutcome::Verified)
-        return report.finish(
-            finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
+    if (const auto stopped = reporting.interruption(result, report, err))
+        return report.finish(finishBoard(options.board, target, *stopped, report, text, err), out);
     if (result.outcome == RunOutcome::Verified)
         shown << "Résultat : mémoire vérifiée : égale au fichier.\n";
     else if (result.outcome != RunOutcome::PortNotOpened)
@@ -126,9 +125,8 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     RunReporting reporting(log, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, log, err);
-    if (reporting.interrupted() && result.outcome != RunOutcome::Verified)
-        return report.finish(
-            finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, log, err), out);
+    if (const auto stopped = reporting.interruption(result, report, err))
+        return report.finish(finishBoard(options.board, target, *stopped, report, log, err), out);
     const int status = finishBoard(options.board, target, exitFor(result.outcome), report, log, err);
     if (status != ProgramVerified) {
         if (result.outcome != RunOutcome::Verified && result.outcome != RunOutcome::PortNotOpened)

@@ -156,9 +156,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
                                        target, reporting, report, text, err);
     if (path == ProgramPath::Verified)
         report.document["bytes_written"] = result.bytesWritten;
-    if (reporting.interrupted() && result.outcome != RunOutcome::Verified)
-        return report.finish(
-            finishBoard(options.board, target, reporting.reportInterrupted(report, err), report, text, err), out);
+    if (const auto stopped = reporting.interruption(result, report, err))
+        return report.finish(finishBoard(options.board, target, *stopped, report, text, err), out);
     if (result.outcome == RunOutcome::PortNotOpened) {
         report.document["message"] = result.message;
         return report.finish(ProgramPortError, out);

@@ -65,10 +65,7 @@ void BootstrapLine::start(EchoCheck& echo)
 {
     link().discardInput();
     echo.setUnechoedLead(kFirstByte);  // an echoed $FF is a looped line, not the ROM
-    const std::uint8_t first = kFirstByte;
-    if (!com_.SendString(std::string(1, static_cast<char>(first))))
-        throw RunFailure(RunOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
-                         "Échec : écriture impossible sur le port.");
+    write(std::string(1, static_cast<char>(kFirstByte)));
     poll(echo);
 }
 
@@ -80,10 +77,15 @@ void BootstrapLine::send(const std::uint8_t* data, std::size_t size, EchoCheck& 
 void BootstrapLine::send(const std::string& text, EchoCheck& echo)
 {
     echo.sent(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    write(text);
+    poll(echo);
+}
+
+void BootstrapLine::write(const std::string& text)
+{
     if (!com_.SendString(text))
         throw RunFailure(RunOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
                          "Échec : écriture impossible sur le port.");
-    poll(echo);
 }
 
 void BootstrapLine::poll(EchoCheck& echo)

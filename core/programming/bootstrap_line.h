@@ -73,6 +73,7 @@ public:
     void toTalkerSpeed(std::chrono::milliseconds pause);
 
 private:
+    void write(const std::string& text);
     void poll(EchoCheck& echo);
 
     T_QCCom32 com_;
