@@ -60,6 +60,18 @@ protected:
         return runVerified(request, board, prompter, sink);
     }
 
+    // The window's state once `path` is loaded, taking the verified path when asked to.
+    Session windowWith(const std::string& path, bool verifiedPath)
+    {
+        Session session;
+        session.startUp({});
+        session.settings.verifiedPath = verifiedPath;
+        session.loaded.CurrentFileName = path;
+        Init_File(session, path, prompter);
+        sink = RecordingSink{};
+        return session;
+    }
+
     talvero::testing::ScriptedPrompter prompter;
     RecordingSink sink;
 };
@@ -323,25 +335,15 @@ TEST_F(VerifiedProgram, RamBarFollowsTheEchoAndAFailureStaysInTheLog)
     sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
     config.resetMode = sim::ResetMode::SingleChip;
     sim::SimulatedPorts board(config);
-    Session session;
-    session.startUp({});
-    session.settings.verifiedPath = true;
     talvero::testing::TempDir dir;
-    const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(16, 0xB600, 1));
-    session.loaded.CurrentFileName = path;
-    Init_File(session, path, prompter);
-    sink = RecordingSink{};
+    Session session = windowWith(dir.write("a1.s19", talvero::testing::countingRecords(16, 0xB600, 1)), true);
     EXPECT_FALSE(ProgramClick(session, board, prompter, sink));
     EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(),
                             [](const std::string& line) { return line.starts_with("ERREUR : "); }))
         << ::testing::PrintToString(sink.lines);
 
     // A file the verified path refuses before sending: the box, and the log's line too.
-    const std::string badSum =
-        dir.write("sum.s19", talvero::testing::countingRecords(16, 0xB600, 1) + "S104B6105A00\r\n");
-    session.loaded.CurrentFileName = badSum;
-    Init_File(session, badSum, prompter);
-    sink = RecordingSink{};
+    session = windowWith(dir.write("sum.s19", talvero::testing::countingRecords(16, 0xB600, 1) + "S104B6105A00\r\n"), true);
     EXPECT_FALSE(ProgramClick(session, board, prompter, sink));
     EXPECT_TRUE(sink.logged("ERREUR : Ligne 2 : somme de contrôle fausse : S104B6105A00. Rien n'a été envoyé."));
     EXPECT_EQ(sink.statusText, "Échec : fichier refusé.");
@@ -383,14 +385,8 @@ TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskF
     for (const bool verifiedPath : {false, true}) {
         SCOPED_TRACE(verifiedPath);
         sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
-        Session session;
-        session.startUp({});
-        session.settings.verifiedPath = verifiedPath;
         talvero::testing::TempDir dir;
-        const std::string path = dir.write("a1.s19", talvero::testing::countingRecords(64, 0xB600, 1));
-        session.loaded.CurrentFileName = path;
-        Init_File(session, path, prompter);
-        sink = RecordingSink{};
+        Session session = windowWith(dir.write("a1.s19", talvero::testing::countingRecords(64, 0xB600, 1)), verifiedPath);
         const bool verified = ProgramClick(session, board, prompter, sink);
         // In strict mode the stream talker's short pulses leave the cells blank, and its
         // echo cannot tell; the verified path writes them.
