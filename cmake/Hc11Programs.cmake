@@ -1,13 +1,14 @@
 # Builds 68HC11 programs from assembler sources with Debian's binutils-m68hc1x.
 #   talvero_add_hc11_program(<name> SOURCE <file.s> ORIGIN <hex address, e.g. 0xB600>
-#                            [OUTPUT_DIR <dir>] [LINK_FLAGS <ld options>...])
+#                            [OUTPUT_DIR <dir>] [AS_FLAGS <as options>...]
+#                            [LINK_FLAGS <ld options>...])
 # produces <dir>/<name>.s19 (S1 records only, no S0 header) and a target hc11_<name>.
 find_program(HC11_AS m68hc11-as)
 find_program(HC11_LD m68hc11-ld)
 find_program(HC11_OBJCOPY m68hc11-objcopy)
 
 function(talvero_add_hc11_program name)
-  cmake_parse_arguments(ARG "" "SOURCE;ORIGIN;OUTPUT_DIR" "LINK_FLAGS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SOURCE;ORIGIN;OUTPUT_DIR" "AS_FLAGS;LINK_FLAGS" ${ARGN})
   if(NOT HC11_AS OR NOT HC11_LD OR NOT HC11_OBJCOPY)
     message(FATAL_ERROR "binutils-m68hc1x is needed to build ${name}")
   endif()
@@ -21,7 +22,7 @@ function(talvero_add_hc11_program name)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${ARG_OUTPUT_DIR}
-    COMMAND ${HC11_AS} -o ${obj} ${src}
+    COMMAND ${HC11_AS} ${ARG_AS_FLAGS} -o ${obj} ${src}
     COMMAND ${HC11_LD} -T ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/hc11-flat.ld -o ${elf} -Ttext ${ARG_ORIGIN} ${ARG_LINK_FLAGS} ${obj}
     COMMAND ${HC11_OBJCOPY} -O srec --srec-len 32 --remove-section=.comment ${elf} ${out}.tmp
     # objcopy writes an S0 header and S9 entry record; keep the data and a plain end record

@@ -52,6 +52,7 @@ struct RunResult {
     std::optional<std::uint8_t> config = {};  // CONFIG's register as read after programming it
     std::uint64_t bytesSent = 0;              // after the download, both ways
     std::uint64_t bytesReceived = 0;
+    std::uint64_t framesRetried = 0;          // sent again after a line fault
 };
 
 } // namespace talvero

@@ -6,7 +6,6 @@
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/echo_check.h"
 #include "core/programming/verify_protocol.h"
-#include "core/programming/verify_talker_image.h"
 #include "core/s19/convert.h"
 
 namespace talvero {
@@ -14,8 +13,19 @@ namespace {
 
 using namespace verify_protocol;
 
-// An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at 1200 baud).
-constexpr std::chrono::milliseconds kTalkerStartPause{45};
+// An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at 1200
+// baud); the talker then lets three more go by before it changes its speed.
+constexpr std::chrono::milliseconds kTalkerStartPause{80};
+
+// The device on the expanded bus: the smallest of 8 KB and 32 KB that reaches $FFFF from
+// the target's base.
+ExternalDevice externalDevice(const TargetMemory& target)
+{
+    ExternalDevice device;
+    device.base = *target.externalBase;
+    device.size = 0x10000u - device.base <= 8192u ? 8192u : 32768u;
+    return device;
+}
 
 // A run of consecutive addresses of the image.
 struct Span {
@@ -53,11 +63,13 @@ public:
 private:
     void log(const std::string& line) { sink_.log(line); }
     void refuseEarly();
+    TalkerWindow window() const;
     void download();
     void startTalker();
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                       const std::vector<std::uint8_t>& data = {}, int attempts = 3);
-    void readAll();
+                                       const std::vector<std::uint8_t>& data = {});
+    void readAll(const char* status);
+    void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void writeDifferences();
     void compare();
     void programConfig();
@@ -106,46 +118,79 @@ void VerifiedRun::download()
     sink_.progress(ProgressBar::Ram, 0);
     sink_.progressBytes(ProgressBar::Ram, 0, size);
     line_.start(echo);
-    // The talker lets the ROM's last echo leave before it changes the speed: all 256 come back.
-    const std::uint8_t* image = verifyTalkerImage();
+    // The talker lets the ROM's last echo leave before it changes the speed: all 256 come
+    // back, and with them the window the talker will keep to.
+    const std::array<std::uint8_t, 256> image = talkerImage(window());
     for (std::size_t at = 0; at < size; at += 32)
-        line_.send(image + at, 32, echo);
+        line_.send(image.data() + at, 32, echo);
     line_.finish(echo, std::chrono::milliseconds{0}, kEchoMargin);
     log("Chargement Terminé...");
+}
+
+TalkerWindow VerifiedRun::window() const
+{
+    TalkerWindow window;
+    if (r_.target.external())
+        window.device = externalDevice(r_.target);
+    if (r_.action != VerifiedAction::Program)
+        return window;  // a read or a compare writes nothing
+    if (r_.target.external()) {
+        window.first = *r_.target.externalBase;
+        window.last = 0xFFFF;
+        return window;
+    }
+    const McuInfo& mcu = mcuInfo(r_.target.variant);
+    window.first = mcu.eepromStart;
+    window.last = static_cast<std::uint16_t>(mcu.eepromStart + mcu.eepromSize - 1);
+    window.config = r_.config.has_value();
+    std::vector<std::uint16_t> addresses;
+    for (const auto& [address, value] : r_.image)
+        addresses.push_back(address);
+    window.bprot = blockProtection(mcu, addresses, window.config);
+    return window;
 }
 
 void VerifiedRun::startTalker()
 {
     line_.toTalkerSpeed(kTalkerStartPause);
     talker_.emplace(line_.link(), kTalkerBaud);
-    // The first command also tells that the talker runs; on an external board it brings
-    // the expanded bus up.
+    // The first command tells that the talker runs, and how much the line delays.
     const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
-    const std::uint8_t code = r_.target.external() ? Expand : Read;
-    exchange(code, probe, 1, {}, 5);
+    exchange(Read, probe, 1);
 }
 
 std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                                const std::vector<std::uint8_t>& data, int attempts)
+                                                const std::vector<std::uint8_t>& data)
 {
-    auto answer = talker_->exchange(code, address, count, data, attempts);
+    std::chrono::microseconds work{0};
+    if (code != Read) {
+        const auto perCell =
+            r_.target.external() ? PollStep * pollSteps(externalDevice(r_.target)) : InternalCellTime;
+        work = perCell * static_cast<long long>(count);
+    }
+    auto answer = talker_->exchange(code, address, count, data, work);
     result_.bytesSent = talker_->bytesSent();
     result_.bytesReceived = talker_->bytesReceived();
+    result_.framesRetried = talker_->framesRetried();
     if (answer)
         return *answer;
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
         throw RunFailure(RunOutcome::TargetSilent,
-                      "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
-                      "Échec : la cible ne répond pas.");
+                         "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
+                         "Échec : la cible ne répond pas.");
+    const char* fault = talker_->lastFault() == ExchangeFault::Refused  ? "refusée"
+                        : talker_->lastFault() == ExchangeFault::Silent ? "sans réponse"
+                                                                        : "réponse altérée";
     throw RunFailure(RunOutcome::VerifyFailed,
-                  "ERREUR : le talker de vérification a cessé de répondre correctement à " + hex4(address) + ".",
-                  "Échec : la cible a cessé de répondre.");
+                     "ERREUR : la ligne est inutilisable : la trame pour " + hex4(address) + " a échoué " +
+                         std::to_string(VerifyTalkerLink::DefaultAttempts) + " fois (dernière : " + fault + ").",
+                     "Échec : la ligne est inutilisable.");
 }
 
-void VerifiedRun::readAll()
+void VerifiedRun::readAll(const char* status)
 {
-    sink_.status(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");
-    // The window's bars show the download and the writes; a terminal shows the read too.
+    sink_.status(status);
+    // The window's bars show the download and the writes; a terminal shows the reads too.
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
     std::size_t read = 0;
     for (const Span& span : spans(r_.image, ReadBlock)) {
@@ -155,36 +200,49 @@ void VerifiedRun::readAll()
         read += span.size;
         sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
     }
-    log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
+}
+
+void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells)
+{
+    MemoryImage chosen;
+    for (std::uint16_t address : cells)
+        chosen[address] = code == Erase ? 0xFF : r_.image.at(address);
+    for (const Span& block : spans(chosen, WriteBlock)) {
+        std::vector<std::uint8_t> data;
+        for (std::size_t i = 0; i < block.size; ++i)
+            data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
+        const auto found = exchange(code, block.first, block.size, data);
+        for (std::size_t i = 0; i < block.size; ++i)
+            result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
+        ++result_.blocksWritten;
+    }
 }
 
 void VerifiedRun::writeDifferences()
 {
     sink_.status("Chargement du fichier dans l'Eeprom...");
-    const std::uint8_t code = r_.target.external() ? WriteExternal : WriteInternal;
-    const std::vector<Span> blocks = spans(r_.image, WriteBlock);
-    std::size_t done = 0;
-    std::size_t bytesDone = 0;
-    sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
-    for (const Span& block : blocks) {
-        sink_.progress(ProgressBar::Eeprom, static_cast<int>(++done * 100 / blocks.size()));
-        std::vector<std::uint8_t> data;
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < block.size; ++i) {
-            const auto address = static_cast<std::uint16_t>(block.first + i);
-            data.push_back(r_.image.at(address));
-            differing += result_.memory.at(address) != data.back();
-        }
-        if (differing > 0) {
-            const auto cells = exchange(code, block.first, block.size, data);
-            for (std::size_t i = 0; i < block.size; ++i)
-                result_.memory[static_cast<std::uint16_t>(block.first + i)] = cells[i];
-            result_.bytesWritten += differing;
-            ++result_.blocksWritten;
-        }
-        bytesDone += block.size;
-        sink_.progressBytes(ProgressBar::Eeprom, bytesDone, r_.image.size());
+    // The talker pulses every cell it is sent: only the cells that must change go, those
+    // with a bit to bring back to 1 erased first (an external device does both itself).
+    std::vector<std::uint16_t> erase;
+    std::vector<std::uint16_t> program;
+    for (const auto& [address, wanted] : r_.image) {
+        const std::uint8_t held = result_.memory.at(address);
+        if (held == wanted)
+            continue;
+        ++result_.bytesWritten;
+        const bool bitsToRaise = (~held & wanted) != 0;
+        if (bitsToRaise && !r_.target.external())
+            erase.push_back(address);
+        if (wanted != 0xFF || r_.target.external())
+            program.push_back(address);
     }
+    sink_.progress(ProgressBar::Eeprom, 0);
+    writeCells(Erase, erase);
+    sink_.progress(ProgressBar::Eeprom, erase.empty() ? 0 : 50);
+    // An erase may have left a cell that needs no programming after all.
+    std::erase_if(program, [this](std::uint16_t address) { return result_.memory.at(address) == r_.image.at(address); });
+    writeCells(Program, program);
+    sink_.progress(ProgressBar::Eeprom, 100);
     sink_.progress(ProgressBar::Eeprom, 0);
     log("Octets à changer : " + std::to_string(result_.bytesWritten) + " (" + std::to_string(result_.blocksWritten) +
         " bloc(s) envoyé(s)).");
@@ -217,7 +275,9 @@ void VerifiedRun::programConfig()
     if (!(config.value & kConfigNoSec))
         log("ATTENTION : CONFIG = " + hex2(config.value) +
             " efface NOSEC, imposé par l'utilisateur : le MCU sera en mode sécurisé après le prochain reset.");
-    const auto cells = exchange(WriteInternal, kConfigAddress, 1, {config.value});
+    // The register shows the value latched at reset, not the cell: erase it, then program.
+    exchange(Erase, kConfigAddress, 1, {0xFF});
+    const auto cells = exchange(Program, kConfigAddress, 1, {config.value});
     result_.config = cells[0];
     // The register shows the value latched at reset until the next one: what was
     // programmed can only be read back after a reset.
@@ -253,9 +313,14 @@ RunResult VerifiedRun::run()
         download();
         talkerLoaded = true;
         startTalker();
-        readAll();
-        if (r_.action == VerifiedAction::Program)
+        readAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");
+        log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
+        if (r_.action == VerifiedAction::Program) {
             writeDifferences();
+            // The comparison reads the memory again rather than trusting the writes' answers.
+            if (result_.bytesWritten > 0)
+                readAll("Relecture de la mémoire...");
+        }
         if (r_.action != VerifiedAction::Read)
             compare();
         if (r_.config && r_.action == VerifiedAction::Program)
@@ -283,12 +348,6 @@ RunResult VerifiedRun::run()
 }
 
 } // namespace
-
-const std::uint8_t* verifyTalkerImage()
-{
-    static_assert(generated::kVerifyTalkerImage.size() == BootstrapImageSize);
-    return generated::kVerifyTalkerImage.data();
-}
 
 RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
 {

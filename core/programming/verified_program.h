@@ -41,7 +41,5 @@ struct VerifiedRequest {
 
 RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink);
 
-// The 256 bytes of the verifying talker, as the bootstrap ROM receives them.
-const std::uint8_t* verifyTalkerImage();
 
 } // namespace talvero

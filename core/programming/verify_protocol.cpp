@@ -1,26 +1,34 @@
 #include "core/programming/verify_protocol.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/programming/verify_talker_external.h"
+#include "core/programming/verify_talker_internal.h"
 
 namespace talvero {
 
 namespace verify_protocol {
 
-std::vector<std::uint8_t> frame(std::uint8_t code, std::uint16_t address, std::size_t count,
+std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t crc)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= static_cast<std::uint16_t>(data[i] << 8);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = static_cast<std::uint16_t>((crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1);
+    }
+    return crc;
+}
+
+std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::uint16_t address, std::size_t count,
                                 const std::vector<std::uint8_t>& data)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(data.size() + 5);
-    bytes.push_back(code);
-    bytes.push_back(static_cast<std::uint8_t>(address >> 8));
-    bytes.push_back(static_cast<std::uint8_t>(address));
-    bytes.push_back(static_cast<std::uint8_t>(count));  // 256 travels as 0
-    for (std::uint8_t byte : data)
-        bytes.push_back(byte);
-    std::uint8_t sum = 0;
-    for (std::uint8_t byte : bytes)
-        sum = static_cast<std::uint8_t>(sum + byte);
-    bytes.push_back(static_cast<std::uint8_t>(-sum));
+    std::vector<std::uint8_t> bytes{code, sequence, static_cast<std::uint8_t>(address >> 8),
+                                    static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(count)};
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    const std::uint16_t crc = crc16(bytes.data(), bytes.size());
+    bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(crc));
     return bytes;
 }
 
@@ -28,74 +36,124 @@ std::vector<std::uint8_t> frame(std::uint8_t code, std::uint16_t address, std::s
 
 using namespace verify_protocol;
 
+namespace {
+
+void put16(std::array<std::uint8_t, 256>& image, std::size_t at, std::uint16_t value)
+{
+    image[at] = static_cast<std::uint8_t>(value >> 8);
+    image[at + 1] = static_cast<std::uint8_t>(value);
+}
+
+} // namespace
+
+int pollSteps(const ExternalDevice& device)
+{
+    // The devices of this kind take up to 10 ms a byte by their data sheets, whatever a
+    // quicker one shows; within what the talker can count.
+    const double cycle = std::max(device.writeCycleMicros, 10000.0);
+    const double steps = std::ceil(2 * cycle / static_cast<double>(PollStep.count()));
+    return static_cast<int>(std::clamp(steps, 2.0, static_cast<double>(MaxPollSteps)));
+}
+
+std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
+{
+    if (window.device) {
+        const auto& talker = generated::kExternalTalker;
+        std::array<std::uint8_t, 256> image = talker.image;
+        put16(image, talker.wstart, window.first);
+        put16(image, talker.wend, window.last);
+        const ExternalDevice& device = *window.device;
+        image[talker.poll] = static_cast<std::uint8_t>(pollSteps(device));
+        // A device without software data protection would take the unlock writes as data:
+        // they go to a working cell of the talker instead.
+        const auto scratch = static_cast<std::uint16_t>(talker.scratch);
+        const std::uint16_t mask = static_cast<std::uint16_t>(device.size - 1);
+        const std::uint16_t unlock1 = device.softwareProtected ? device.base + (0x5555 & mask) : scratch;
+        const std::uint16_t unlock2 = device.softwareProtected ? device.base + (0x2AAA & mask) : scratch;
+        put16(image, talker.unlock1, unlock1);
+        put16(image, talker.unlock2, unlock2);
+        put16(image, talker.unlock3, unlock1);
+        return image;
+    }
+    const auto& talker = generated::kInternalTalker;
+    std::array<std::uint8_t, 256> image = talker.image;
+    put16(image, talker.wstart, window.first);
+    put16(image, talker.wend, window.last);
+    // Without CONFIG, the talker's check names a cell of its own RAM that no frame writes.
+    put16(image, talker.config, window.config ? kConfigAddress : static_cast<std::uint16_t>(talker.scratch));
+    image[talker.bprot] = window.bprot;
+    return image;
+}
+
+std::uint8_t blockProtection(const McuInfo& mcu, const std::vector<std::uint16_t>& addresses, bool config)
+{
+    // BPRT0 to BPRT3 guard four blocks: of 512 bytes each in a 2 KB EEPROM; else the
+    // first 32 bytes, the next 64, the next 128 and the rest. PTCON guards CONFIG.
+    const bool even = mcu.eepromSize == 2048;
+    std::uint8_t open = config ? 0x10 : 0x00;
+    for (std::uint16_t address : addresses) {
+        const unsigned offset = static_cast<std::uint16_t>(address - mcu.eepromStart);
+        const int block = even ? offset / 512 : offset < 0x20 ? 0 : offset < 0x60 ? 1 : offset < 0xE0 ? 2 : 3;
+        open |= static_cast<std::uint8_t>(1 << block);
+    }
+    return static_cast<std::uint8_t>(0x1F & ~open);
+}
+
 std::chrono::milliseconds VerifyTalkerLink::lineTime(std::size_t bytes) const
 {
     return std::chrono::milliseconds(static_cast<long long>(bytes) * 10 * 1000 / baud_ + 1);
 }
 
-std::size_t VerifyTalkerLink::readSome(std::vector<std::uint8_t>& into, std::size_t wanted,
-                                       std::chrono::milliseconds timeout)
+std::chrono::milliseconds VerifyTalkerLink::readSome(std::vector<std::uint8_t>& into, std::size_t wanted,
+                                                     std::chrono::milliseconds timeout)
 {
-    // The link's clock may be virtual: count the time-out in the reads' own slices.
-    const std::chrono::milliseconds slice(5);
+    // The link's clock may be virtual: count the time in the reads' own slices.
+    const std::chrono::milliseconds slice(1);
+    std::chrono::milliseconds waited(0);
     std::uint8_t buffer[300];
-    while (into.size() < wanted && timeout.count() > 0 && !link_.failed()) {
-        const auto wait = std::min(timeout, slice);
-        const std::size_t got = link_.read(buffer, std::min(sizeof buffer, wanted - into.size()), wait);
+    while (into.size() < wanted && waited < timeout && !link_.failed()) {
+        const std::size_t got = link_.read(buffer, std::min(sizeof buffer, wanted - into.size()), slice);
         if (got == 0) {
-            timeout -= wait;
+            waited += slice;
             continue;
         }
         into.insert(into.end(), buffer, buffer + got);
         received_ += got;
     }
-    return into.size();
+    return waited;
 }
 
-void VerifyTalkerLink::waitForQuiet()
+void VerifyTalkerLink::waitForSilence()
 {
-    // After a fault the talker may still be reading the rest of a frame it took for a
-    // longer one, or answering: let the line fall silent, then forget what came.
+    // The talker may be reading the rest of a frame it took for longer, or answering:
+    // keep silent until nothing has come for longer than it waits before it forgets a
+    // partial frame, then forget what came.
+    const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) + lineTime(2) +
+                       latency_ + std::chrono::milliseconds(4);
     std::vector<std::uint8_t> junk;
-    for (int round = 0; round < 50 && !link_.failed(); ++round) {
+    for (int round = 0; round < 200 && !link_.failed(); ++round) {
         junk.clear();
-        if (readSome(junk, 512, lineTime(8)) == 0)
+        readSome(junk, 1, quiet);
+        if (junk.empty())
             break;
     }
     link_.discardInput();
 }
 
-void VerifyTalkerLink::resynchronise()
-{
-    // The talker may be in the middle of a frame it took for longer than it was: zeros
-    // complete any frame, and a frame of zeros is refused, so the NAK that comes back
-    // marks the start of the next frame.
-    waitForQuiet();
-    const std::uint8_t zero = 0;
-    for (std::size_t i = 0; i < 5 + WriteBlock + 1 && !link_.failed(); ++i) {
-        if (link_.write(&zero, 1) != 1)
-            return;
-        sent_ += 1;
-        std::vector<std::uint8_t> answer;
-        if (readSome(answer, 1, lineTime(3)) > 0 && answer[0] == Nak)
-            break;
-    }
-    waitForQuiet();
-}
-
 std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t code, std::uint16_t address,
                                                                     std::size_t count,
                                                                     const std::vector<std::uint8_t>& data,
-                                                                    int attempts)
+                                                                    std::chrono::microseconds work)
 {
-    const std::vector<std::uint8_t> out = frame(code, address, count, data);
-    std::chrono::milliseconds work(0);
-    if (code == WriteInternal)
-        work = InternalCellTime * static_cast<long long>(count);
-    else if (code == WriteExternal)
-        work = ExternalCellTime * static_cast<long long>(count);
-    const std::size_t answerSize = count + 2;
-    for (int attempt = 0; attempt < attempts && !link_.failed(); ++attempt) {
+    const std::size_t cells = count == 0 ? 256 : count;
+    const std::size_t answerSize = AnswerOverhead + cells;
+    const auto workTime = std::chrono::duration_cast<std::chrono::milliseconds>(work) + std::chrono::milliseconds(1);
+    const std::chrono::milliseconds margin(30);
+    for (int attempt = 0; attempt < attempts_ && !link_.failed(); ++attempt) {
+        if (attempt > 0)
+            ++retried_;
+        const std::uint8_t sequence = sequence_++;
+        const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data);
         if (link_.write(out.data(), out.size()) != out.size()) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;
@@ -103,29 +161,30 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
         sent_ += out.size();
         std::vector<std::uint8_t> answer;
         // The answer's first byte comes once the frame has gone and the work is done.
-        readSome(answer, 1, lineTime(out.size() + 1) + work + std::chrono::milliseconds(100));
+        const auto expected = lineTime(out.size() + 1) + workTime;
+        const auto waited = readSome(answer, 1, expected + latency_ * 2 + margin);
         if (answer.empty()) {
             fault_ = ExchangeFault::Silent;
-            resynchronise();
+            waitForSilence();
             continue;
         }
         if (answer[0] != Ack) {
             fault_ = answer[0] == Nak ? ExchangeFault::Refused : ExchangeFault::Garbled;
-            resynchronise();
+            waitForSilence();
             continue;
         }
-        readSome(answer, answerSize, lineTime(answerSize) + std::chrono::milliseconds(100));
-        std::uint8_t sum = 0;
-        for (std::uint8_t byte : answer)
-            sum = static_cast<std::uint8_t>(sum + byte);
-       
-        if (answer.size() != answerSize || sum != 0) {
+        readSome(answer, answerSize, lineTime(answerSize) + latency_ + margin);
+        const bool whole = answer.size() == answerSize && crc16(answer.data(), answer.size()) == 0;
+        if (!whole || answer[1] != sequence || answer[2] != out[2] || answer[3] != out[3] || answer[4] != out[4]) {
             fault_ = ExchangeFault::Garbled;
-            resynchronise();
+            waitForSilence();
             continue;
         }
+        // What the line adds to the bytes' own time, from the answers that came whole.
+        if (waited > expected)
+            latency_ = std::min(std::max(latency_, waited - expected), std::chrono::milliseconds(2000));
         fault_ = ExchangeFault::None;
-        return std::vector<std::uint8_t>(answer.begin() + 1, answer.end() - 1);
+        return std::vector<std::uint8_t>(answer.begin() + 5, answer.end() - 2);
     }
     return std::nullopt;
 }

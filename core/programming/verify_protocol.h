@@ -1,15 +1,19 @@
 #pragma once
-// The host side of the verifying talker's command protocol (see verify_talker.s): one
+// The host side of the verifying talkers' command protocol (see verify_talker.s): one
 // frame out, then its answer, and nothing else on the line in between. Frames and answers
-// add up to 0 modulo 256; a bad frame is answered by NAK alone.
+// carry a CRC-16; an answer repeats the sequence number, address and count of the command
+// it answers, so a stale, shifted or foreign answer is never taken for the right one. After
+// a fault the host keeps silent until the talker has forgotten any partial frame, then
+// sends the frame again.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/link/byte_link.h"
+#include "core/target/target_model.h"
 
 namespace talvero {
 
@@ -17,48 +21,92 @@ namespace verify_protocol {
 inline constexpr std::uint8_t Ack = 0x79;
 inline constexpr std::uint8_t Nak = 0x1F;
 inline constexpr std::uint8_t Read = 'R';
-inline constexpr std::uint8_t Expand = 'E';
-inline constexpr std::uint8_t WriteInternal = 'W';
-inline constexpr std::uint8_t WriteExternal = 'X';
+// The write codes are the values the on-chip talker puts in PPROG.
+inline constexpr std::uint8_t Program = 0x02;
+inline constexpr std::uint8_t Erase = 0x16;
 // Bytes a write frame may carry (the talker's buffer), and a read frame may ask for.
-inline constexpr std::size_t WriteBlock = 8;
+inline constexpr std::size_t WriteBlock = 4;
 inline constexpr std::size_t ReadBlock = 256;
-// Time the talker takes for one cell at most: a byte erase and a programming pulse
-// (10 ms each), or the longest data polling of the external device.
-inline constexpr std::chrono::milliseconds InternalCellTime{21};
-inline constexpr std::chrono::milliseconds ExternalCellTime{600};
+// A frame's bytes around its data, and an answer's around its cells.
+inline constexpr std::size_t FrameOverhead = 7;
+inline constexpr std::size_t AnswerOverhead = 7;
+// The talker forgets a frame interrupted for this long (128 steps of 128 us).
+inline constexpr std::chrono::microseconds TalkerSilence{16384};
+// Time the on-chip talker takes for one cell: a 10 ms pulse and its set-up.
+inline constexpr std::chrono::microseconds InternalCellTime{10100};
+// The external talker polls a cell for at most this many steps of TCNT's high byte.
+inline constexpr std::chrono::microseconds PollStep{128};
+inline constexpr int MaxPollSteps = 255;
 
-// A frame: code, address, count, the data, the check byte.
-std::vector<std::uint8_t> frame(std::uint8_t code, std::uint16_t address, std::size_t count,
+// CRC-16/XMODEM: polynomial $1021, from `crc` (0 to start).
+std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t crc = 0);
+
+// A frame: code, sequence, address, count (256 as 0), the data, the CRC.
+std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::uint16_t address, std::size_t count,
                                 const std::vector<std::uint8_t>& data = {});
 } // namespace verify_protocol
+
+// What the talker of one run may write: one span of memory, CONFIG for the on-chip talker,
+// the external device's unlock addresses and data-polling limit. Outside it, it refuses.
+struct TalkerWindow {
+    // Nothing writable by default (first above last).
+    std::uint16_t first = 0xFFFF;
+    std::uint16_t last = 0x0000;
+    bool config = false;
+    std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
+    std::optional<ExternalDevice> device;         // set: the external talker
+};
+
+// The external talker's polling limit for one cell: about twice the device's write cycle
+// (10 ms at least).
+int pollSteps(const ExternalDevice& device);
+
+// The talker for the window, as the bootstrap ROM receives it.
+std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window);
+
+// The BPROT value that leaves open exactly the blocks of the MCU's EEPROM that hold one of
+// `addresses` (and CONFIG when `config`).
+std::uint8_t blockProtection(const McuInfo& mcu, const std::vector<std::uint16_t>& addresses, bool config);
 
 enum class ExchangeFault { None, Silent, Refused, Garbled };
 
 class VerifyTalkerLink {
 public:
-    VerifyTalkerLink(ByteLink& link, int baud) : link_(link), baud_(baud) {}
+    // A frame is sent at most `attempts` times before the line is called unusable.
+    static constexpr int DefaultAttempts = 12;
 
-    // One command and its answer: the cells read (after writing, for the writes). Tries
-    // again after a NAK, a wrong answer or silence, up to `attempts` times in all.
+    VerifyTalkerLink(ByteLink& link, int baud, int attempts = DefaultAttempts)
+        : link_(link), baud_(baud), attempts_(attempts) {}
+
+    // One command and its answer: the cells read (after writing, for the writes). `work`
+    // is the time the talker needs before it answers (its pulses or write cycles).
     std::optional<std::vector<std::uint8_t>> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                                      const std::vector<std::uint8_t>& data = {}, int attempts = 3);
+                                                      const std::vector<std::uint8_t>& data = {},
+                                                      std::chrono::microseconds work = {});
     ExchangeFault lastFault() const { return fault_; }
-    // Bytes put on the line and taken from it by exchanges so far.
+    // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }
     std::uint64_t bytesReceived() const { return received_; }
+    std::uint64_t framesRetried() const { return retried_; }
+    // The line's delay on top of its bytes' time, as the answers showed it.
+    std::chrono::milliseconds latency() const { return latency_; }
 
 private:
     std::chrono::milliseconds lineTime(std::size_t bytes) const;
-    std::size_t readSome(std::vector<std::uint8_t>& into, std::size_t wanted, std::chrono::milliseconds timeout);
-    void waitForQuiet();
-    void resynchronise();
+    // Reads until `wanted` bytes are in, or `timeout` has passed; returns the time waited.
+    std::chrono::milliseconds readSome(std::vector<std::uint8_t>& into, std::size_t wanted,
+                                       std::chrono::milliseconds timeout);
+    void waitForSilence();
 
     ByteLink& link_;
     int baud_;
+    int attempts_;
+    std::uint8_t sequence_ = 0;
     ExchangeFault fault_ = ExchangeFault::None;
     std::uint64_t sent_ = 0;
     std::uint64_t received_ = 0;
+    std::uint64_t retried_ = 0;
+    std::chrono::milliseconds latency_{0};
 };
 
 } // namespace talvero

@@ -1,179 +1,245 @@
-; Talvero's verifying talker: loaded at $0000 by the bootstrap ROM (256 bytes, its own
-; buffer and stack included), it answers one command at a time at 9600 baud, so the host
-; never sends while a programming pulse runs.
+; Talvero's verifying talkers: loaded at $0000 by the bootstrap ROM (256 bytes, their own
+; frame and stack included), they answer one command at a time at 9600 baud. Assembled
+; twice: for the on-chip EEPROM and CONFIG, and with EXTERNAL=1 for a byte-wide EEPROM on
+; the expanded bus (the MCU enters expanded mode at start).
 ;
-; Command:  code, address high, address low, count (1..BLOCK), [count data bytes for
-;           "W" and "X"], check byte. Every byte of a frame, the check byte included,
-;           adds up to 0 (modulo 256).
-; Answer:   ACK, then the count bytes found from the address (after writing, for "W" and
-;           "X"), then a check byte, adding up to 0 as above; or NAK alone when the frame
-;           is bad (sum, code or count). The host then waits for the line to go quiet.
-;   "R"  read.
-;   "E"  leave for expanded mode (special test: the external bus comes up, the special
-;        rights stay), then read.
-;   "W"  write the on-chip EEPROM or CONFIG ($103F): per byte, nothing when the cell holds
-;        the value already, a byte erase only where a bit must go from 0 to 1, then a
-;        programming pulse. Pulses last 10 ms at E = 2 MHz. BPROT is cleared for the
-;        block and set again after it.
-;   "X"  write a byte-wide JEDEC EEPROM on the external bus: unlock $AA/$55/$A0 at device
-;        $5555/$2AAA, the byte, then data polling until the device shows the byte, or
-;        about half a second.
+; The host writes the run's write window into the image before the download, where the
+; ROM's echo checks it: the talker writes no cell outside it.
 ;
-; Registers are reached through X = $1000. The answer's sum is kept in A; getc and putc
-; move the byte in B and add it to A.
+; Command:  code, sequence, address high, address low, count, [count data bytes for a
+;           write], CRC high, CRC low.
+; Answer:   ACK, the command's sequence, address and count, the count cells from the
+;           address (after writing, for a write), CRC high, CRC low; or NAK alone when a
+;           whole frame came with a bad CRC, a bad code or count, an SCI overrun, noise or
+;           framing flag on any of its bytes, or a cell outside the window (the cells
+;           before it written).
+; The CRC is CRC-16/XMODEM (polynomial $1021, from 0) over every byte before it; the
+; command's leaves it at 0, from which the answer's goes on. A frame broken by a silence
+; of 16 ms (timed on TCNT) is forgotten: the host resynchronises by keeping silent, never
+; by sending filler.
+;
+;   "R"  read count cells (0: 256).
+;   $02  program count cells (1 to BLOCK) from the address. On-chip: a 10 ms programming
+;        pulse each (bits from 1 to 0 only), the code being PPROG's value. External: the
+;        unlock sequence, the byte, then data polling until the cell shows it or the
+;        window's limit passes (the answer's cells then tell).
+;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
+; The host sends only the cells that must change.
+;
+; Registers are reached through X = $1000.
 
+        .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
         .equ    SCSR, 0x2e
         .equ    SCDR, 0x2f
-        .equ    BPROT, 0x35
-        .equ    PPROG, 0x103b           ; reached by address: X points into the buffer there
         .equ    HPRIO, 0x3c
+        .equ    BPROT, 0x35
+        .equ    PPROG, 0x3b
         .equ    TDRE, 0x80
-        .equ    TC, 0x40
         .equ    RDRF, 0x20
+        .equ    LINE_FAULTS, 0x0e       ; overrun, noise, framing
         .equ    ACK, 0x79
         .equ    NAK, 0x1f
-        .equ    BLOCK, 8
+        .equ    PROGRAM, 0x02           ; EELAT
+        .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
+        .equ    BLOCK, 4                ; data bytes a frame may carry
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
+        .equ    SETTLE_LOOPS, 7200      ; 7 cycles a pass: 25.2 ms, three characters
 
         .text
         .globl  _start
-_start: jmp     init
+_start: bra     init
+; The window, written here by the host: nothing is writable until it is set.
+wstart: .word   0xffff
+wend:   .word   0x0000
+.if EXTERNAL
+poll:   .byte   0                       ; data-polling limit, in TCNT high-byte steps
+.else
+config: .word   0xffff                  ; $103F when the run may write CONFIG
+bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
+.endif
 
-main:   clrb
-        stab    *sum
-        ldy     #code                   ; code, address, count, then the data
-        ldaa    #4
-header: bsr     getc
+; The working cells, the frame and the stack, over the start-up, which runs once and ends
+; where they end.
+crc:    .equ    since, crc + 2
+        .equ    left, since             ; the write loop's, when nothing is received
+        .equ    code, crc + 3
+        .equ    sequence, crc + 4
+        .equ    addr, crc + 5
+        .equ    count, crc + 7
+        .equ    buffer, crc + 8
+        .equ    stack_room, 7
+        .equ    scratch, buffer + BLOCK ; free once a frame is checked
+        .equ    stack_top, buffer + BLOCK + 2 + stack_room - 1  ; after the frame's CRC
+        .skip   stack_top + 1 - (init_end - init) - .
+init:   ldy     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
+settle: dey                             ; two characters' time more
+        bne     settle
+        ldx     #0x1000
+.if EXTERNAL
+        ldaa    #0x60                   ; SMOD and MDA: special test, ROM out of the map
+        staa    HPRIO,x
+.else
+        ldaa    *bprot
+        staa    BPROT,x
+.endif
+        ldaa    #0x30                   ; 9600 baud at E = 2 MHz
+        staa    BAUD,x
+        bra     main
+init_end:
+
+; Takes A bytes (0: 256) from Y on, and into the CRC. A silence drops the frame.
+getn:   ldab    TCNT,x
+        stab    *since
+gwait:  brset   SCSR,x #RDRF got
+        ldab    TCNT,x
+        subb    *since
+        bpl     gwait                   ; until 128 steps: 16.4 ms
+        bra     main
+got:    brclr   SCSR,x #LINE_FAULTS clean
+        com     crc                     ; a spoiled byte spoils the frame's CRC
+clean:  ldab    SCDR,x
+        stab    0,y
+        iny
+        bsr     crcb
         deca
-        bne     header
-        ldaa    *code
-        cmpa    #'W'                    ; "W" and "X" bring data
-        bcs     check                   ; a read takes any count (0: 256)
+        bne     getn
+        rts
+
+main:   lds     #stack_top              ; whatever was under way is forgotten
+        clra
+        clrb
+        std     *crc
+        ldy     #code
+        ldaa    #5                      ; code, sequence, address, count
+        bsr     getn
         ldaa    *count
-        deca
+        ldab    *code
+        cmpb    #'R'
+        beq     trailer                 ; a read brings no data
+.if EXTERNAL
+        cmpb    #PROGRAM
+        bne     nak
+.else
+        cmpb    #PROGRAM
+        beq     data
+        cmpb    #ERASE
+        bne     nak
+.endif
+data:   deca
         cmpa    #BLOCK - 1
         bhi     nak                     ; 0, or more than the buffer holds
         inca
-data:   bsr     getc
-        deca
-        bne     data
-check:  bsr     getc                    ; the check byte: the sum is now 0
+        bsr     getn
+trailer:
+        ldaa    #2
+        bsr     getn
+        ldd     *crc
         bne     nak
-        ldaa    *code
-        cmpa    #'R'
-        beq     reply
-        cmpa    #'E'
-        beq     expand
-        cmpa    #'X'
-        beq     write
-        cmpa    #'W'
-        beq     write
-nak:    ldab    #NAK
-        bsr     putc
-        bra     main
-
-getc:   brclr   SCSR,x #RDRF getc
-        ldab    SCDR,x
-        stab    0,y
-        iny
-        bra     addsum
-putc:   brclr   SCSR,x #TDRE putc
-        stab    SCDR,x
-addsum: addb    *sum
-        stab    *sum
-        rts
-
-expand: ldaa    #0x60                   ; SMOD and MDA: special test, ROM out of the map
-        staa    HPRIO,x
-reply:  ldaa    *count
+        ldab    *code
+        cmpb    #'R'
+        bne     write
+ack:    ldab    #ACK
+; The answer B to the frame received (its CRC is 0 now): B, the frame's sequence, address
+; and count, the count cells from the address (after writing, for a write), the CRC.
+answer: lds     #stack_top
+        stab    *code
+        ldy     #code
+        ldaa    #5
+        bsr     sendy
         ldy     *addr
-        ldab    #ACK
-        bsr     putc
-rloop:  ldab    0,y
-        bsr     putc
-        iny
-        deca
-        bne     rloop
-        ldab    *sum
-        negb
-        bsr     putc
+        ldaa    *count
+        bsr     sendy
+        ldab    *crc
+        bsr     putraw
+        ldab    *crc + 1
+        .byte   0x8c                    ; cpx #: skips the next instruction
+nak:    ldab    #NAK
+        bsr     putraw
         bra     main
 
-write:  clr     BPROT,x
+
+
+
+; A write: the frame's cells, each checked against the window before it is touched. The
+; stack pointer walks the buffer (pulb), so X stays on the registers.
+write:  lds     #buffer - 1
+        ldy     *addr
         ldaa    *count
         staa    *left
-        ldy     *addr
-        ldx     #buffer
-wloop:  ldab    0,x
-        cmpb    0,y
-        beq     wnext                   ; already there
-        ldaa    *code
-        cmpa    #'X'
-        beq     jedec
-        ldaa    0,y
-        coma
-        anda    0,x
-        beq     program                 ; no bit goes from 0 to 1
-        ldaa    #0x16                   ; BYTE, ERASE, EELAT
-        bsr     pulse
-        ldab    0,x
-        incb
-        beq     wnext                   ; $FF: the erase was all
-        decb
-program:
-        ldaa    #0x02                   ; EELAT
-        bsr     pulse
-wnext:  inx
-        iny
+wloop:  pulb
+.if EXTERNAL
+        cpy     *wstart
+        bcs     nak
+        cpy     *wend
+        bhi     nak
+        ldaa    #0xaa                   ; the unlock sequence, at addresses the host
+        .byte   0xb7                    ; writes in (staa extended); for a device
+unlock1: .word  0                       ; without software data protection, they
+        ldaa    #0x55                   ; point at the scratch cell
+        .byte   0xb7
+unlock2: .word  0
+        ldaa    #0xa0
+        .byte   0xb7
+unlock3: .word  0
+        stab    0,y
+        ldaa    TCNT,x
+        adda    *poll
+jpoll:  cmpb    0,y                     ; a cell not done in time shows in the answer
+        beq     wnext
+        cmpa    TCNT,x
+        bne     jpoll
+.else
+        cpy     *config
+        beq     inside
+        cpy     *wstart
+        bcs     nak
+        cpy     *wend
+        bhi     nak
+inside: ldaa    *code
+        staa    PPROG,x
+        stab    0,y                     ; latches the cell (its value, for a program)
+        inca                            ; EPGM: programming voltage on
+        staa    PPROG,x
+        ldd     #PULSE_LOOPS
+pulse:  subd    #1
+        bne     pulse
+        clr     PPROG,x
+.endif
+wnext:  iny
         dec     left
         bne     wloop
-        ldx     #0x1000
-        ldaa    #0x1f                   ; every block and CONFIG protected again
-        staa    BPROT,x
-        bra     reply
+        bra     ack
 
-; One pulse of the operation in A (EELAT set, EPGM clear) on the cell at Y, latching B.
-pulse:  staa    PPROG
-        stab    0,y
-        inca                            ; EPGM: programming voltage on
-        staa    PPROG
-        ldd     #PULSE_LOOPS
-delay:  subd    #1
-        bne     delay
-        clr     PPROG
+
+; Adds B to the CRC; keeps A and X.
+crcb:   psha
+        pshx
+        eorb    *crc
+        tba
+        ldab    *crc + 1
+        ldx     #8
+cbit:   lsld
+        bcc     cnext
+        eora    #0x10
+        eorb    #0x21
+cnext:  dex
+        bne     cbit
+        std     *crc
+        pulx
+        pula
+        rts
+; Sends A bytes from Y (0: 256), and into the CRC.
+sendy:  ldab    0,y
+        bsr     putraw
+        bsr     crcb
+        iny
+        deca
+        bne     sendy
         rts
 
-jedec:  ldaa    #0xaa
-        staa    0xd555
-        ldaa    #0x55
-        staa    0xaaaa
-        ldaa    #0xa0
-        staa    0xd555
-        stab    0,y
-        pshx
-        ldx     #0                      ; 65 536 polls, about half a second
-poll:   cmpb    0,y
-        beq     polled
-        dex
-        bne     poll
-polled: pulx
-        bra     wnext
+putraw: brclr   SCSR,x #TDRE putraw
+        stab    SCDR,x
+        rts
 
-; Working cells, the frame and the stack. The start-up below runs once, before the first
-; frame overwrites it.
-sum:
-init:   ldx     #0x1000
-        lds     #0x00ff
-txwait: brclr   SCSR,x #TC txwait       ; the ROM's last echo leaves at 1200 baud
-        ldaa    #0x30                   ; 9600 baud at E = 2 MHz
-        staa    BAUD,x
-        jmp     main
-        .equ    left, sum + 1
-        .equ    code, sum + 2
-        .equ    addr, sum + 3
-        .equ    count, sum + 5
-        .equ    buffer, sum + 6
-        .equ    stack_room, 4
-        .skip   buffer + BLOCK + 1 + stack_room - .
         .skip   0x100 - (. - _start)

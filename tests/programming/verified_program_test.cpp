@@ -164,7 +164,7 @@ TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
     EXPECT_EQ(board.mcu().stats().eepromErases, 2u);
     EXPECT_EQ(board.mcu().stats().eepromBytesWritten, 2u);  // $F0 and $0F; the erase made $FF
     EXPECT_EQ(board.mcu().stats().shortPulses, 0u);
-    EXPECT_EQ(board.mcu().internalEeprom().bprot(), 0x1F);  // protected again at the end
+    EXPECT_EQ(board.mcu().internalEeprom().bprot(), 0x1E);  // only the block written open, CONFIG shut
 }
 
 TEST_F(VerifiedProgram, StuckCellIsReportedWithItsAddress)
@@ -349,35 +349,49 @@ TEST_F(VerifiedProgram, RamBarFollowsTheEchoAndAFailureStaysInTheLog)
     EXPECT_EQ(sink.statusText, "Échec : fichier refusé.");
 }
 
-// The talker's own checks: a frame longer than its buffer or with a wrong check byte is
-// refused and nothing is written; the next good frame is answered.
+// The talker's own checks: a frame longer than its buffer, with a wrong CRC or writing
+// outside the run's window is refused and nothing is written; the next good frame is
+// answered, naming its sequence, address and count.
 TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
 {
+    using namespace verify_protocol;
     sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
     VerifiedRequest request;
-    request.action = VerifiedAction::Read;
-    request.image[0xB600] = 0xFF;
-    ASSERT_EQ(run(board, request).outcome, RunOutcome::Verified);  // leaves the talker running
+    request.image = countingImage(0xB600, 4);
+    ASSERT_EQ(run(board, request).outcome, RunOutcome::Verified);  // leaves the talker running, its window $B600-$B7FF
+    const std::uint64_t written = board.mcu().stats().eepromBytesWritten;
 
     ByteLink& line = board.link();
     std::string error;
     ASSERT_TRUE(line.open(9600, error));
-    VerifyTalkerLink talker(line, 9600);
-    const std::vector<std::uint8_t> nine(verify_protocol::WriteBlock + 1, 0x00);
-    EXPECT_FALSE(talker.exchange(verify_protocol::WriteInternal, 0xB600, nine.size(), nine, 1));
-    EXPECT_EQ(talker.lastFault(), ExchangeFault::Refused);
-
-    std::vector<std::uint8_t> bad = verify_protocol::frame(verify_protocol::WriteInternal, 0xB600, 1, {0x00});
+    // Everything that comes back until the line has been silent long enough for the talker
+    // to forget what it took for the start of another frame.
+    const auto answerTo = [&](const std::vector<std::uint8_t>& frame) {
+        line.write(frame.data(), frame.size());
+        std::vector<std::uint8_t> answer;
+        std::uint8_t byte;
+        while (line.read(&byte, 1, std::chrono::milliseconds(60)) == 1)
+            answer.push_back(byte);
+        return answer;
+    };
+    const std::vector<std::uint8_t> nak{Nak};
+    // The rest of a frame too long for the buffer is refused too.
+    const auto tooLong = answerTo(frame(Program, 1, 0xB600, WriteBlock + 1, std::vector<std::uint8_t>(WriteBlock + 1, 0)));
+    EXPECT_FALSE(tooLong.empty());
+    EXPECT_EQ(std::count(tooLong.begin(), tooLong.end(), Nak), static_cast<long>(tooLong.size()));
+    std::vector<std::uint8_t> bad = frame(Program, 2, 0xB600, 1, {0x00});
     bad.back() ^= 0x01;
-    line.write(bad.data(), bad.size());
-    std::uint8_t answer[4];
-    ASSERT_EQ(line.read(answer, sizeof answer, std::chrono::milliseconds(50)), 1u);
-    EXPECT_EQ(answer[0], verify_protocol::Nak);
+    EXPECT_EQ(answerTo(bad), nak);
+    EXPECT_EQ(answerTo(frame(Program, 3, 0xB800, 1, {0x00})), nak);  // past the EEPROM
+    EXPECT_EQ(answerTo(frame(Program, 4, 0x103F, 1, {0x00})), nak);  // CONFIG, not asked for
+    EXPECT_EQ(answerTo(frame(Program, 5, 0x0040, 1, {0x00})), nak);  // the talker's own RAM
+    EXPECT_EQ(board.mcu().stats().eepromBytesWritten, written);
 
-    const auto cells = talker.exchange(verify_protocol::Read, 0xB600, 4);
-    ASSERT_TRUE(cells);
-    EXPECT_EQ(*cells, std::vector<std::uint8_t>(4, 0xFF));
-    EXPECT_EQ(board.mcu().stats().eepromBytesWritten, 0u);
+    const auto answer = answerTo(frame(Read, 6, 0xB600, 2));
+    ASSERT_EQ(answer.size(), AnswerOverhead + 2);
+    EXPECT_EQ(std::vector<std::uint8_t>(answer.begin(), answer.begin() + 5),
+              (std::vector<std::uint8_t>{Ack, 6, 0xB6, 0x00, 2}));
+    EXPECT_EQ(crc16(answer.data(), answer.size()), 0);
 }
 
 TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskForIt)
