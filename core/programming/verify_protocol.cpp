@@ -148,7 +148,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
     const std::size_t cells = count == 0 ? 256 : count;
     const std::size_t answerSize = AnswerOverhead + cells;
     const auto workTime = std::chrono::duration_cast<std::chrono::milliseconds>(work) + std::chrono::milliseconds(1);
-    const std::chrono::milliseconds margin(30);
+    std::chrono::milliseconds margin(30);
     for (int attempt = 0; attempt < attempts_ && !link_.failed(); ++attempt) {
         if (attempt > 0)
             ++retried_;
@@ -164,7 +164,9 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
         const auto expected = lineTime(out.size() + 1) + workTime;
         const auto waited = readSome(answer, 1, expected + latency_ * 2 + margin);
         if (answer.empty()) {
+            // Perhaps a slower line than any answer has shown yet: allow it more each time.
             fault_ = ExchangeFault::Silent;
+            margin = std::min(margin * 2, std::chrono::milliseconds(2000));
             waitForSilence();
             continue;
         }

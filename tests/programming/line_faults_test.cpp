@@ -1,0 +1,123 @@
+// The verified path on a bad line: bytes of a write frame or of an answer lost, changed so
+// that an 8-bit sum would not tell, doubled or swapped, answers lost or repeated, on a line
+// with and without a few milliseconds of latency. Whatever happens, no cell outside the
+// file changes, and "vérifiée" means the memory equals the file.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/programming/verified_program.h"
+#include "core/programming/verify_protocol.h"
+#include "sim/simulated_ports.h"
+#include "tests/programming/faulty_line.h"
+#include "tests/programming/scripted_target.h"
+#include "tests/support/scripted_prompter.h"
+
+using namespace talvero;
+using namespace talvero::test;
+using verify_protocol::Erase;
+using verify_protocol::Program;
+using verify_protocol::Read;
+
+namespace {
+
+constexpr std::uint16_t kFileStart = 0xB700;
+constexpr int kFileSize = 8;
+
+enum class Data { Zeros, Ones, Random };
+
+struct Case {
+    std::string name;
+    Data data;
+    std::vector<LineFault> faults;
+};
+
+std::uint8_t fileByte(Data data, int i)
+{
+    static const std::uint8_t random[] = {0x3C, 0x00, 0xA7, 0xFF, 0x5A, 0x81, 0x12, 0xE4};
+    return data == Data::Zeros ? 0x00 : data == Data::Ones ? 0xFF : random[i];
+}
+
+// The frame the faults strike: the first one that writes the file.
+std::uint8_t firstWrite(Data data) { return data == Data::Zeros ? Program : Erase; }
+
+std::vector<Case> cases()
+{
+    std::vector<Case> all;
+    const std::pair<Data, const char*> kinds[] = {{Data::Zeros, "00"}, {Data::Ones, "FF"}, {Data::Random, "random"}};
+    const std::size_t frameSize = verify_protocol::FrameOverhead + verify_protocol::WriteBlock;
+    for (const auto& [data, label] : kinds)
+        for (std::size_t at = 0; at < frameSize; ++at)
+            all.push_back({std::string("lost byte ") + std::to_string(at) + " of a write of " + label, data,
+                           {{LineFault::Drop, false, firstWrite(data), at}}});
+    const std::uint8_t w = Program;
+    // Two changes that leave an 8-bit sum as it was.
+    all.push_back({"address and check bits", Data::Zeros,
+                   {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, 10, 0xFF}}});
+    all.push_back({"bit 7 of both address bytes", Data::Zeros,
+                   {{LineFault::Add, false, w, 2, 0x80}, {LineFault::Add, false, w, 3, 0x80}}});
+    all.push_back({"count and data", Data::Zeros,
+                   {{LineFault::Add, false, w, 4, 0x01}, {LineFault::Add, false, w, 5, 0xFF}}});
+    all.push_back({"address bytes swapped", Data::Zeros, {{LineFault::SwapWithNext, false, w, 2}}});
+    all.push_back({"two cells of a read answer", Data::Zeros,
+                   {{LineFault::Add, true, Read, 5, 0x01}, {LineFault::Add, true, Read, 6, 0xFF}}});
+    all.push_back({"address of a write answer and its cell", Data::Zeros,
+                   {{LineFault::Add, true, w, 3, 0x01}, {LineFault::Add, true, w, 5, 0xFF}}});
+    all.push_back({"answer address bytes swapped", Data::Zeros, {{LineFault::SwapWithNext, true, w, 2}}});
+    all.push_back({"write answer lost", Data::Zeros, {{LineFault::LoseAnswer, true, w}}});
+    all.push_back({"write answer repeated", Data::Zeros, {{LineFault::RepeatAnswer, true, w}}});
+    all.push_back({"read answer lost", Data::Random, {{LineFault::LoseAnswer, true, Read}}});
+    all.push_back({"byte of an erase doubled", Data::Ones, {{LineFault::Duplicate, false, Erase, 6}}});
+    return all;
+}
+
+class LineFaults : public ::testing::TestWithParam<std::chrono::milliseconds> {};
+
+TEST_P(LineFaults, NoWrongCellAndVerifiedOnlyWhenEqual)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        sim::McuConfig config;
+        config.variant = McuVariant::MC68HC11A1;
+        config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
+        config.eepromTiming.shortPulseFails = true;
+        sim::SimulatedPorts board(config);
+        // The EEPROM holds other data everywhere, the file's cells included.
+        for (std::uint16_t a = 0xB600; a <= 0xB7FF; ++a)
+            board.mcu().poke(a, static_cast<std::uint8_t>(0x5A ^ (a & 0x7F)));
+        std::vector<std::uint8_t> before;
+        for (std::uint16_t a = 0xB600; a <= 0xB7FF; ++a)
+            before.push_back(board.mcu().peek(a));
+        const std::uint8_t config0 = board.mcu().internalEeprom().configCell();
+
+        VerifiedRequest request;
+        for (int i = 0; i < kFileSize; ++i)
+            request.image[static_cast<std::uint16_t>(kFileStart + i)] = fileByte(c.data, i);
+        FaultyLinks line(board, c.faults, GetParam());
+        talvero::testing::ScriptedPrompter prompter;
+        RecordingSink sink;
+        const RunResult result = runVerified(request, line, prompter, sink);
+
+        bool equal = true;
+        for (std::uint16_t a = 0xB600; a <= 0xB7FF; ++a) {
+            const auto wanted = request.image.find(a);
+            if (wanted == request.image.end())
+                EXPECT_EQ(board.mcu().peek(a), before[a - 0xB600]) << "written outside the file: " << std::hex << a;
+            else
+                equal = equal && board.mcu().peek(a) == wanted->second;
+        }
+        EXPECT_EQ(board.mcu().internalEeprom().configCell(), config0);
+        if (result.outcome == RunOutcome::Verified)
+            EXPECT_TRUE(equal) << "verified with a wrong byte";
+        // One fault on a line that otherwise works: sent again until it goes through.
+        EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        EXPECT_GT(result.framesRetried, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Latency, LineFaults,
+                         ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(2),
+                                           std::chrono::milliseconds(4), std::chrono::milliseconds(16)),
+                         [](const auto& info) { return std::to_string(info.param.count()) + "ms"; });
+
+} // namespace
