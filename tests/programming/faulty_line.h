@@ -2,7 +2,7 @@
 // A bad line between the host and the simulated board, for the verifying talker's frames:
 // once the link runs at the talker's speed, chosen bytes of a chosen frame or of its answer
 // are lost, changed, doubled or swapped, a whole answer is lost or comes twice, and both
-// directions may be delayed. Time is the board's own (virtual) clock.
+// directions are delayed. Time is the board's own (virtual) clock.
 
 #include <algorithm>
 #include <chrono>
@@ -47,7 +47,7 @@ public:
         if (armed_ && size > 0)
             spoilFrame(frame);
         for (std::uint8_t byte : frame)
-            outgoing_.push_back({now() + latency_, byte});
+            outgoing_.push_back({now() + delay(), byte});
         pump();
         return size;
     }
@@ -96,6 +96,8 @@ private:
     };
 
     double now() const { return static_cast<double>(mcu_.cycles()) / mcu_.eClockHz(); }
+    // The line is slow once the talker runs (the board's reset is long past by then).
+    double delay() const { return armed_ ? latency_ : 0; }
 
     void spoilFrame(std::vector<std::uint8_t>& frame)
     {
@@ -155,7 +157,7 @@ private:
     void receive(std::uint8_t byte)
     {
         if (answerFaults_.empty() || answerSeen_ >= answerSize_) {
-            incoming_.push_back({now() + latency_, byte});
+            incoming_.push_back({now() + delay(), byte});
             return;
         }
         const std::size_t at = answerSeen_++;
@@ -174,15 +176,15 @@ private:
             held_ = out;  // goes after the next byte
         else {
             for (std::uint8_t b : out)
-                incoming_.push_back({now() + latency_, b});
+                incoming_.push_back({now() + delay(), b});
             for (std::uint8_t b : held_)
-                incoming_.push_back({now() + latency_, b});
+                incoming_.push_back({now() + delay(), b});
             held_.clear();
         }
         if (answerSeen_ == answerSize_) {
             if (repeat)
                 for (std::uint8_t b : answerCopy_)
-                    incoming_.push_back({now() + latency_ + 0.002, b});
+                    incoming_.push_back({now() + delay() + 0.002, b});
             answerFaults_.clear();
         }
     }

@@ -34,7 +34,7 @@ struct Case {
 
 std::uint8_t fileByte(Data data, int i)
 {
-    static const std::uint8_t random[] = {0x3C, 0x00, 0xA7, 0xFF, 0x5A, 0x81, 0x12, 0xE4};
+    static const std::uint8_t random[] = {0x3C, 0xC3, 0xA7, 0xFF, 0x5A, 0x81, 0x12, 0xE4};
     return data == Data::Zeros ? 0x00 : data == Data::Ones ? 0xFF : random[i];
 }
 
@@ -82,9 +82,13 @@ TEST_P(LineFaults, NoWrongCellAndVerifiedOnlyWhenEqual)
         config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
         config.eepromTiming.shortPulseFails = true;
         sim::SimulatedPorts board(config);
-        // The EEPROM holds other data everywhere, the file's cells included.
+        // The EEPROM holds other data everywhere, the file's cells included: for random
+        // data, zeros, so that every cell is erased, then programmed.
         for (std::uint16_t a = 0xB600; a <= 0xB7FF; ++a)
             board.mcu().poke(a, static_cast<std::uint8_t>(0x5A ^ (a & 0x7F)));
+        if (c.data == Data::Random)
+            for (int i = 0; i < kFileSize; ++i)
+                board.mcu().poke(static_cast<std::uint16_t>(kFileStart + i), 0x00);
         std::vector<std::uint8_t> before;
         for (std::uint16_t a = 0xB600; a <= 0xB7FF; ++a)
             before.push_back(board.mcu().peek(a));
