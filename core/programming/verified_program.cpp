@@ -27,6 +27,11 @@ ExternalDevice externalDevice(const TargetMemory& target)
     return device;
 }
 
+// Reads shrink down to this many cells, after this many attempts at a longer one.
+constexpr std::size_t kSmallestRead = 16;
+constexpr int kReadAttemptsBeforeShrinking = 3;
+constexpr int kProbeAttempts = 6;
+
 // A run of consecutive addresses of the image.
 struct Span {
     std::uint16_t first;
@@ -67,7 +72,8 @@ private:
     void download();
     void startTalker();
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                       const std::vector<std::uint8_t>& data = {});
+                                       const std::vector<std::uint8_t>& data = {}, int attempts = 0);
+    std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
     void readAll(const char* status);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void writeDifferences();
@@ -78,6 +84,9 @@ private:
     RunSink& sink_;
     BootstrapLine line_;
     std::optional<VerifyTalkerLink> talker_;
+    // A long read is the first to suffer from a noisy line: it shrinks when one fails and
+    // grows back while the line is quiet.
+    std::size_t readBlock_ = ReadBlock;
     RunResult result_;
 };
 
@@ -154,13 +163,14 @@ void VerifiedRun::startTalker()
 {
     line_.toTalkerSpeed(kTalkerStartPause);
     talker_.emplace(line_.link(), kTalkerBaud);
-    // The first command tells that the talker runs, and how much the line delays.
+    // The first command tells that the talker runs, and how much the line delays; a
+    // target that never answers is told after about a second.
     const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
-    exchange(Read, probe, 1);
+    exchange(Read, probe, 1, {}, kProbeAttempts);
 }
 
 std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                                const std::vector<std::uint8_t>& data)
+                                                const std::vector<std::uint8_t>& data, int attempts)
 {
     std::chrono::microseconds work{0};
     if (code != Read) {
@@ -168,7 +178,7 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
             r_.target.external() ? PollStep * pollSteps(externalDevice(r_.target)) : InternalCellTime;
         work = perCell * static_cast<long long>(count);
     }
-    auto answer = talker_->exchange(code, address, count, data, work);
+    auto answer = talker_->exchange(code, address, count, data, work, attempts);
     result_.bytesSent = talker_->bytesSent();
     result_.bytesReceived = talker_->bytesReceived();
     result_.framesRetried = talker_->framesRetried();
@@ -183,7 +193,8 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
                                                                         : "réponse altérée";
     throw RunFailure(RunOutcome::VerifyFailed,
                      "ERREUR : la ligne est inutilisable : la trame pour " + hex4(address) + " a échoué " +
-                         std::to_string(VerifyTalkerLink::DefaultAttempts) + " fois (dernière : " + fault + ").",
+                         std::to_string(attempts > 0 ? attempts : VerifyTalkerLink::DefaultAttempts) +
+                         " fois (dernière : " + fault + ").",
                      "Échec : la ligne est inutilisable.");
 }
 
@@ -194,12 +205,37 @@ void VerifiedRun::readAll(const char* status)
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
     std::size_t read = 0;
     for (const Span& span : spans(r_.image, ReadBlock)) {
-        const auto cells = exchange(Read, span.first, span.size);
-        for (std::size_t i = 0; i < span.size; ++i)
-            result_.memory[static_cast<std::uint16_t>(span.first + i)] = cells[i];
-        read += span.size;
-        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+        for (std::size_t done = 0; done < span.size;) {
+            const auto address = static_cast<std::uint16_t>(span.first + done);
+            const std::size_t count = std::min(readBlock_, span.size - done);
+            const std::uint64_t retriedBefore = talker_->framesRetried();
+            std::optional<std::vector<std::uint8_t>> cells;
+            if (readBlock_ > kSmallestRead)
+                cells = tryRead(address, count);
+            if (!cells && readBlock_ > kSmallestRead) {
+                readBlock_ = std::max(kSmallestRead, readBlock_ / 2);
+                continue;
+            }
+            if (!cells)
+                cells = exchange(Read, address, count);
+            if (talker_->framesRetried() == retriedBefore)
+                readBlock_ = std::min(ReadBlock, readBlock_ * 2);
+            for (std::size_t i = 0; i < count; ++i)
+                result_.memory[static_cast<std::uint16_t>(address + i)] = (*cells)[i];
+            done += count;
+            read += count;
+            sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+        }
     }
+}
+
+std::optional<std::vector<std::uint8_t>> VerifiedRun::tryRead(std::uint16_t address, std::size_t count)
+{
+    auto cells = talker_->exchange(Read, address, count, {}, {}, kReadAttemptsBeforeShrinking);
+    result_.bytesSent = talker_->bytesSent();
+    result_.bytesReceived = talker_->bytesReceived();
+    result_.framesRetried = talker_->framesRetried();
+    return cells;
 }
 
 void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells)

@@ -143,15 +143,18 @@ void VerifyTalkerLink::waitForSilence()
 std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t code, std::uint16_t address,
                                                                     std::size_t count,
                                                                     const std::vector<std::uint8_t>& data,
-                                                                    std::chrono::microseconds work)
+                                                                    std::chrono::microseconds work, int attempts)
 {
+    if (attempts <= 0)
+        attempts = attempts_;
     const std::size_t cells = count == 0 ? 256 : count;
     const std::size_t answerSize = AnswerOverhead + cells;
     const auto workTime = std::chrono::duration_cast<std::chrono::milliseconds>(work) + std::chrono::milliseconds(1);
     std::chrono::milliseconds margin(30);
-    for (int attempt = 0; attempt < attempts_ && !link_.failed(); ++attempt) {
-        if (attempt > 0)
+    for (int attempt = 0; attempt < attempts && !link_.failed(); ++attempt) {
+        if (retry_)
             ++retried_;
+        retry_ = true;
         const std::uint8_t sequence = sequence_++;
         const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data);
         if (link_.write(out.data(), out.size()) != out.size()) {
@@ -186,6 +189,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
         if (waited > expected)
             latency_ = std::min(std::max(latency_, waited - expected), std::chrono::milliseconds(2000));
         fault_ = ExchangeFault::None;
+        retry_ = false;
         return std::vector<std::uint8_t>(answer.begin() + 5, answer.end() - 2);
     }
     return std::nullopt;

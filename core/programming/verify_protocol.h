@@ -79,10 +79,11 @@ public:
         : link_(link), baud_(baud), attempts_(attempts) {}
 
     // One command and its answer: the cells read (after writing, for the writes). `work`
-    // is the time the talker needs before it answers (its pulses or write cycles).
+    // is the time the talker needs before it answers (its pulses or write cycles). The
+    // frame goes `attempts` times at most (0: as many as the link was made for).
     std::optional<std::vector<std::uint8_t>> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                       const std::vector<std::uint8_t>& data = {},
-                                                      std::chrono::microseconds work = {});
+                                                      std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
     // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }
@@ -106,6 +107,7 @@ private:
     std::uint64_t sent_ = 0;
     std::uint64_t received_ = 0;
     std::uint64_t retried_ = 0;
+    bool retry_ = false;  // the next frame goes again after a failed one
     std::chrono::milliseconds latency_{0};
 };
 
