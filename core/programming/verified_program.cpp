@@ -76,6 +76,8 @@ private:
     std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
     void readAll(const char* status);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
+    void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
+                           const std::vector<std::uint8_t>& found);
     void writeDifferences();
     void compare();
     void programConfig();
@@ -251,6 +253,27 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
         for (std::size_t i = 0; i < block.size; ++i)
             result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
         ++result_.blocksWritten;
+        if (r_.target.external())
+            checkDeviceWrites(block, data, found);
+    }
+}
+
+void VerifiedRun::checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
+                                    const std::vector<std::uint8_t>& found)
+{
+    // The external talker polls each cell for about twice the device's write cycle: a cell
+    // that does not show its byte by then did not finish in time.
+    for (std::size_t i = 0; i < block.size; ++i) {
+        if (found[i] == sent[i])
+            continue;
+        const auto address = static_cast<std::uint16_t>(block.first + i);
+        const auto limit = PollStep * pollSteps(externalDevice(r_.target));
+        throw RunFailure(RunOutcome::VerifyFailed,
+                         "ERREUR : l'EEPROM externe n'a pas fini d'écrire " + hex4(address) + " en " +
+                             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()) +
+                             " ms (attendu " + hex2(sent[i]) + ", lu " + hex2(found[i]) +
+                             ") : vérifiez son temps d'écriture et sa protection logicielle.",
+                         "Échec : l'EEPROM externe n'a pas fini d'écrire " + hex4(address) + ".");
     }
 }
 

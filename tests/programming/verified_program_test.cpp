@@ -142,6 +142,23 @@ TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
     EXPECT_EQ(again.bytesWritten, 0u);
 }
 
+// A device slower than its kind's data sheets allow: its first write is reported with its
+// address, and nothing more is sent to it.
+TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
+{
+    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+    config.externalEeprom = ExternalDevice{};
+    config.externalEeprom->writeCycleMicros = 60000;
+    sim::SimulatedPorts board(config);
+    VerifiedRequest request;
+    request.target.externalBase = 0x8000;
+    request.image = countingImage(0x8100, 8);
+    const RunResult result = run(board, request);
+    EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
+    EXPECT_TRUE(result.message.starts_with("ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en ")) << result.message;
+    EXPECT_EQ(sink.statusText, "Échec : l'EEPROM externe n'a pas fini d'écrire $8100.");
+}
+
 TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
 {
     sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC811E2));
