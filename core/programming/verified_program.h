@@ -1,8 +1,9 @@
 #pragma once
-// The verified path: the bootstrap download of Talvero's verifying talker, then, one
-// command at a time, read the target's memory first, write only the blocks that differ
-// and compare every address the file names with what the target reports. "Vérifiée"
-// only when the memory equals the file. The same run reads or compares without writing.
+// The verified path: the bootstrap download of Talvero's verifying talker with the run's
+// write window, then, one command at a time, read the target's memory first, write only
+// the cells that differ, read the memory again and compare every address the file names.
+// "Vérifiée" only when the memory equals the file. The same run reads or compares without
+// writing.
 
 #include <cstdint>
 #include <optional>
