@@ -315,10 +315,10 @@ std::optional<Failure> loadFile(const std::string& file, Session& session, Promp
     return std::nullopt;
 }
 
-std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request)
+std::optional<Failure> fileTarget(const Session& session, const cmdline::BoardOptions& board, VerifiedRequest& request)
 {
     std::string error;
-    std::optional<VerifiedRequest> loaded = loadedFileRequest(session, variant, error);
+    std::optional<VerifiedRequest> loaded = loadedFileRequest(session, board.variant, board.externalEeprom, error);
     if (!loaded)
         return Failure{ProgramFileError, error};
     loaded->action = request.action;

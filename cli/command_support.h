@@ -161,8 +161,9 @@ std::string loadRefusal(const Session& session);
 // The first record that the programming run would refuse (count, digits, checksum, a
 // truncated record), named by its line; nothing when every record can be sent.
 std::optional<std::string> recordRefusal(const Session& session);
-// The loaded file's bytes and the memory they are meant for.
-std::optional<Failure> fileTarget(const Session& session, McuVariant variant, VerifiedRequest& request);
+// The loaded file's bytes and the memory they are meant for, on the board's MCU and
+// external device when it names one.
+std::optional<Failure> fileTarget(const Session& session, const cmdline::BoardOptions& board, VerifiedRequest& request);
 
 // Once a run is over: says which target it reached, or that the port could not be opened,
 // and puts the outcome and the line's figures in the report.

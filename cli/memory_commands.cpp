@@ -56,7 +56,7 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
         return report.fail(*failure, out, err);
     VerifiedRequest request;
     request.action = VerifiedAction::Verify;
-    if (const auto failure = fileTarget(session, options.board.variant, request))
+    if (const auto failure = fileTarget(session, options.board, request))
         return report.fail(*failure, out, err);
     text << "Chemin : vérification seule (talker de vérification, rien n'est écrit).\n";
     RunReporting reporting(text, err, options.output, *target.links);
@@ -102,7 +102,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
         request.image[static_cast<std::uint16_t>(first + i)] = 0xFF;
     // The read goes out on the bus only for an external board.
     if (options.board.externalEeprom && options.range && first >= options.board.externalEeprom->base)
-        request.target.externalBase = options.board.externalEeprom->base;
+        request.target.device = options.board.externalEeprom;
 
     Report report{options.output.json,
                   {{"command", "read"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},

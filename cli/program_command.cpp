@@ -115,6 +115,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     request.timing.readEcho = !options.noReadback;
     request.checks.acceptChecksumErrors = options.acceptChecksumErrors;
     request.externalMcu = options.board.variant;
+    request.externalDevice = options.board.externalEeprom;
     if (options.config)
         request.config = ConfigRequest{*options.config, options.allowSecurity};
     const ProgramPath path = choosePath(session, request);

@@ -48,8 +48,10 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
                  options.variant = variant;
                  options.variantGiven = true;
              });
-    addValue(app, "--external-eeprom", "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE",
-             "8k|32k[@BASE]", "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale alignée sur la taille",
+    addValue(app, "--external-eeprom",
+             "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
+             "hors simulateur, l'EEPROM de la cible",
+             "8k|32k[@BASE][,sdp|,nosdp]", std::string(kExternalDeviceNameRule),
              externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });
     addValue(app, "--eeprom-image", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin",
              "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });

@@ -14,6 +14,7 @@ JedecEeprom::JedecEeprom(const talvero::ExternalDevice& config, double eClockHz)
     : cells_(config.size == 8192 ? 8192 : 32768, 0xFF)
     , base_(config.base)
     , writeCycle_(static_cast<std::uint64_t>(config.writeCycleMicros * eClockHz / 1e6))
+    , hasSoftwareProtection_(config.softwareProtected)
     , protected_(config.softwareProtected)
 {
 }
@@ -102,8 +103,9 @@ void JedecEeprom::write(std::uint16_t address, std::uint8_t value, std::uint64_t
         return;
     }
     const std::uint32_t device = deviceAddress(address);
-    // The write after an unlock is data, whatever its address and value.
-    if (!unlockedForWrite_) {
+    // The write after an unlock is data, whatever its address and value; a device without
+    // software data protection knows no command at all.
+    if (hasSoftwareProtection_ && !unlockedForWrite_) {
         if (commandStep(device, value))
             return;
         if (protected_) {

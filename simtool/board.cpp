@@ -16,8 +16,11 @@ sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
         config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
     config.eepromFaults = options.eepromFaults;
     config.externalEeprom = options.externalEeprom;
+    // A strict board's device takes the longest cycle its kind allows, unless told otherwise.
     if (config.externalEeprom && options.writeCycleMicroseconds)
         config.externalEeprom->writeCycleMicros = *options.writeCycleMicroseconds;
+    else if (config.externalEeprom && options.strictEeprom)
+        config.externalEeprom->writeCycleMicros = config.externalEeprom->ratedWriteCycleMicros;
     return config;
 }
 

@@ -136,7 +136,8 @@ std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, O
              [&options](std::uint32_t micros) { options.writeCycleMicroseconds = micros; });
     addValue(app, "--external-image", "EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin",
              "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.externalImage = path; });
-    app.add_flag("--strict-eeprom", options.strictEeprom, "impulsion de programmation minimale de 10 ms")
+    app.add_flag("--strict-eeprom", options.strictEeprom,
+                 "impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d'écriture de 10 ms")
         ->disable_flag_override();
     app.add_option("--trace", options.traceFile, "trace des instructions, dans FICHIER ou sur l'erreur standard")
         ->expected(0, 1)

@@ -1,6 +1,7 @@
 #include "simtool/summary.h"
 
 #include "cmdline/french_app.h"
+#include "core/s19/convert.h"
 
 namespace simtool {
 
@@ -38,8 +39,12 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
         + talvero::cmdline::frenchDecimal(mcu.config().eepromTiming.minimumPulseMicros / 1000.0, 2) + " ms)";
     line(pulse.c_str(), stats.shortPulses);
     line("écritures EEPROM refusées (protection)", stats.refusedEepromWrites);
-    if (mcu.config().externalEeprom)
+    if (const auto& device = mcu.config().externalEeprom) {
+        text += "  EEPROM externe : " + std::to_string(device->size / 1024) + " Ko, " + talvero::hex4(device->base) + "-" +
+            talvero::hex4(device->end()) + ", " +
+            (device->softwareProtected ? "avec protection logicielle" : "sans protection logicielle") + "\n";
         line("octets EEPROM externe écrits", stats.externalBytesWritten);
+    }
     line("opcodes illégaux", stats.illegalOpcodes);
     // The external talker's status line: high at the end of a good run, blinking on failure.
     line("changements de PD5", mcu.pd5Log().size());

@@ -15,9 +15,10 @@ ProgramPath choosePath(const Session& session, const ProgramRequest& request)
     return ProgramPath::Verified;
 }
 
-std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu, std::string& error)
+std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu,
+                                                const std::optional<ExternalDevice>& externalDevice, std::string& error)
 {
-    const auto target = targetForLoadedFile(session, externalMcu);
+    const auto target = targetForLoadedFile(session, externalMcu, externalDevice);
     if (!target) {
         error = "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream).";
         return std::nullopt;
@@ -39,7 +40,7 @@ RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompte
     if (choosePath(session, request) == ProgramPath::Stream)
         return TransferClick(session, links, prompter, sink, request.timing, request.checks);
     std::string error;
-    std::optional<VerifiedRequest> verified = loadedFileRequest(session, request.externalMcu, error);
+    std::optional<VerifiedRequest> verified = loadedFileRequest(session, request.externalMcu, request.externalDevice, error);
     if (!verified) {
         prompter.error(kApplicationTitle, error);
         // The box keeps its lines; the log and the result take them as one, as the stream
@@ -59,7 +60,7 @@ RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompte
 
 bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink)
 {
-    const ProgramRequest request{.verified = session.settings.verifiedPath};
+    ProgramRequest request{.verified = session.settings.verifiedPath};
     if (choosePath(session, request) == ProgramPath::Stream)
         sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
     else
@@ -73,6 +74,16 @@ bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, Run
                              "ERREUR : le fichier " + path + " a changé depuis son chargement. Chargez-le de nouveau"
                                  " avant de programmer. Rien n'a été envoyé.",
                              "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
+        // Only the verified path writes the device itself; the stream path leaves it to the talker.
+        const std::string& device = session.settings.externalEeprom;
+        if (!device.empty() && session.loaded.Mode == ExternalEeprom && choosePath(session, request) == ProgramPath::Verified) {
+            request.externalDevice = externalDeviceFromName(device);
+            if (!request.externalDevice)
+                throw RunFailure(RunOutcome::FileError,
+                                 "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=" + device + " incorrect : attendu " +
+                                     std::string(kExternalDeviceNameRule) + ". Rien n'a été envoyé.",
+                                 "Échec : réglage EEPROM_EXTERNE incorrect.");
+        }
     } catch (const RunFailure& failure) {
         RunResult ignored;
         failure.report(ignored, sink);

@@ -22,8 +22,10 @@ struct ProgramRequest {
     bool verified = true;
     TransferTiming timing = {};  // the stream path's
     TransferChecks checks = {};  // the stream path's
-    // The MCU of a board with an external EEPROM, which the file cannot tell.
+    // The MCU of a board with an external EEPROM, which the file cannot tell, and its
+    // device; without one, a device is derived from the file's address.
     McuVariant externalMcu = McuVariant::MC68HC11A1;
+    std::optional<ExternalDevice> externalDevice = {};
     std::optional<ConfigRequest> config = {};
 };
 
@@ -33,7 +35,8 @@ ProgramPath choosePath(const Session& session, const ProgramRequest& request);
 
 // The verified path's request for the loaded file: its bytes and the memory they are meant
 // for. Nothing, with the French reason, when the file is not for an EEPROM or is broken.
-std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu, std::string& error);
+std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu,
+                                                const std::optional<ExternalDevice>& externalDevice, std::string& error);
 
 RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
                             const ProgramRequest& request);

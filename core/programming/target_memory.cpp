@@ -20,7 +20,7 @@ bool TargetMemory::writable(std::uint16_t address) const
     if (!external())
         return internalEeprom;  // CONFIG goes through its own option, never from a file
     // On the bus, the MCU's own RAM, registers and EEPROM hide the device.
-    return address >= *externalBase && !internalEeprom && !within(address, 0, mcu.ramSize) &&
+    return address >= device->base && address <= device->end() && !internalEeprom && !within(address, 0, mcu.ramSize) &&
            !within(address, kRegisterBase, mcu.registerCount);
 }
 
@@ -28,18 +28,33 @@ std::string TargetMemory::description() const
 {
     const McuInfo& mcu = mcuInfo(variant);
     if (external())
-        return "l'EEPROM externe (" + hex4(*externalBase) + "-$FFFF, hors mémoire du " + std::string(mcu.name) + ")";
+        return "l'EEPROM externe de " + std::to_string(device->size / 1024) + " Ko (" + hex4(device->base) + "-" +
+               hex4(device->end()) + (device->softwareProtected ? "" : ", sans protection logicielle") +
+               ", hors mémoire du " + std::string(mcu.name) + ")";
     return "l'EEPROM interne du " + std::string(mcu.name) + " (" + hex4(mcu.eepromStart) + "-" +
            hex4(mcu.eepromStart + mcu.eepromSize - 1u) + ")";
 }
 
-std::optional<TargetMemory> targetForLoadedFile(const Session& session, McuVariant externalMcu)
+ExternalDevice deviceForModelAddress(std::uint16_t address)
+{
+    // The smallest of the two sizes that reaches from the address to $FFFF, at its own
+    // boundary below it, as a board that wires the device's address lines straight
+    // decodes it: its unlock addresses then always fall within it. Below $8000 nothing
+    // reaches $FFFF: a 32 KB device at the address, whose cells end 32 KB further on.
+    ExternalDevice device;
+    device.size = address >= 0xE000 ? 8192 : 32768;
+    device.base = address >= 0x8000 ? static_cast<std::uint16_t>(address & ~(device.size - 1)) : address;
+    return device;
+}
+
+std::optional<TargetMemory> targetForLoadedFile(const Session& session, McuVariant externalMcu,
+                                                const std::optional<ExternalDevice>& externalDevice)
 {
     const McuModel* model = session.loaded.Model;
     if (!model)
         return std::nullopt;
     if (model->mode == ExternalEeprom)
-        return TargetMemory{externalMcu, model->address()};
+        return TargetMemory{externalMcu, externalDevice.value_or(deviceForModelAddress(model->address()))};
     if (model->mcu)
         return TargetMemory{*model->mcu, std::nullopt};
     return std::nullopt;

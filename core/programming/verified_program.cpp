@@ -17,14 +17,10 @@ using namespace verify_protocol;
 // baud); the talker then lets three more go by before it changes its speed.
 constexpr std::chrono::milliseconds kTalkerStartPause{80};
 
-// The device on the expanded bus: the smallest of 8 KB and 32 KB that reaches $FFFF from
-// the target's base.
+// The device on the expanded bus.
 ExternalDevice externalDevice(const TargetMemory& target)
 {
-    ExternalDevice device;
-    device.base = *target.externalBase;
-    device.size = 0x10000u - device.base <= 8192u ? 8192u : 32768u;
-    return device;
+    return *target.device;
 }
 
 // Reads shrink down to this many cells, after this many attempts at a longer one.
@@ -146,7 +142,7 @@ TalkerWindow VerifiedRun::window() const
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
     if (r_.target.external()) {
-        window.first = *r_.target.externalBase;
+        window.first = r_.target.device->base;
         window.last = 0xFFFF;
         return window;
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The six options that survive a restart, kept in "KOVALINE.INI".
+// The options that survive a restart, kept in "KOVALINE.INI".
 
 #include <array>
 #include <map>
@@ -20,6 +20,9 @@ struct Settings {
     // [PROGRAMMATION] VERIFIEE=1: "Programmer mcu" writes through the verifying talker and
     // reads the memory back. Off unless the file says so; never written by the program.
     bool verifiedPath = false;
+    // [PROGRAMMATION] EEPROM_EXTERNE=8k@E000,nosdp: the device of an external board, as
+    // --external-eeprom names it; empty, it is derived from the file. Read, never written.
+    std::string externalEeprom;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()

@@ -85,6 +85,7 @@ void SettingsFile::load(Settings& settings) const
     settings.externalTalkerActive = readFlag(profile, "TALKER", "ACTIVE", settings.externalTalkerActive);
     settings.lastDirectory = profile.readString("PATH", "PATH1", settings.lastDirectory);
     settings.verifiedPath = readFlag(profile, "PROGRAMMATION", "VERIFIEE", settings.verifiedPath);
+    settings.externalEeprom = profile.readString("PROGRAMMATION", "EEPROM_EXTERNE", settings.externalEeprom);
 
     for (int number = kFirstMappedPort; number <= kLastMappedPort; ++number) {
         const auto known = settings.portMap.find(number);

@@ -32,9 +32,18 @@ std::optional<McuVariant> mcuFromName(std::string_view name)
 
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name)
 {
-    const auto at = name.find('@');
-    const std::string kind = Upper_Str(name.substr(0, at));
+    const auto comma = name.find(',');
+    const std::string_view devicePart = name.substr(0, comma);
     ExternalDevice device;
+    if (comma != std::string_view::npos) {
+        const std::string protection = Upper_Str(name.substr(comma + 1));
+        if (protection == "NOSDP")
+            device.softwareProtected = false;
+        else if (protection != "SDP")
+            return std::nullopt;
+    }
+    const auto at = devicePart.find('@');
+    const std::string kind = Upper_Str(devicePart.substr(0, at));
     if (kind == "8K")
         device.size = 8192;
     else if (kind == "32K")
@@ -43,13 +52,14 @@ std::optional<ExternalDevice> externalDeviceFromName(std::string_view name)
         return std::nullopt;
     device.base = static_cast<std::uint16_t>(0x10000 - device.size);
     if (at != std::string_view::npos) {
-        // The device decodes only its own address lines: a base off its size would
-        // split it across the window.
-        const auto base = parseHexAddress(name.substr(at + 1));
-        if (!base || *base % device.size != 0)
+        // Chip selects are decoded on 4 KB blocks.
+        const auto base = parseHexAddress(devicePart.substr(at + 1));
+        if (!base || *base % 0x1000 != 0)
             return std::nullopt;
         device.base = *base;
     }
+    if (device.softwareProtected && !device.unlockReachable())
+        return std::nullopt;
     return device;
 }
 

@@ -58,16 +58,40 @@ inline constexpr int MaxDownloadBytes = [] {
 // A JEDEC byte-wide EEPROM (28C64, 28C256 kind) on the expanded bus.
 struct ExternalDevice {
     std::uint32_t size = 32768;  // 8192 or 32768
-    // The board selects the device for every address from `base` to $FFFF that the MCU
-    // does not answer itself; the device sees only its own address lines, so it repeats
-    // every `size` bytes in that window.
+    // The board selects the device for every address from `base` (on a 4 KB boundary) to
+    // $FFFF that the MCU does not answer itself. Its address lines count from `base`, so
+    // it repeats every `size` bytes in that window.
     std::uint16_t base = 0x8000;
-    bool softwareProtected = true;  // software data protection on at power-up
-    double writeCycleMicros = 1000; // time of one byte write cycle
+    // With software data protection (28C256 kind, on from power-up), a byte is written only
+    // after the three-write unlock; without it (28C64 kind), every write is a data write,
+    // the unlock's own included.
+    bool softwareProtected = true;
+    // The longest write cycle of the device's kind by its data sheet (10 ms for both), what
+    // a programmer must allow for; and the cycle this device takes, which the simulator plays.
+    double ratedWriteCycleMicros = 10000;
+    double writeCycleMicros = 1000;
+
+    // The CPU addresses the device sees as $5555 and $2AAA of its own: the unlock's.
+    std::uint16_t unlockAddress1() const { return static_cast<std::uint16_t>(base + (0x5555 & (size - 1))); }
+    std::uint16_t unlockAddress2() const { return static_cast<std::uint16_t>(base + (0x2AAA & (size - 1))); }
+    // False when the device's $5555 lies past $FFFF: its protection cannot be unlocked.
+    bool unlockReachable() const { return base + (0x5555 & (size - 1)) <= 0xFFFF; }
+    // The last address of the device's first appearance: above it, the same cells again.
+    std::uint16_t end() const { return static_cast<std::uint16_t>(std::min<std::uint32_t>(base + size - 1, 0xFFFF)); }
+    // How long a write may be polled before it counts as failed: twice its cycle, never
+    // less than twice the rated one, so that a slow but sound device never fails.
+    double writePollTimeoutMicros() const { return 2 * std::max(writeCycleMicros, ratedWriteCycleMicros); }
 };
 
-// "8k" or "32k", any case, ending at $FFFF, or followed by "@" and a base aligned on the
-// size, in hexadecimal with or without "$" or "0x" ("32k@8000").
+// "8k" or "32k", any case, ending at $FFFF, or followed by "@" and a base on a 4 KB
+// boundary, in hexadecimal with or without "$" or "0x" ("32k@8000"); then, if need be,
+// ",sdp" (the default) or ",nosdp". A protected device whose unlock lies past $FFFF is
+// refused: it could never be written.
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name);
+// What externalDeviceFromName accepts, in French, for messages.
+inline constexpr std::string_view kExternalDeviceNameRule =
+    "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale multiple de 1000, puis de ,sdp (protection "
+    "logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de "
+    "déverrouillage $5555 au plus à $FFFF (8k jusqu'à E000, 32k jusqu'à A000)";
 
 } // namespace talvero

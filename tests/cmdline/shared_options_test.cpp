@@ -66,7 +66,12 @@ TEST(SharedOptions, BothProgramsAcceptAndRefuseTheSameValues)
         {"--external-eeprom", "32k@8000", true},
         {"--external-eeprom", "8K@$E000", true},
         {"--external-eeprom", "8k@0x2000", true},
-        {"--external-eeprom", "32k@0001", false},  // not aligned on the device's size
+        {"--external-eeprom", "8k@E000,nosdp", true},
+        {"--external-eeprom", "32k@9000,sdp", true},  // any 4 KB boundary
+        {"--external-eeprom", "32k@C000,nosdp", true},
+        {"--external-eeprom", "32k@C000", false},  // protected, its unlock past $FFFF
+        {"--external-eeprom", "8k@E000,wp", false},
+        {"--external-eeprom", "32k@0001", false},  // not on a 4 KB boundary
         {"--external-eeprom", "8k@10000", false},
         {"--external-eeprom", "16k", false},
         {"--eeprom-image", "e2.bin", true},

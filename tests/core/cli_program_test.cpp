@@ -320,6 +320,29 @@ TEST_F(CliProgram, EachPathSaysWhichItIsAndOnlyAReadBackIsCalledVerified)
     }
 }
 
+// --external-eeprom names the target's device as well as the simulated one: a file the
+// device cannot hold is refused before anything is sent.
+TEST_F(CliProgram, TheExternalDeviceNamedIsTheTargets)
+{
+    const std::string path = dir.write("e000.s19", countingRecords(16, 0xE000, 0x10) + "S9030000FC\r\n");
+    struct Case {
+        const char* device;
+        int code;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"32k@8000", cli::ProgramVerified, "l'EEPROM externe de 32 Ko ($8000-$FFFF, hors mémoire du MC68HC11A1)"},
+        {"8k@C000,nosdp", cli::ProgramRefused,
+         "L'adresse $E000 du fichier n'est pas de la mémoire inscriptible sur la cible : seule l'EEPROM externe de "
+         "8 Ko ($C000-$DFFF, sans protection logicielle, hors mémoire du MC68HC11A1) peut être programmée."},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = program({path, "--port", "sim", "--external-eeprom", c.device});
+        EXPECT_EQ(run.code, c.code) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.said), std::string::npos) << run.out << run.err;
+    }
+}
+
 TEST_F(CliProgram, StuckCellFailureNamesTheAddressTheExpectedAndTheFoundByte)
 {
     const std::string path = dir.write("a1.s19", countingRecords(16, 0xB600, 0x10));

@@ -404,5 +404,17 @@ TEST(SettingsFile, VerifiedPathKeyIsOffUnlessTheFileTurnsItOnAndSurvivesAClose)
     EXPECT_TRUE(loadedFrom(directory.file()).verifiedPath);
 }
 
+TEST(SettingsFile, ExternalEepromKeyIsReadAsWrittenAndKept)
+{
+    SettingsDirectory directory;
+    EXPECT_EQ(loadedFrom(directory.file()).externalEeprom, "");
+
+    writeText(directory.file(), "[PROGRAMMATION]\nEEPROM_EXTERNE=8k@E000,nosdp\n");
+    const Settings settings = loadedFrom(directory.file());
+    EXPECT_EQ(settings.externalEeprom, "8k@E000,nosdp");
+    saveOrFail(directory.file(), settings);
+    EXPECT_EQ(loadedFrom(directory.file()).externalEeprom, "8k@E000,nosdp");
+}
+
 } // namespace
 } // namespace talvero

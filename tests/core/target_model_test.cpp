@@ -60,34 +60,58 @@ TEST(TargetModel, McuNamesInFullOrShortInAnyCase)
         EXPECT_EQ(mcuFromName(c.text), c.variant) << '"' << c.text << '"';
 }
 
-TEST(TargetModel, ExternalDeviceNamesWithTheirBase)
+TEST(TargetModel, ExternalDeviceNamesWithTheirBaseAndProtection)
 {
-    struct Case { const char* text; std::optional<std::pair<std::uint32_t, std::uint16_t>> device; };
+    struct Device { std::uint32_t size; std::uint16_t base; bool sdp; std::uint16_t unlock1, unlock2, end; };
+    struct Case { const char* text; std::optional<Device> device; };
     const Case cases[] = {
-        {"32k", std::pair{32768u, std::uint16_t{0x8000}}},
-        {"8K", std::pair{8192u, std::uint16_t{0xE000}}},
-        {"32k@8000", std::pair{32768u, std::uint16_t{0x8000}}},
-        {"32K@0", std::pair{32768u, std::uint16_t{0x0000}}},
-        {"8k@$2000", std::pair{8192u, std::uint16_t{0x2000}}},
-        {"8k@0x4000", std::pair{8192u, std::uint16_t{0x4000}}},
-        {"32k@0001", std::nullopt},  // not aligned on the device's size
-        {"8k@1000", std::nullopt},
+        {"32k", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF}},
+        {"8K", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF}},
+        {"32k@8000", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF}},
+        {"32K@0", Device{32768, 0x0000, true, 0x5555, 0x2AAA, 0x7FFF}},
+        {"8k@$2000", Device{8192, 0x2000, true, 0x3555, 0x2AAA, 0x3FFF}},
+        {"8k@0x4000", Device{8192, 0x4000, true, 0x5555, 0x4AAA, 0x5FFF}},
+        {"8k@C000", Device{8192, 0xC000, true, 0xD555, 0xCAAA, 0xDFFF}},
+        {"8k@E000,nosdp", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF}},
+        {"8k@e000,SDP", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF}},
+        {"8k@1000", Device{8192, 0x1000, true, 0x2555, 0x1AAA, 0x2FFF}},  // any 4 KB boundary
+        {"32k@9000", Device{32768, 0x9000, true, 0xE555, 0xBAAA, 0xFFFF}},
+        {"32k@A000", Device{32768, 0xA000, true, 0xF555, 0xCAAA, 0xFFFF}},
+        {"32k@C000,nosdp", Device{32768, 0xC000, false, 0x1555, 0xEAAA, 0xFFFF}},
+        {"8k@F000,nosdp", Device{8192, 0xF000, false, 0x0555, 0xFAAA, 0xFFFF}},
+        {"8k,nosdp", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF}},
+        {"32k@B000", std::nullopt},  // protected, but its $5555 would lie past $FFFF
+        {"8k@F000", std::nullopt},
+        {"8k@F000,sdp", std::nullopt},
+        {"32k@0001", std::nullopt},  // not on a 4 KB boundary
+        {"8k@E800", std::nullopt},
         {"8k@10000", std::nullopt},
         {"8k@", std::nullopt},
         {"16k", std::nullopt},
         {"", std::nullopt},
         {"32k@8000@0", std::nullopt},
+        {"8k@E000,", std::nullopt},
+        {"8k@E000,nosdp,sdp", std::nullopt},
+        {"8k@E000,protected", std::nullopt},
+        {",nosdp", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto device = externalDeviceFromName(c.text);
         ASSERT_EQ(device.has_value(), c.device.has_value()) << c.text;
         if (!device)
             continue;
-        EXPECT_EQ(device->size, c.device->first) << c.text;
-        EXPECT_EQ(device->base, c.device->second) << c.text;
-        // What the name does not say keeps the device's power-up defaults.
-        EXPECT_TRUE(device->softwareProtected);
+        EXPECT_EQ(device->size, c.device->size) << c.text;
+        EXPECT_EQ(device->base, c.device->base) << c.text;
+        EXPECT_EQ(device->softwareProtected, c.device->sdp) << c.text;
+        EXPECT_EQ(device->unlockAddress1(), c.device->unlock1) << c.text;
+        EXPECT_EQ(device->unlockAddress2(), c.device->unlock2) << c.text;
+        EXPECT_EQ(device->end(), c.device->end) << c.text;
+        // What the name does not say keeps the kind's figures.
         EXPECT_EQ(device->writeCycleMicros, 1000);
+        EXPECT_EQ(device->writePollTimeoutMicros(), 20000) << "twice the 10 ms the kind allows";
+        ExternalDevice slow = *device;
+        slow.writeCycleMicros = 15000;
+        EXPECT_EQ(slow.writePollTimeoutMicros(), 30000) << "twice a cycle longer than that";
     }
 }
 
@@ -95,11 +119,18 @@ TEST(TargetModel, ExternalDeviceNamesWithTheirBase)
 TEST(TargetModel, LoadedFileTargetComesFromItsModelRow)
 {
     testing::TempDir dir;
-    struct Case { unsigned address; std::optional<McuVariant> mcu; std::optional<std::uint16_t> externalBase; };
+    struct Case { unsigned address; std::optional<McuVariant> mcu; std::optional<std::pair<std::uint32_t, std::uint16_t>> device; };
+    // A device the user did not name: the smallest that reaches $FFFF, on its own boundary.
     const Case cases[] = {
-        {0xB600, MC68HC11A1, std::nullopt}, {0xF800, MC68HC811E2, std::nullopt},
-        {0xFE00, MC68HC11F1, std::nullopt}, {0x2000, MC68HC811E2, 0x2000},
-        {0xF000, MC68HC811E2, 0xF000},      {0x0000, std::nullopt, std::nullopt},
+        {0xB600, MC68HC11A1, std::nullopt},
+        {0xF800, MC68HC811E2, std::nullopt},
+        {0xFE00, MC68HC11F1, std::nullopt},
+        {0x2000, MC68HC811E2, std::pair{32768u, std::uint16_t{0x2000}}},
+        {0x8000, MC68HC811E2, std::pair{32768u, std::uint16_t{0x8000}}},
+        {0xC000, MC68HC811E2, std::pair{32768u, std::uint16_t{0x8000}}},
+        {0xE000, MC68HC811E2, std::pair{8192u, std::uint16_t{0xE000}}},
+        {0xF000, MC68HC811E2, std::pair{8192u, std::uint16_t{0xE000}}},
+        {0x0000, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -111,7 +142,21 @@ TEST(TargetModel, LoadedFileTargetComesFromItsModelRow)
         if (!target)
             continue;
         EXPECT_EQ(target->variant, *c.mcu);
-        EXPECT_EQ(target->externalBase, c.externalBase);
+        ASSERT_EQ(target->device.has_value(), c.device.has_value());
+        if (target->device) {
+            EXPECT_EQ(target->device->size, c.device->first);
+            EXPECT_EQ(target->device->base, c.device->second);
+            EXPECT_TRUE(target->device->softwareProtected);
+            EXPECT_TRUE(target->device->unlockReachable());
+        }
+        // A device the user names wins over the derived one.
+        const ExternalDevice named = *externalDeviceFromName("8k@C000,nosdp");
+        const auto given = targetForLoadedFile(session, MC68HC811E2, named);
+        if (c.device) {
+            ASSERT_TRUE(given->device);
+            EXPECT_EQ(given->device->base, 0xC000);
+            EXPECT_FALSE(given->device->softwareProtected);
+        }
     }
     // The on-chip rows are keyed by the EEPROM's own start.
     for (const McuModel& model : mcuModels())

@@ -70,13 +70,19 @@ TEST(TargetMemory, WritableAddressesOfEachTarget)
     const TargetMemory a1{McuVariant::MC68HC11A1, std::nullopt};
     const TargetMemory e2{McuVariant::MC68HC811E2, std::nullopt};
     const TargetMemory f1{McuVariant::MC68HC11F1, std::nullopt};
-    const TargetMemory external{McuVariant::MC68HC11A1, 0x8000};
+    const TargetMemory external{McuVariant::MC68HC11A1, ExternalDevice{}};
+    // Above its first 8 KB the device shows the same cells again: they are not written twice.
+    const TargetMemory small{McuVariant::MC68HC11A1, externalDeviceFromName("8k@C000,nosdp")};
     const Case cases[] = {
         {a1, 0xB600, true},       {a1, 0xB7FF, true},  {a1, 0xB800, false}, {a1, 0xB5FF, false},
         {a1, kConfigAddress, false}, {e2, 0xB600, false}, {e2, 0xF800, true},  {e2, 0xFFFF, true},
         {f1, 0xFDFF, false},      {f1, 0xFE00, true},  {external, 0x8000, true}, {external, 0x7FFF, false},
         {external, 0xB600, false}, {external, 0xB800, true}, {external, 0xFFFF, true},
+        {small, 0xBFFF, false},   {small, 0xC000, true}, {small, 0xDFFF, true}, {small, 0xE000, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.target.writable(c.address), c.writable) << c.target.description() << " " << hex4(c.address);
+    EXPECT_EQ(small.description(),
+              "l'EEPROM externe de 8 Ko ($C000-$DFFF, sans protection logicielle, hors mémoire du MC68HC11A1)");
+    EXPECT_EQ(external.description(), "l'EEPROM externe de 32 Ko ($8000-$FFFF, hors mémoire du MC68HC11A1)");
 }

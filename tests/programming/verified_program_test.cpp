@@ -126,7 +126,7 @@ TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
     config.externalEeprom->writeCycleMicros = 10000;
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
-    request.target.externalBase = 0x8000;
+    request.target.device = ExternalDevice{};
     request.image = countingImage(0x8000, 300);
     for (const auto& [address, value] : countingImage(0xE000, 40, 0x70))
         request.image[address] = value;
@@ -151,7 +151,7 @@ TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
     config.externalEeprom->writeCycleMicros = 60000;
     sim::SimulatedPorts board(config);
     VerifiedRequest request;
-    request.target.externalBase = 0x8000;
+    request.target.device = ExternalDevice{};
     request.image = countingImage(0x8100, 8);
     const RunResult result = run(board, request);
     EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
@@ -409,6 +409,43 @@ TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
     EXPECT_EQ(std::vector<std::uint8_t>(answer.begin(), answer.begin() + 5),
               (std::vector<std::uint8_t>{Ack, 6, 0xB6, 0x00, 2}));
     EXPECT_EQ(crc16(answer.data(), answer.size()), 0);
+}
+
+// The settings name the external board's device; a value that names none stops the run
+// before anything is sent.
+TEST_F(VerifiedProgram, WindowTakesTheExternalDeviceFromTheSettings)
+{
+    talvero::testing::TempDir dir;
+    // The board's device is 32 KB at $8000; a file at $E000 alone would be taken for 8 KB.
+    const struct {
+        int fileAddress;
+        const char* key;
+        bool verified;
+        const char* described;  // part of the target's line in the log
+    } cases[] = {
+        {0x8000, "", true, "l'EEPROM externe de 32 Ko ($8000-$FFFF"},  // derived from the file
+        {0xE000, "32k@8000", true, "l'EEPROM externe de 32 Ko ($8000-$FFFF"},
+        {0xE000, "16k@8000", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+        config.externalEeprom = ExternalDevice{};
+        sim::SimulatedPorts board(config);
+        Session session =
+            windowWith(dir.write("external.s19", talvero::testing::countingRecords(32, c.fileAddress, 1)), true);
+        session.settings.externalEeprom = c.key;
+        EXPECT_EQ(ProgramClick(session, board, prompter, sink), c.verified);
+        const auto described = std::ranges::find_if(sink.lines, [&](const std::string& line) {
+            return c.described && line.starts_with("Cible : ") && line.find(c.described) != std::string::npos;
+        });
+        EXPECT_EQ(described != sink.lines.end(), c.described != nullptr);
+        if (!c.verified) {
+            EXPECT_TRUE(sink.logged("ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=16k@8000 incorrect : attendu " +
+                                    std::string(kExternalDeviceNameRule) + ". Rien n'a été envoyé."));
+            EXPECT_EQ(board.mcu().stats().charsReceived, 0u);
+        }
+    }
 }
 
 TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskForIt)

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace sim {
 namespace {
@@ -14,29 +16,26 @@ namespace {
 constexpr double EClock = 2'000'000;
 
 struct DeviceCase {
-    std::uint32_t size;
-    std::uint16_t base;
-    std::uint16_t target;
+    const char* name;       // as --external-eeprom takes it
+    std::uint16_t target;   // a cell to write, not one of the unlock's
 };
 
 class JedecTest : public testing::TestWithParam<DeviceCase> {
 protected:
-    JedecEeprom make(bool protectedAtStart = true)
+    static talvero::ExternalDevice deviceConfig()
     {
-        talvero::ExternalDevice config;
-        config.size = GetParam().size;
-        config.base = GetParam().base;
-        config.writeCycleMicros = 500;   // 1000 E cycles
-        config.softwareProtected = protectedAtStart;
-        return JedecEeprom(config, EClock);
+        talvero::ExternalDevice config = *talvero::externalDeviceFromName(GetParam().name);
+        config.writeCycleMicros = 500;  // 1000 E cycles
+        return config;
     }
-    // The unlock as a program on the MCU writes it: $D555 and $AAAA are CPU addresses
-    // that the device sees as $5555/$2AAA (32 KB) or $1555/$0AAA (8 KB).
-    static void unlock(JedecEeprom& device, std::uint64_t now)
+    static JedecEeprom make() { return JedecEeprom(deviceConfig(), EClock); }
+    // The unlock as a program on the MCU writes it, at the CPU addresses the device sees
+    // as its own $5555 and $2AAA.
+    static void unlock(JedecEeprom& eeprom, std::uint64_t now)
     {
-        device.write(0xD555, 0xAA, now);
-        device.write(0xAAAA, 0x55, now);
-        device.write(0xD555, 0xA0, now);
+        eeprom.write(deviceConfig().unlockAddress1(), 0xAA, now);
+        eeprom.write(deviceConfig().unlockAddress2(), 0x55, now);
+        eeprom.write(deviceConfig().unlockAddress1(), 0xA0, now);
     }
 };
 
@@ -67,9 +66,9 @@ TEST_P(JedecTest, ProtectedDeviceRefusesPlainWrites)
     EXPECT_FALSE(device.busy(1));
     EXPECT_EQ(device.read(target, 5000), 0xFF);
     // A sequence at the wrong address does not unlock.
-    device.write(0xD556, 0xAA, 10);
-    device.write(0xAAAA, 0x55, 11);
-    device.write(0xD555, 0xA0, 12);
+    device.write(static_cast<std::uint16_t>(deviceConfig().unlockAddress1() + 1), 0xAA, 10);
+    device.write(deviceConfig().unlockAddress2(), 0x55, 11);
+    device.write(deviceConfig().unlockAddress1(), 0xA0, 12);
     device.write(target, 0x11, 13);
     EXPECT_EQ(device.read(target, 5000), 0xFF);
     EXPECT_EQ(device.refusedWrites(), 5u) << "every write of the failed sequence is a refused data write";
@@ -81,10 +80,15 @@ TEST_P(JedecTest, ProtectedDeviceRefusesPlainWrites)
     EXPECT_EQ(device.read(static_cast<std::uint16_t>(target + 1), 10000), 0xFF);
 }
 
-TEST_P(JedecTest, UnprotectedDeviceTakesPlainWritesAndUnlockProtectsIt)
+TEST_P(JedecTest, SixWriteSequenceLiftsTheProtectionAndAnUnlockPutsItBack)
 {
-    JedecEeprom device = make(false);
+    JedecEeprom device = make();
     const std::uint16_t target = GetParam().target;
+    const std::uint16_t a = deviceConfig().unlockAddress1(), b = deviceConfig().unlockAddress2();
+    for (auto [address, value] : {std::pair<std::uint16_t, std::uint8_t>{a, 0xAA}, {b, 0x55}, {a, 0x80},
+                                  {a, 0xAA}, {b, 0x55}, {a, 0x20}})
+        device.write(address, value, 0);
+    EXPECT_FALSE(device.softwareProtected());
     device.write(target, 0x77, 0);
     EXPECT_EQ(device.read(target, 2000), 0x77);
     unlock(device, 3000);
@@ -92,19 +96,14 @@ TEST_P(JedecTest, UnprotectedDeviceTakesPlainWritesAndUnlockProtectsIt)
     EXPECT_TRUE(device.softwareProtected());
     device.write(target, 0x55, 5000);
     EXPECT_EQ(device.read(target, 7000), 0x66);
-    // The six-write sequence takes the protection off again.
-    for (auto [address, value] : {std::pair<std::uint16_t, std::uint8_t>{0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x80},
-                                  {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0x20}})
-        device.write(address, value, 8000);
-    EXPECT_FALSE(device.softwareProtected());
 }
 
 TEST_P(JedecTest, WriteAfterUnlockIsDataEvenAtACommandAddress)
 {
     JedecEeprom device = make();
     unlock(device, 0);
-    device.write(0xD555, 0xAA, 1);
-    EXPECT_EQ(device.read(0xD555, 5000), 0xAA);
+    device.write(deviceConfig().unlockAddress1(), 0xAA, 1);
+    EXPECT_EQ(device.read(deviceConfig().unlockAddress1(), 5000), 0xAA);
 }
 
 // Through the MCU's bus, where plain reads of the device take a fast path: a write cycle
@@ -114,12 +113,8 @@ TEST_P(JedecTest, TheMcuReadsTheDeviceAsItChanges)
 {
     McuConfig config;
     config.resetMode = ResetMode::Expanded;
-    talvero::ExternalDevice device;
-    device.size = GetParam().size;
-    device.base = GetParam().base;
-    device.writeCycleMicros = 500;
-    device.softwareProtected = false;
-    config.externalEeprom = device;
+    config.externalEeprom = deviceConfig();
+    config.externalEeprom->softwareProtected = false;
     Mcu mcu(config);
     Bus& bus = mcu.bus();
     const std::uint16_t target = GetParam().target;
@@ -146,16 +141,62 @@ TEST_P(JedecTest, TheMcuReadsTheDeviceAsItChanges)
 
     // A directory of its own: the cases run as parallel processes.
     const talvero::testing::TempDir directory;
-    const std::string image = directory.write("image.bin", std::string(GetParam().size, '\x77'));
+    const std::string image = directory.write("image.bin", std::string(deviceConfig().size, '\x77'));
     std::string error;
     ASSERT_TRUE(mcu.loadExternalEepromImage(image, error)) << error;
     EXPECT_EQ(bus.read(target), 0x77);
     EXPECT_EQ(bus.read(other), 0x77);
 }
 
+// A program on the MCU writes one byte the protected way: the unlock at the device's own
+// addresses, then the byte. A protected device takes the byte alone, at its cell and
+// nowhere else; a device without protection takes the unlock's three writes as data too.
+TEST(JedecOnTheBus, TheUnlockAtTheDevicesOwnAddressesWritesTheRightCells)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t target;
+        std::uint32_t targetCell, unlockCell1, unlockCell2;  // as the device counts them
+    };
+    const Case cases[] = {
+        {"8k@E000", 0xE123, 0x0123, 0x1555, 0x0AAA},   {"8k@E000,nosdp", 0xE123, 0x0123, 0x1555, 0x0AAA},
+        {"8k@C000", 0xC123, 0x0123, 0x1555, 0x0AAA},   {"8k@C000,nosdp", 0xC123, 0x0123, 0x1555, 0x0AAA},
+        {"32k@8000", 0x9123, 0x1123, 0x5555, 0x2AAA},  {"32k@8000,nosdp", 0x9123, 0x1123, 0x5555, 0x2AAA},
+        {"8k@C000", 0xE123, 0x0123, 0x1555, 0x0AAA},   // above its first 8 KB: the same cells
+        {"32k@9000", 0xF123, 0x6123, 0x5555, 0x2AAA},  // a base off the device's size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        McuConfig config;
+        config.resetMode = ResetMode::Expanded;
+        config.externalEeprom = *talvero::externalDeviceFromName(c.name);
+        config.externalEeprom->writeCycleMicros = 0;  // each write is done by the next access
+        const talvero::ExternalDevice& device = *config.externalEeprom;
+        Mcu mcu(config);
+        Bus& bus = mcu.bus();
+        const std::vector<std::pair<std::uint16_t, std::uint8_t>> writes = {
+            {device.unlockAddress1(), 0xAA}, {device.unlockAddress2(), 0x55}, {device.unlockAddress1(), 0xA0},
+            {c.target, 0x3C}};
+        for (const auto& [address, value] : writes)
+            bus.write(address, value);
+        EXPECT_EQ(bus.read(c.target), 0x3C);  // and the last write cycle ends
+        const std::vector<std::uint8_t>& cells = mcu.externalEeprom()->cells();
+        EXPECT_EQ(cells[c.targetCell], 0x3C);
+        const bool sdp = device.softwareProtected;
+        EXPECT_EQ(cells[c.unlockCell1], sdp ? 0xFF : 0xA0) << "the unlock's last write, as data without protection";
+        EXPECT_EQ(cells[c.unlockCell2], sdp ? 0xFF : 0x55);
+        EXPECT_EQ(mcu.stats().externalBytesWritten, sdp ? 1u : 4u);
+        EXPECT_EQ(mcu.externalEeprom()->softwareProtected(), sdp);
+        // Nothing else changed.
+        const auto changed = std::ranges::count_if(cells, [](std::uint8_t cell) { return cell != 0xFF; });
+        EXPECT_EQ(changed, sdp ? 1 : 3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, JedecTest,
-                         testing::Values(DeviceCase{32768, 0x8000, 0x9234}, DeviceCase{8192, 0x8000, 0xE010},
-                                         DeviceCase{8192, 0xC000, 0xE010}));
+                         testing::Values(DeviceCase{"32k@8000", 0x9234}, DeviceCase{"8k@8000", 0xE010},
+                                         DeviceCase{"8k@C000", 0xE010}, DeviceCase{"8k@E000", 0xE010},
+                                         DeviceCase{"32k@1000", 0x6234}));
 
 } // namespace
 } // namespace sim

@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "simtool/exit_codes.h"
+#include "simtool/board.h"
 #include "simtool/options.h"
+#include "simtool/summary.h"
 
 using simtool::Options;
 
@@ -55,18 +57,48 @@ TEST(Options, ReadsEveryOption)
     EXPECT_EQ(options.seconds, 2.5);
 }
 
-TEST(Options, AnExternalEepromEndsAtFFFFUnlessGivenABase)
+TEST(Options, AnExternalEepromEndsAtFFFFUnlessGivenABaseAndIsProtectedUnlessTold)
 {
     const struct {
         const char* text;
         std::uint32_t size;
         std::uint16_t base;
-    } cases[] = {{"8k", 8192, 0xE000}, {"32K", 32768, 0x8000}, {"8k@$C000", 8192, 0xC000}, {"32k@0", 32768, 0}};
+        bool sdp;
+    } cases[] = {
+        {"8k", 8192, 0xE000, true},          {"32K", 32768, 0x8000, true},      {"8k@$C000", 8192, 0xC000, true},
+        {"32k@0", 32768, 0, true},           {"8k@E000,nosdp", 8192, 0xE000, false},
+        {"8k@E000,sdp", 8192, 0xE000, true}, {"32k@9000", 32768, 0x9000, true}, {"8k@F000,NOSDP", 8192, 0xF000, false},
+    };
     for (const auto& c : cases) {
         const Options options = parsed({"--external-eeprom", c.text});
         ASSERT_TRUE(options.externalEeprom) << c.text;
         EXPECT_EQ(options.externalEeprom->size, c.size) << c.text;
         EXPECT_EQ(options.externalEeprom->base, c.base) << c.text;
+        EXPECT_EQ(options.externalEeprom->softwareProtected, c.sdp) << c.text;
+    }
+}
+
+// A strict board's device takes the 10 ms its kind allows; --write-cycle-us still wins.
+// The summary says what the device is and whether it is protected.
+TEST(Options, StrictBoardsExternalDeviceTakesItsLongestWriteCycle)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        double writeCycleMicros;
+        const char* summary;
+    } cases[] = {
+        {{"--external-eeprom", "8k"}, 1000, "EEPROM externe : 8 Ko, $E000-$FFFF, avec protection logicielle"},
+        {{"--external-eeprom", "8k@C000,nosdp", "--strict-eeprom"}, 10000,
+         "EEPROM externe : 8 Ko, $C000-$DFFF, sans protection logicielle"},
+        {{"--external-eeprom", "32k", "--strict-eeprom", "--write-cycle-us", "30000"}, 30000,
+         "EEPROM externe : 32 Ko, $8000-$FFFF, avec protection logicielle"},
+    };
+    for (const auto& c : cases) {
+        const sim::McuConfig config = simtool::mcuConfigFor(parsed(c.arguments), true);
+        ASSERT_TRUE(config.externalEeprom) << c.arguments[1];
+        EXPECT_EQ(config.externalEeprom->writeCycleMicros, c.writeCycleMicros) << c.arguments[1];
+        const sim::Mcu mcu(config);
+        EXPECT_NE(simtool::formatSummary(mcu, {}, 0, nullptr).find(c.summary), std::string::npos) << c.arguments[1];
     }
 }
 
@@ -122,7 +154,9 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
         {"--external-eeprom", "32k@0001"},
         {"--mode", "expanded"},
         {"--external-eeprom", "16k"},
-        {"--external-eeprom", "32k@9000"},   // not aligned on the device's size
+        {"--external-eeprom", "32k@9800"},   // not on a 4 KB boundary
+        {"--external-eeprom", "32k@B000"},   // protected, its unlock past $FFFF
+        {"--external-eeprom", "8k,nosdp,"},
         {"--external-eeprom", "8k@10000"},
         {"--write-cycle-us", "-3", "--external-eeprom", "8k"},
         {"--write-cycle-us", "5000"},        // no external EEPROM to time
