@@ -17,12 +17,6 @@ using namespace verify_protocol;
 // baud); the talker then lets three more go by before it changes its speed.
 constexpr std::chrono::milliseconds kTalkerStartPause{80};
 
-// The device on the expanded bus.
-ExternalDevice externalDevice(const TargetMemory& target)
-{
-    return *target.device;
-}
-
 // Reads shrink down to this many cells, after this many attempts at a longer one.
 constexpr std::size_t kSmallestRead = 16;
 constexpr int kReadAttemptsBeforeShrinking = 3;
@@ -138,12 +132,12 @@ TalkerWindow VerifiedRun::window() const
 {
     TalkerWindow window;
     if (r_.target.external())
-        window.device = externalDevice(r_.target);
+        window.device = r_.target.device;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
     if (r_.target.external()) {
         window.first = r_.target.device->base;
-        window.last = 0xFFFF;
+        window.last = r_.target.device->end();
         return window;
     }
     const McuInfo& mcu = mcuInfo(r_.target.variant);
@@ -173,7 +167,7 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
     std::chrono::microseconds work{0};
     if (code != Read) {
         const auto perCell =
-            r_.target.external() ? PollStep * pollSteps(externalDevice(r_.target)) : InternalCellTime;
+            r_.target.external() ? PollStep * pollSteps(*r_.target.device) : InternalCellTime;
         work = perCell * static_cast<long long>(count);
     }
     auto answer = talker_->exchange(code, address, count, data, work, attempts);
@@ -263,7 +257,7 @@ void VerifiedRun::checkDeviceWrites(const Span& block, const std::vector<std::ui
         if (found[i] == sent[i])
             continue;
         const auto address = static_cast<std::uint16_t>(block.first + i);
-        const auto limit = PollStep * pollSteps(externalDevice(r_.target));
+        const auto limit = PollStep * pollSteps(*r_.target.device);
         throw RunFailure(RunOutcome::VerifyFailed,
                          "ERREUR : l'EEPROM externe n'a pas fini d'écrire " + hex4(address) + " en " +
                              std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()) +

@@ -48,10 +48,8 @@ void put16(std::array<std::uint8_t, 256>& image, std::size_t at, std::uint16_t v
 
 int pollSteps(const ExternalDevice& device)
 {
-    // The devices of this kind take up to 10 ms a byte by their data sheets, whatever a
-    // quicker one shows; within what the talker can count.
-    const double cycle = std::max(device.writeCycleMicros, 10000.0);
-    const double steps = std::ceil(2 * cycle / static_cast<double>(PollStep.count()));
+    // Within what the talker can count.
+    const double steps = std::ceil(device.writePollTimeoutMicros() / static_cast<double>(PollStep.count()));
     return static_cast<int>(std::clamp(steps, 2.0, static_cast<double>(MaxPollSteps)));
 }
 
@@ -67,9 +65,8 @@ std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
         // A device without software data protection would take the unlock writes as data:
         // they go to a working cell of the talker instead.
         const auto scratch = static_cast<std::uint16_t>(talker.scratch);
-        const std::uint16_t mask = static_cast<std::uint16_t>(device.size - 1);
-        const std::uint16_t unlock1 = device.softwareProtected ? device.base + (0x5555 & mask) : scratch;
-        const std::uint16_t unlock2 = device.softwareProtected ? device.base + (0x2AAA & mask) : scratch;
+        const std::uint16_t unlock1 = device.softwareProtected ? device.unlockAddress1() : scratch;
+        const std::uint16_t unlock2 = device.softwareProtected ? device.unlockAddress2() : scratch;
         put16(image, talker.unlock1, unlock1);
         put16(image, talker.unlock2, unlock2);
         put16(image, talker.unlock3, unlock1);

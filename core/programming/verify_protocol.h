@@ -57,8 +57,7 @@ struct TalkerWindow {
     std::optional<ExternalDevice> device;         // set: the external talker
 };
 
-// The external talker's polling limit for one cell: about twice the device's write cycle
-// (10 ms at least).
+// The external talker's polling limit for one cell, in its steps: the device's own.
 int pollSteps(const ExternalDevice& device);
 
 // The talker for the window, as the bootstrap ROM receives it.

@@ -142,6 +142,33 @@ TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
     EXPECT_EQ(again.bytesWritten, 0u);
 }
 
+// Every device the loader accepts: 8 KB and 32 KB, at and below the top of the map, with
+// and without software data protection. The file's bytes land, and nothing else: a device
+// without protection never sees the unlock writes, which it would take as data.
+TEST_F(VerifiedProgram, ExternalDevicesOfEachSizeBaseAndProtection)
+{
+    for (const char* name : {"8k@E000", "8k@C000", "32k@8000", "8k@E000,nosdp", "8k@C000,nosdp", "32k@8000,nosdp"}) {
+        SCOPED_TRACE(name);
+        const ExternalDevice device = *externalDeviceFromName(name);
+        sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+        config.externalEeprom = device;
+        config.externalEeprom->writeCycleMicros = 10000;
+        sim::SimulatedPorts board(config);
+        VerifiedRequest request;
+        request.target.device = device;
+        request.image = countingImage(static_cast<std::uint16_t>(device.base + 0x100), 40);
+        const RunResult result = run(board, request);
+        ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        const auto& cells = board.mcu().externalEeprom()->cells();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const auto address = static_cast<std::uint16_t>(device.base + i);
+            const auto wanted = request.image.find(address);
+            EXPECT_EQ(cells[i], wanted == request.image.end() ? 0xFF : wanted->second) << std::hex << address;
+        }
+        EXPECT_EQ(board.mcu().externalEeprom()->refusedWrites(), 0u);
+    }
+}
+
 // A device slower than its kind's data sheets allow: its first write is reported with its
 // address, and nothing more is sent to it.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
