@@ -9,9 +9,9 @@
 #include "cli/command_support.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
+#include "core/programming/memory_commands.h"
 #include "core/programming/memory_image.h"
 #include "core/programming/target_memory.h"
-#include "core/settings/whole_file.h"
 
 namespace talvero::cli {
 namespace {
@@ -85,35 +85,30 @@ std::string hexText(const MemoryImage& memory, std::uint16_t first, std::uint32_
 
 int read(const Options& options, std::ostream& out, std::ostream& err)
 {
-    VerifiedRequest request;
-    request.action = VerifiedAction::Read;
+    TargetMemory memory;
     std::uint16_t first = 0;
     std::uint32_t length = 0;
     if (options.range) {
         first = options.range->address;
         length = options.range->length;
+        // The read goes out on the bus only for an external board.
+        if (options.board.externalEeprom && first >= options.board.externalEeprom->base)
+            memory.device = options.board.externalEeprom;
     } else {
         const McuInfo& mcu = mcuInfo(*options.eepromOf);
-        request.target.variant = mcu.variant;
+        memory.variant = mcu.variant;
         first = mcu.eepromStart;
         length = mcu.eepromSize;
     }
-    for (std::uint32_t i = 0; i < length; ++i)
-        request.image[static_cast<std::uint16_t>(first + i)] = 0xFF;
-    // The read goes out on the bus only for an external board.
-    if (options.board.externalEeprom && options.range && first >= options.board.externalEeprom->base)
-        request.target.device = options.board.externalEeprom;
+    VerifiedRequest request = options.range ? readRequest(memory, first, length) : eepromReadRequest(memory);
 
     Report report{options.output.json,
                   {{"command", "read"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
                    {"message", ""}, {"path", "verified"}, {"range", {{"address", first}, {"length", length}}},
                    {"output", options.outputFile.empty() ? Json(nullptr) : Json(options.outputFile)}}};
     // What is read must have somewhere to go: the file is checked before the target is spoken to.
-    if (!options.outputFile.empty() && !mayReplaceWholeFile(options.outputFile))
-        return report.fail({ProgramFileError, "Ne peut écrire dans " + options.outputFile
-                                                  + " (dossier absent ou protégé, ou pas un fichier ordinaire) : "
-                                                    "rien n'a été lu."},
-                           out, err);
+    if (const auto refusal = options.outputFile.empty() ? std::nullopt : unwritableReadFile(options.outputFile))
+        return report.fail({ProgramFileError, *refusal}, out, err);
     Session session = sessionFromSettings();
     CliPrompter prompter(err, options.output.quiet);
     // The run's log goes to the error stream: the output may be the data.
@@ -141,11 +136,10 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
                                        [&result](std::uint16_t address) { return result.memory.at(address); });
         return report.finish(ProgramVerified, out);
     }
-    // Written whole through a temporary file: an existing file is never left half-written.
-    if (!replaceWholeFile(options.outputFile, s19FromMemoryImage(result.memory)))
-        return report.fail({ProgramFileError, "Ne peut écrire dans " + options.outputFile}, out, err);
-    runningText(err, options.output) << "Mémoire enregistrée dans " << options.outputFile << " (" << length
-                                      << " octet(s)).\n";
+    std::string said;
+    if (!saveReadMemory(options.outputFile, result.memory, said))
+        return report.fail({ProgramFileError, said}, out, err);
+    runningText(err, options.output) << said << '\n';
     return report.finish(ProgramVerified, out);
 }
 

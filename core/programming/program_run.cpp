@@ -3,8 +3,42 @@
 #include <algorithm>
 
 #include "core/programming/bootstrap_line.h"
+#include "core/s19/mcu_models.h"
 
 namespace talvero {
+namespace {
+
+// What a run that succeeded checked, said at its end: the stream path's talker only
+// echoes what it is sent, the verifying talker reads the memory back.
+const char* const kEchoOnlyLog = "Contrôle : l'écho seul ; la mémoire n'a pas été relue.";
+const char* const kEchoOnlyStatus = "Écho seul contrôlé, mémoire non relue.";
+const char* const kReadBackLog = "Contrôle : la mémoire a été relue, elle est égale au fichier.";
+const char* const kReadBackStatus = "Mémoire relue.";
+
+// Passes a run's reports on and keeps its last status, so that its end can add to it.
+class LastStatusKept : public RunSink {
+public:
+    explicit LastStatusKept(RunSink& next) : next_(next) {}
+
+    void log(const std::string& line) override { next_.log(line); }
+    void status(const std::string& text) override
+    {
+        last = text;
+        next_.status(text);
+    }
+    void progress(ProgressBar bar, int position) override { next_.progress(bar, position); }
+    void progressBytes(ProgressBar bar, std::uint64_t done, std::uint64_t total) override
+    {
+        next_.progressBytes(bar, done, total);
+    }
+
+    std::string last;
+
+private:
+    RunSink& next_;
+};
+
+} // namespace
 
 ProgramPath choosePath(const Session& session, const ProgramRequest& request)
 {
@@ -39,6 +73,12 @@ RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompte
 {
     if (choosePath(session, request) == ProgramPath::Stream)
         return TransferClick(session, links, prompter, sink, request.timing, request.checks);
+    return runVerifiedOnLoadedFile(session, VerifiedAction::Program, request, links, prompter, sink);
+}
+
+RunResult runVerifiedOnLoadedFile(const Session& session, VerifiedAction action, const ProgramRequest& request,
+                                  LinkProvider& links, Prompter& prompter, RunSink& sink)
+{
     std::string error;
     std::optional<VerifiedRequest> verified = loadedFileRequest(session, request.externalMcu, request.externalDevice, error);
     if (!verified) {
@@ -54,17 +94,33 @@ RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompte
             .report(result, sink);
         return result;
     }
+    verified->action = action;
     verified->config = request.config;
     return runVerified(*verified, links, prompter, sink);
+}
+
+std::optional<ExternalDevice> settingsExternalDevice(const Session& session)
+{
+    const std::string& device = session.settings.externalEeprom;
+    if (device.empty() || !session.loaded.Model || session.loaded.Model->mode != ExternalEeprom)
+        return std::nullopt;
+    const std::optional<ExternalDevice> named = externalDeviceFromName(device);
+    if (!named)
+        throw RunFailure(RunOutcome::FileError,
+                         "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=" + device + " incorrect : attendu " +
+                             std::string(kExternalDeviceNameRule) + ". Rien n'a été envoyé.",
+                         "Échec : réglage EEPROM_EXTERNE incorrect.");
+    return named;
 }
 
 bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink)
 {
     ProgramRequest request{.verified = session.settings.verifiedPath};
-    if (choosePath(session, request) == ProgramPath::Stream)
-        sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
-    else
+    const bool readBack = choosePath(session, request) == ProgramPath::Verified;
+    if (readBack)
         sink.log("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).");
+    else
+        sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
     // The figures on show, and the checks made when the file was loaded, hold for the bytes
     // read then: a file changed since must be loaded again.
     const std::string& path = session.loaded.CurrentFileName;
@@ -75,21 +131,20 @@ bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, Run
                                  " avant de programmer. Rien n'a été envoyé.",
                              "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
         // Only the verified path writes the device itself; the stream path leaves it to the talker.
-        const std::string& device = session.settings.externalEeprom;
-        if (!device.empty() && session.loaded.Mode == ExternalEeprom && choosePath(session, request) == ProgramPath::Verified) {
-            request.externalDevice = externalDeviceFromName(device);
-            if (!request.externalDevice)
-                throw RunFailure(RunOutcome::FileError,
-                                 "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=" + device + " incorrect : attendu " +
-                                     std::string(kExternalDeviceNameRule) + ". Rien n'a été envoyé.",
-                                 "Échec : réglage EEPROM_EXTERNE incorrect.");
-        }
+        if (readBack)
+            request.externalDevice = settingsExternalDevice(session);
     } catch (const RunFailure& failure) {
         RunResult ignored;
         failure.report(ignored, sink);
         return false;
     }
-    return programLoadedFile(session, links, prompter, sink, request).outcome == RunOutcome::Verified;
+    LastStatusKept shown(sink);
+    const RunResult result = programLoadedFile(session, links, prompter, shown, request);
+    if (result.outcome != RunOutcome::Verified)
+        return false;
+    sink.log(readBack ? kReadBackLog : kEchoOnlyLog);
+    sink.status(shown.last + " " + (readBack ? kReadBackStatus : kEchoOnlyStatus));
+    return true;
 }
 
 } // namespace talvero

@@ -38,11 +38,24 @@ ProgramPath choosePath(const Session& session, const ProgramRequest& request);
 std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu,
                                                 const std::optional<ExternalDevice>& externalDevice, std::string& error);
 
+// The device the settings name for an external file ([PROGRAMMATION] EEPROM_EXTERNE), or
+// nothing when the file is for no external EEPROM or the device is to be taken from its
+// model row. A name that cannot be read is thrown as a RunFailure: nothing is to be sent.
+std::optional<ExternalDevice> settingsExternalDevice(const Session& session);
+
 RunResult programLoadedFile(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,
                             const ProgramRequest& request);
 
+// The verified path's `action` on the loaded file and the memory it is meant for (its
+// stream options unused). A file refused before anything is sent is shown in a box and
+// reported in the log and the status bar.
+RunResult runVerifiedOnLoadedFile(const Session& session, VerifiedAction action, const ProgramRequest& request,
+                                  LinkProvider& links, Prompter& prompter, RunSink& sink);
+
 // "Programmer mcu" of the window: the stream path unless the settings ask for the verified
-// one. The log says which path ran. True when the run ended verified.
+// one. The log says which path ran; the end of a run that succeeded says, in the log and
+// the status bar, what was checked: the memory read back, or the echo only. True when the
+// run ended verified.
 bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink);
 
 } // namespace talvero

@@ -18,7 +18,7 @@ struct Settings {
     // a port number without an entry keeps its usual name. Kept in [PORTS] when not empty.
     std::map<int, std::string> portMap;
     // [PROGRAMMATION] VERIFIEE=1: "Programmer mcu" writes through the verifying talker and
-    // reads the memory back. Off unless the file says so; never written by the program.
+    // reads the memory back. Off unless the file or the configuration dialog says so.
     bool verifiedPath = false;
     // [PROGRAMMATION] EEPROM_EXTERNE=8k@E000,nosdp: the device of an external board, as
     // --external-eeprom names it; empty, it is derived from the file. Read, never written.

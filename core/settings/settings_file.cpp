@@ -118,6 +118,10 @@ bool SettingsFile::save(const Settings& settings, std::string& error) const
     profile.writeString("USER", "NAME", "");
     profile.writeString("USER", "ADRESS", "");
 
+    // Written once chosen, so that a file that never had the key keeps exactly the keys above.
+    if (settings.verifiedPath || profile.hasKey("PROGRAMMATION", "VERIFIEE"))
+        profile.writeString("PROGRAMMATION", "VERIFIEE", flagText(settings.verifiedPath));
+
     // Written only when used, so that a file without mapped ports holds exactly the keys
     // above; a mapping removed since the read is emptied in the file.
     for (int number = kFirstMappedPort; number <= kLastMappedPort; ++number) {

@@ -1,6 +1,6 @@
 #pragma once
-// What needs a person: message boxes and the open-file dialog. The window shows real
-// ones; the command line answers from its options; tests script the answers.
+// What needs a person: message boxes and the open- and save-file dialogs. The window shows
+// real ones; the command line answers from its options; tests script the answers.
 // Line breaks inside message texts are carriage returns, as everywhere in the system.
 
 #include <optional>
@@ -27,6 +27,9 @@ public:
     virtual AbortRetry abortRetry(const std::string& text) = 0;
     // Modal open-file dialog; the full path chosen, or nothing when cancelled.
     virtual std::optional<std::string> openFile(const OpenFileRequest& request) = 0;
+    // Modal save-file dialog, the same request; the full path chosen, or nothing when
+    // cancelled, as a prompter with nobody to ask answers.
+    virtual std::optional<std::string> saveFile(const OpenFileRequest&) { return std::nullopt; }
 };
 
 } // namespace talvero

@@ -27,7 +27,11 @@ namespace {
 // is widened by it so that every other control keeps its designed place and size.
 constexpr int kPortDevicesWidth = 140;
 constexpr int kClientWidth = 375 + kPortDevicesWidth;
-constexpr int kClientHeight = 177;
+// The path choice is added below the designed dialog, which grows by its height alone so
+// that every other control keeps its designed place.
+constexpr int kDesignedHeight = 177;
+constexpr int kPathChoiceHeight = 58;
+constexpr int kClientHeight = kDesignedHeight + kPathChoiceHeight;
 constexpr int kPortPanelHeight = 98;
 constexpr int kOkPanelHeight = 36;
 constexpr int kSmallestWidth = 240;
@@ -35,6 +39,9 @@ constexpr int kSmallestWidth = 240;
 const char* const kTalkerTitle = "Charger un Talker";
 const char* const kTalkerFilter = "Fichier S19|*.s19|Tous les fichiers|*.*";
 const char* const kNoTalker = "Vous n'avez pas sélectionner de Talker";
+const char* const kPathCaption = "Chemin de programmation";
+const char* const kVerifiedPathText = "Programmation vérifiée (relecture de la mémoire)";
+const char* const kStreamPathText = "Par flux (le talker efface toute l'EEPROM ; seul l'écho est contrôlé)";
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& place)
 {
@@ -63,6 +70,7 @@ Tconfig::Tconfig()
     createOptions();
     createTalkerControls();
     createOkPanel();
+    createPathChoice();
     placePanels();
     FormResize();
     setFixedSize(kClientWidth, kClientHeight);
@@ -138,13 +146,20 @@ void Tconfig::createOkPanel()
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
+void Tconfig::createPathChoice()
+{
+    Chemin = new RadioGroup("Chemin", QString::fromUtf8(kPathCaption),
+                            {QString::fromUtf8(kVerifiedPathText), QString::fromUtf8(kStreamPathText)}, this);
+}
+
 void Tconfig::placePanels()
 {
     const int w = width();
-    const int h = height();
+    const int h = height() - kPathChoiceHeight;
     Panel2->setGeometry(0, 0, w, kPortPanelHeight);
     Panel1->setGeometry(0, h - kOkPanelHeight, w, kOkPanelHeight);
     Panel4->setGeometry(0, kPortPanelHeight, w, h - kPortPanelHeight - kOkPanelHeight);
+    Chemin->setGeometry(0, h, w, kPathChoiceHeight);
     // Hidden, the panels get no resize event to lay their children out by.
     for (Panel* panel : {Panel2, Panel4, Panel1})
         panel->realign();

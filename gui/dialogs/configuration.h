@@ -1,7 +1,8 @@
 #pragma once
 // The configuration dialog: serial port, log panel, open-file dialog at start, external
-// talker. Created hidden at start-up; shown modally by the main window's "Configuration",
-// which fills it from the settings and reads it back once it has closed.
+// talker, and below them the programming path. Created hidden at start-up; shown modally
+// by the main window's "Configuration", which fills it from the settings and reads it back
+// once it has closed.
 
 #include <QDialog>
 
@@ -61,6 +62,10 @@ public:
     Panel* Panel1;
     Panel* Panel3;
     QPushButton* BitBtn1;
+    // The path "Programmer mcu" takes: the verified one, or the stream one.
+    RadioGroup* Chemin;
+    static constexpr int kVerifiedPathItem = 0;
+    static constexpr int kStreamPathItem = 1;
 
 public slots:
     // Every way of closing (Ok, the close box, Escape) ends here.
@@ -75,7 +80,9 @@ private:
     void createOptions();
     void createTalkerControls();
     void createOkPanel();
-    // Panel2 on top, Panel1 at the bottom, Panel4 between.
+    void createPathChoice();
+    // Panel2 on top, Panel1 at the bottom of the designed dialog, Panel4 between; the path
+    // choice below them all.
     void placePanels();
 
     std::unique_ptr<QtPrompter> dialogPrompter_;

@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "core/programming/target_memory.h"
 #include "gui/dialogs/dialog_controls.h"
 #include "gui/dialogs/mcu_figures.h"
 #include "gui/main/form1.h"
 #include "gui/main/windows.h"
 #include "gui/widgets/fonts.h"
+#include "gui/widgets/group_box.h"
 #include "gui/widgets/panel.h"
 
 namespace talvero::gui {
@@ -17,8 +19,27 @@ namespace talvero::gui {
 namespace {
 
 constexpr int kClientWidth = 421;
-constexpr int kClientHeight = 121;
+// The memory commands are added below the designed dialog, which grows by their height
+// alone so that every other control keeps its designed place.
+constexpr int kDesignedHeight = 121;
+constexpr int kMemoryCommandsHeight = 52;
+constexpr int kClientHeight = kDesignedHeight + kMemoryCommandsHeight;
 constexpr int kSmallestWidth = 240;
+
+const char* const kMemoryCaption = "Mémoire de la cible (talker de vérification, rien n'est écrit)";
+const char* const kReadEepromText = "Lire l'EEPROM vers un fichier S19...";
+const char* const kReadEepromHint = "Lit toute l'EEPROM de la cible du fichier chargé et l'enregistre en S19.";
+const char* const kCompareText = "Comparer au fichier chargé";
+const char* const kCompareHint = "Relit la mémoire aux adresses du fichier chargé et la compare au fichier.";
+
+QPushButton* makeCommand(QWidget* parent, const char* name, const char* text, const char* hint, const QRect& place)
+{
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setGeometry(place);
+    return button;
+}
 
 void showText(QLabel* label, const std::string& text)
 {
@@ -40,10 +61,11 @@ TMcuInfos::TMcuInfos()
     resize(kClientWidth, kClientHeight);
 
     Panel1 = makePanel(this, "Panel1", Bevel::Raised, Bevel::Lowered);
-    Panel1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    Panel1->setGeometry(0, 0, kClientWidth, kDesignedHeight);
     createFigures();
     createBar();
     createOkPanel();
+    createMemoryCommands();
     FormResize();
     setFixedSize(kClientWidth, kClientHeight);
 }
@@ -108,6 +130,16 @@ void TMcuInfos::createOkPanel()
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
+void TMcuInfos::createMemoryCommands()
+{
+    Memoire = new GroupBox("Memoire", QString::fromUtf8(kMemoryCaption), this);
+    Memoire->setGeometry(0, kDesignedHeight, kClientWidth, kMemoryCommandsHeight);
+    LireEeprom = makeCommand(Memoire, "LireEeprom", kReadEepromText, kReadEepromHint, {8, 18, 200, 26});
+    Comparer = makeCommand(Memoire, "Comparer", kCompareText, kCompareHint, {213, 18, 200, 26});
+    connect(LireEeprom, &QPushButton::clicked, this, [this] { LireEepromClick(); });
+    connect(Comparer, &QPushButton::clicked, this, [this] { ComparerClick(); });
+}
+
 void TMcuInfos::FormShow()
 {
     const MainDisplay& shown = Form1->session().display;
@@ -115,6 +147,10 @@ void TMcuInfos::FormShow()
     showText(Size_Eeprom, shown.sizeEeprom);
     showText(Size_Ram, shown.sizeRam);
     setBarBrush(MemoryStat, kBarBrush);
+    // The loaded file says which memory the commands read: an EEPROM's.
+    const bool eepromFile = targetForLoadedFile(Form1->session()).has_value();
+    LireEeprom->setEnabled(eepromFile);
+    Comparer->setEnabled(eepromFile);
     // With no EEPROM size (a RAM image, no file yet) the last figures stay.
     const auto figures = mcuFigures(shown.sizeEeprom, shown.tailleFile);
     if (!figures)
@@ -137,10 +173,21 @@ void TMcuInfos::BitBtn1Click()
     close();
 }
 
+void TMcuInfos::LireEepromClick()
+{
+    Form1->ReadEepromClick();
+}
+
+void TMcuInfos::ComparerClick()
+{
+    Form1->CompareClick();
+}
+
 void TMcuInfos::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    Panel1->setGeometry(rect());
+    Panel1->setGeometry(0, 0, width(), height() - kMemoryCommandsHeight);
+    Memoire->setGeometry(0, height() - kMemoryCommandsHeight, width(), kMemoryCommandsHeight);
     Panel1->realign();
     FormResize();
 }

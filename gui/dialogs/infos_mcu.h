@@ -1,7 +1,8 @@
 #pragma once
 // The MCU information dialog: model, memory sizes, bytes used and free of the loaded
-// file, and a bar of the EEPROM use. Created hidden at start-up; shown modally by the main
-// window's chip button. Every figure comes from the texts the main window shows.
+// file, and a bar of the EEPROM use; below them, reading the target's EEPROM into a file
+// and comparing the target with the loaded file. Created hidden at start-up; shown modally
+// by the main window's chip button. Every figure comes from the texts the main window shows.
 
 #include <QDialog>
 
@@ -11,6 +12,7 @@ class QPushButton;
 
 namespace talvero::gui {
 
+class GroupBox;
 class Panel;
 
 class TMcuInfos : public QDialog {
@@ -23,6 +25,9 @@ public:
     void FormShow();
     void FormResize();
     void BitBtn1Click();
+    // Both run in the main window, which shows their progress, log and result.
+    void LireEepromClick();
+    void ComparerClick();
 
     Panel* Panel1;
     Panel* Panel2;
@@ -51,6 +56,9 @@ public:
     Panel* Panel4;
     Panel* Panel6;
     QPushButton* BitBtn1;
+    GroupBox* Memoire;
+    QPushButton* LireEeprom;
+    QPushButton* Comparer;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -60,6 +68,7 @@ private:
     void createFigures();
     void createBar();
     void createOkPanel();
+    void createMemoryCommands();
 };
 
 } // namespace talvero::gui

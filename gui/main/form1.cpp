@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include "core/programming/memory_commands.h"
+#include "core/programming/program_run.h"
 #include "core/s19/loader.h"
 #include "gui/main/qt_prompter.h"
 #include "gui/main/window_geometry.h"
@@ -146,10 +148,28 @@ void TForm1::ChargerS19Click()
 
 void TForm1::TransferClick()
 {
-    if (!hooks_.transfer)
-        return;
     Transfer->repaint();
-    hooks_.transfer(session_, *this, *prompter_);
+    runOnLine([this](LinkProvider& links) { ProgramClick(session_, links, *prompter_, *this); });
+}
+
+void TForm1::ReadEepromClick()
+{
+    const std::optional<std::string> path = chooseReadFile(session_, *prompter_);
+    if (!path)
+        return;
+    runOnLine([&](LinkProvider& links) { talvero::ReadEepromClick(session_, *path, links, *prompter_, *this); });
+}
+
+void TForm1::CompareClick()
+{
+    runOnLine([this](LinkProvider& links) { talvero::CompareClick(session_, links, *prompter_, *this); });
+}
+
+void TForm1::runOnLine(const std::function<void(LinkProvider&)>& run)
+{
+    if (!hooks_.onLine)
+        return;
+    hooks_.onLine(session_, *this, run);
     refreshDisplay();
 }
 

@@ -59,6 +59,9 @@ public:
     void SpeedButton7Click();
     void SpeedButton2Click();
     void SpeedButton6Click();
+    // The MCU information dialog's memory commands, on the verifying talker.
+    void ReadEepromClick();
+    void CompareClick();
 
     // Hover handlers of the visual help.
     void ChargerS19MouseMove();
@@ -145,6 +148,8 @@ private:
     void createMcuBlock();
     void createLogPanel();
     void connectHandlers();
+    // A run on the target through the line hook, then the display shown again.
+    void runOnLine(const std::function<void(LinkProvider&)>& run);
     void routeMouseMoves();
     // Writes description `id` into the help window (and the status bar for the buttons),
     // unless it is the one written last.

@@ -26,6 +26,7 @@ void TForm1::SpeedButton4Click()
     config->OpenS19Start->setChecked(settings.openAtStart);
     config->File_Talker->setEnabled(settings.externalTalkerActive);
     config->showPortDevices(settings.portMap);
+    config->Chemin->setItemIndex(settings.verifiedPath ? Tconfig::kVerifiedPathItem : Tconfig::kStreamPathItem);
 
     config->exec();
 
@@ -33,6 +34,7 @@ void TForm1::SpeedButton4Click()
     settings.externalTalkerActive = config->Talk_Ext->isChecked();
     settings.externalTalkerPath = config->File_Talker->text().toStdString();
     settings.openAtStart = config->OpenS19Start->isChecked();
+    settings.verifiedPath = config->Chemin->itemIndex() == Tconfig::kVerifiedPathItem;
     applyMonitorLayout();
     settings.comPort = config->Cfg_Port->itemIndex() + 1;
 

@@ -1,7 +1,6 @@
 #pragma once
-// Plugs the programming command into the main window: "Programmer mcu" runs it on the
-// serial port of the settings (COM1-COM4, or where the port map points them), on the
-// stream path or, when the settings file asks for it, the verified one.
+// Plugs the serial ports into the main window: "Programmer mcu" and the memory commands
+// run on the port of the settings (COM1-COM4, or where the port map points them).
 
 #include "gui/main/form1_hooks.h"
 

@@ -110,40 +110,62 @@ private:
     QFileDialog* dialog_;
 };
 
-} // namespace
-
-QtPrompter::QtPrompter(QWidget* owner, const QString& openDialogName)
-    : owner_(owner), openDialog_(new QFileDialog(owner))
+// Qt's own dialog, the same on every system, so that it speaks French everywhere, with the
+// file types, sizes and dates in French and room for them.
+QFileDialog* makeFileDialog(QWidget* owner, const QString& name)
 {
-    openDialog_->setObjectName(openDialogName);
-    // Qt's own dialog, the same on every system, so that it speaks French everywhere.
-    openDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    // A name typed that matches no file is taken and reported by the loader.
-    openDialog_->setFileMode(QFileDialog::AnyFile);
-    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    auto* dialog = new QFileDialog(owner);
+    dialog->setObjectName(name);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     // The dialog does not own its provider: one for the program's whole life.
     static FrenchFileTypes fileTypes;
-    openDialog_->setIconProvider(&fileTypes);
-    openDialog_->setProxyModel(new FrenchSizesAndDates(openDialog_));
+    dialog->setIconProvider(&fileTypes);
+    dialog->setProxyModel(new FrenchSizesAndDates(dialog));
     // Room for the French column titles and dates, the name taking what is left, and for
     // "Ordinateur" in the side bar.
-    openDialog_->resize(760, 460);
-    if (auto* panes = openDialog_->findChild<QSplitter*>(QStringLiteral("splitter")))
+    dialog->resize(760, 460);
+    if (auto* panes = dialog->findChild<QSplitter*>(QStringLiteral("splitter")))
         panes->setSizes({130, 630});
-    if (auto* details = openDialog_->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* header = details->header();
         header->setStretchLastSection(false);
         header->setSectionResizeMode(QHeaderView::ResizeToContents);
         header->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     // The name box's suggestion list goes with the dialog and stays away once it is closed.
-    auto* guard = new SuggestionGuard(openDialog_);
-    for (QCompleter* completer : openDialog_->findChildren<QCompleter*>())
+    auto* guard = new SuggestionGuard(dialog);
+    for (QCompleter* completer : dialog->findChildren<QCompleter*>())
         completer->popup()->installEventFilter(guard);
-    QObject::connect(openDialog_, &QDialog::finished, openDialog_, [dialog = openDialog_] {
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
         for (QCompleter* completer : dialog->findChildren<QCompleter*>())
             completer->popup()->hide();
     });
+    return dialog;
+}
+
+// Runs a file dialog for `request`; the full path chosen, or nothing when cancelled.
+std::optional<std::string> runFileDialog(QFileDialog* dialog, const OpenFileRequest& request, QString& lastChosen)
+{
+    dialog->setWindowTitle(QString::fromStdString(request.title));
+    dialog->setNameFilter(qtFileFilter(request.filter));
+    if (!request.initialDirectory.empty())
+        dialog->setDirectory(dialogStartDirectory(request.initialDirectory));
+    if (!lastChosen.isEmpty())
+        dialog->selectFile(QFileInfo(lastChosen).fileName());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    lastChosen = dialog->selectedFiles().front();
+    return lastChosen.toStdString();
+}
+
+} // namespace
+
+QtPrompter::QtPrompter(QWidget* owner, const QString& openDialogName)
+    : owner_(owner), openDialog_(makeFileDialog(owner, openDialogName))
+{
+    // A name typed that matches no file is taken and reported by the loader.
+    openDialog_->setFileMode(QFileDialog::AnyFile);
+    openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
 }
 
 void QtPrompter::error(const std::string& title, const std::string& text)
@@ -173,16 +195,18 @@ AbortRetry QtPrompter::abortRetry(const std::string& text)
 
 std::optional<std::string> QtPrompter::openFile(const OpenFileRequest& request)
 {
-    openDialog_->setWindowTitle(QString::fromStdString(request.title));
-    openDialog_->setNameFilter(qtFileFilter(request.filter));
-    if (!request.initialDirectory.empty())
-        openDialog_->setDirectory(dialogStartDirectory(request.initialDirectory));
-    if (!lastChosen_.isEmpty())
-        openDialog_->selectFile(QFileInfo(lastChosen_).fileName());
-    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
-        return std::nullopt;
-    lastChosen_ = openDialog_->selectedFiles().front();
-    return lastChosen_.toStdString();
+    return runFileDialog(openDialog_, request, lastChosen_);
+}
+
+std::optional<std::string> QtPrompter::saveFile(const OpenFileRequest& request)
+{
+    // Made at the first use: most windows never save anything.
+    if (!saveDialog_) {
+        saveDialog_ = makeFileDialog(owner_, QStringLiteral("SaveDialog"));
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setDefaultSuffix(QStringLiteral("s19"));
+    }
+    return runFileDialog(saveDialog_, request, lastSaved_);
 }
 
 } // namespace talvero::gui

@@ -1,7 +1,7 @@
 #pragma once
-// The boxes and the open-file dialog of the window: Qt message boxes with one "OK" (or
-// "&Abandon" and "&Retenter"), and an open-file dialog owned by a window that keeps the
-// name chosen last.
+// The boxes and the file dialogs of the window: Qt message boxes with one "OK" (or
+// "&Abandon" and "&Retenter"), and open- and save-file dialogs owned by a window that
+// keep the name chosen last.
 
 #include <QString>
 
@@ -30,18 +30,22 @@ QString boxText(const std::string& text);
 
 class QtPrompter : public Prompter {
 public:
-    // The boxes are centred on the owner; the open-file dialog is its child of that name.
+    // The boxes are centred on the owner; the open-file dialog is its child of that name,
+    // the save-file dialog its child "SaveDialog".
     QtPrompter(QWidget* owner, const QString& openDialogName);
 
     void error(const std::string& title, const std::string& text) override;
     void message(const std::string& title, const std::string& text) override;
     AbortRetry abortRetry(const std::string& text) override;
     std::optional<std::string> openFile(const OpenFileRequest& request) override;
+    std::optional<std::string> saveFile(const OpenFileRequest& request) override;
 
 private:
     QWidget* owner_;
     QFileDialog* openDialog_;
+    QFileDialog* saveDialog_ = nullptr;
     QString lastChosen_;
+    QString lastSaved_;
 };
 
 } // namespace talvero::gui

@@ -416,5 +416,23 @@ TEST(SettingsFile, ExternalEepromKeyIsReadAsWrittenAndKept)
     EXPECT_EQ(loadedFrom(directory.file()).externalEeprom, "8k@E000,nosdp");
 }
 
+TEST(SettingsFile, VerifiedPathKeyIsWrittenOnceChosenAndNeverAddedForTheStreamPath)
+{
+    SettingsDirectory directory;
+    Settings settings = loadedFrom(directory.file());
+    saveOrFail(directory.file(), settings);
+    EXPECT_EQ(readText(directory.file()).find("PROGRAMMATION"), std::string::npos);
+
+    settings.verifiedPath = true;
+    saveOrFail(directory.file(), settings);
+    EXPECT_NE(readText(directory.file()).find("[PROGRAMMATION]\nVERIFIEE=1"), std::string::npos);
+    EXPECT_TRUE(loadedFrom(directory.file()).verifiedPath);
+
+    settings.verifiedPath = false;
+    saveOrFail(directory.file(), settings);
+    EXPECT_NE(readText(directory.file()).find("VERIFIEE=0"), std::string::npos);
+    EXPECT_FALSE(loadedFrom(directory.file()).verifiedPath);
+}
+
 } // namespace
 } // namespace talvero

@@ -29,8 +29,10 @@
 namespace talvero::gui::testing {
 namespace {
 
-// The dialog is the designed 375 wide plus the column of port devices.
+// The dialog is the designed 375 wide plus the column of port devices, and the designed
+// 177 high plus the choice of programming path.
 constexpr int kWidth = 515;
+constexpr int kHeight = 177 + 58;
 
 struct Control {
     const char* name;
@@ -59,6 +61,7 @@ const Control kControls[] = {
     {"Panel3", "talvero::gui::Panel", "Panel1", {kWidth / 2 - 41, 2, 82, 32}, "", true},
     // At 0,0 within Panel3's single border.
     {"BitBtn1", "QPushButton", "Panel3", {2, 2, 78, 28}, "Ok", true},
+    {"Chemin", "talvero::gui::RadioGroup", "config", {0, 177, kWidth, 58}, "Chemin de programmation", true},
 };
 // clang-format on
 
@@ -122,6 +125,11 @@ TEST_F(ConfigurationTest, EveryControlAsDesigned)
 
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(config->Cfg_Port->item(i)->text(), QString("COM %1").arg(i + 1));
+    EXPECT_EQ(config->Chemin->item(Tconfig::kVerifiedPathItem)->text(),
+              QString::fromUtf8("Programmation vérifiée (relecture de la mémoire)"));
+    EXPECT_EQ(config->Chemin->item(Tconfig::kStreamPathItem)->text(),
+              QString::fromUtf8("Par flux (le talker efface toute l'EEPROM ; seul l'écho est contrôlé)"));
+
     EXPECT_EQ(config->Cfg_Port->itemIndex(), -1);
     EXPECT_TRUE(config->File_Talker->isReadOnly());
     EXPECT_EQ(config->File_Talker->palette().color(QPalette::Base),
@@ -136,7 +144,7 @@ TEST_F(ConfigurationTest, WindowAsDesigned)
 {
     createWindowsWith();
     EXPECT_EQ(config->windowTitle(), "Configuration");
-    EXPECT_EQ(config->size(), QSize(kWidth, 177));
+    EXPECT_EQ(config->size(), QSize(kWidth, kHeight));
     EXPECT_EQ(config->minimumSize(), config->maximumSize());
     EXPECT_TRUE(config->isModal());
     EXPECT_EQ(config->font().pixelSize(), 11);
@@ -147,7 +155,12 @@ TEST_F(ConfigurationTest, WindowAsDesigned)
     EXPECT_TRUE(config->windowFlags() & Qt::WindowMaximizeButtonHint);
     // Centred on the 1024 x 768 screen, frame included.
     QRect shown;
-    configure([&] { shown = config->frameGeometry(); });
+    configure([&] {
+        shown = config->frameGeometry();
+        // Nothing cut off: each path has the room its text asks for.
+        for (int i : {Tconfig::kVerifiedPathItem, Tconfig::kStreamPathItem})
+            EXPECT_GE(config->Chemin->item(i)->width(), config->Chemin->item(i)->sizeHint().width());
+    });
     EXPECT_EQ(shown.topLeft(), QPoint(512 - shown.width() / 2, 384 - shown.height() / 2));
     EXPECT_GE(shown.width(), kWidth);
 }
@@ -165,7 +178,7 @@ TEST_F(ConfigurationTest, ResizePlacesTheTalkerBoxAndOk)
     for (const Case& c : {Case{375, 348, 340, 146, 375}, Case{800, 773, 765, 359, 800},
                           Case{240, 213, 205, 79, 240}, Case{200, 173, 165, 59, 240}}) {
         SCOPED_TRACE(c.width);
-        config->resize(c.width, 177);
+        config->resize(c.width, kHeight);
         config->FormResize();
         EXPECT_EQ(config->OpenTalker->x(), c.openTalkerLeft);
         EXPECT_EQ(config->File_Talker->width(), c.fileTalkerWidth);

@@ -60,6 +60,11 @@ const Control kControls[] = {
     {"Panel6", "talvero::gui::Panel", "Panel4", 4, 2, 413, 32, ""},
     // At 0,0 within Panel6's single border.
     {"BitBtn1", "QPushButton", "Panel6", 2, 2, 408, 27, "Ok"},
+    // Below the designed dialog.
+    {"Memoire", "talvero::gui::GroupBox", "McuInfos", 0, 121, 421, 52,
+     "Mémoire de la cible (talker de vérification, rien n'est écrit)"},
+    {"LireEeprom", "QPushButton", "Memoire", 8, 18, 200, 26, "Lire l'EEPROM vers un fichier S19..."},
+    {"Comparer", "QPushButton", "Memoire", 213, 18, 200, 26, "Comparer au fichier chargé"},
 };
 // clang-format on
 
@@ -93,6 +98,9 @@ TEST_F(McuInfosTest, EveryControlAsDesigned)
             EXPECT_EQ(control->font().family(), "DejaVu Sans Mono");  // "Fixedsys"
         } else {
             EXPECT_EQ(control->size(), QSize(c.width, c.height));
+            if (qobject_cast<QPushButton*>(control)) {  // nothing cut off
+                EXPECT_GE(control->width(), control->sizeHint().width());
+            }
         }
         EXPECT_EQ(shownText(control), QString::fromUtf8(c.text));
     }
@@ -111,7 +119,7 @@ TEST_F(McuInfosTest, EveryControlAsDesigned)
     EXPECT_EQ(McuInfos->BitBtn1->font().pixelSize(), 13);
 
     EXPECT_EQ(McuInfos->windowTitle(), "Informations Mcu");
-    EXPECT_EQ(McuInfos->size(), QSize(421, 121));
+    EXPECT_EQ(McuInfos->size(), QSize(421, 121 + 52));
     EXPECT_EQ(McuInfos->minimumSize(), McuInfos->maximumSize());
     EXPECT_EQ(McuInfos->font().pixelSize(), 11);
     EXPECT_TRUE(McuInfos->isModal());
@@ -191,7 +199,7 @@ TEST_F(McuInfosTest, ResizeCentresTheOkPanel)
     };
     for (const Case& c : {Case{421, 4, 421}, Case{600, 94, 600}, Case{240, -86, 240}, Case{100, -156, 240}}) {
         SCOPED_TRACE(c.width);
-        McuInfos->resize(c.width, 121);
+        McuInfos->resize(c.width, 121 + 52);
         McuInfos->FormResize();
         EXPECT_EQ(McuInfos->Panel6->x(), c.okPanelLeft);
         EXPECT_EQ(McuInfos->width(), c.widthAfter);

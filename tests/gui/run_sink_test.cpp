@@ -47,13 +47,13 @@ TEST_F(RunSinkTest, StatusTextStaysThroughARefresh)
     EXPECT_EQ(Form1->StatusBar->currentMessage(), "Programmation terminée.");
 }
 
-TEST_F(RunSinkTest, TransferClickRunsTheHookWithTheWindowAsSink)
+TEST_F(RunSinkTest, TransferClickRunsOnTheLineHookWithTheWindowAsSink)
 {
     int runs = 0;
     Form1Hooks hooks;
-    hooks.transfer = [&](Session& session, RunSink& sink, Prompter& used) {
+    hooks.onLine = [&](Session& session, RunSink& sink, const std::function<void(LinkProvider&)>&) {
         ++runs;
-        EXPECT_EQ(&used, &prompter);
+        EXPECT_EQ(&session, &Form1->session());
         session.display.status = "Terminé";
         sink.log("Envois : S9");
         sink.progress(ProgressBar::Eeprom, 100);

@@ -1,5 +1,5 @@
 #pragma once
-// A prompter that records every box and answers the open-file dialog from a script.
+// A prompter that records every box and answers the file dialogs from a script.
 
 #include <optional>
 #include <string>
@@ -29,11 +29,19 @@ public:
         return chosenFile;
     }
 
+    std::optional<std::string> saveFile(const OpenFileRequest& request) override
+    {
+        saveRequests.push_back(request);
+        return savedFile;
+    }
+
     std::optional<std::string> chosenFile;
+    std::optional<std::string> savedFile;
     std::vector<Box> errors;
     std::vector<Box> messages;
     std::vector<Box> warnings;
     std::vector<OpenFileRequest> requests;
+    std::vector<OpenFileRequest> saveRequests;
 };
 
 } // namespace talvero::gui::testing

@@ -8,7 +8,6 @@
 
 #include <fstream>
 
-#include "core/programming/transfer.h"
 #include "gui/widgets/speed_button.h"
 #include "sim/simulated_ports.h"
 #include "tests/support/s19_builder.h"
@@ -22,13 +21,9 @@ protected:
     Form1Hooks onBoard(sim::SimulatedPorts& board)
     {
         Form1Hooks hooks = withSettings(true);
-        hooks.transfer = [&board](Session& session, RunSink& sink, Prompter& prompter) {
-            outcome = TransferClick(session, board, prompter, sink).outcome;
-        };
+        hooks.onLine = [&board](Session&, RunSink&, const std::function<void(LinkProvider&)>& run) { run(board); };
         return hooks;
     }
-
-    static inline RunOutcome outcome = RunOutcome::PortNotOpened;
 };
 
 TEST_F(TransferButtonTest, ClickProgramsTheSimulatedBoardAndShowsTheRun)
@@ -44,11 +39,13 @@ TEST_F(TransferButtonTest, ClickProgramsTheSimulatedBoardAndShowsTheRun)
 
     QTest::mouseClick(Form1->Transfer, Qt::LeftButton);
 
-    EXPECT_EQ(outcome, RunOutcome::Verified);
     const QString log = Form1->Viewer->toPlainText();
     EXPECT_TRUE(log.contains(QString::fromUtf8("Chargement du TALKER TALVERO en Ram en cour...")));
     EXPECT_TRUE(log.contains(QString::fromUtf8("Programmation terminée...")));
-    EXPECT_EQ(Form1->StatusBar->currentMessage(), QString::fromUtf8("Chargement du fichier dans l'Eeprom terminé..."));
+    // The stream path's talker only echoes: the end says the memory was not read back.
+    EXPECT_TRUE(log.endsWith(QString::fromUtf8("Contrôle : l'écho seul ; la mémoire n'a pas été relue.")));
+    EXPECT_EQ(Form1->StatusBar->currentMessage(),
+              QString::fromUtf8("Chargement du fichier dans l'Eeprom terminé... Écho seul contrôlé, mémoire non relue."));
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(board.mcu().peek(static_cast<std::uint16_t>(0xB600 + i)), (0x33 + i) & 0xFF) << i;
 }
@@ -66,8 +63,8 @@ TEST_F(TransferButtonTest, ABoardLeftOutOfBootstrapModeShowsAFailureNotASuccess)
     showMainWindow();
     QTest::mouseClick(Form1->Transfer, Qt::LeftButton);
 
-    EXPECT_NE(outcome, RunOutcome::Verified);
     EXPECT_FALSE(Form1->Viewer->toPlainText().contains(QString::fromUtf8("Programmation terminée...")));
+    EXPECT_FALSE(Form1->Viewer->toPlainText().contains(QString::fromUtf8("Contrôle :")));
     EXPECT_TRUE(Form1->StatusBar->currentMessage().startsWith(QString::fromUtf8("Échec")));
 }
 

@@ -490,8 +490,16 @@ TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskF
         EXPECT_EQ(sink.logged("Chemin de programmation : flux (talker d'origine, écho contrôlé)."), !verifiedPath);
         EXPECT_EQ(board.mcu().peek(0xB600), verifiedPath ? 0x01 : 0xFF);
         if (verifiedPath) {
-            EXPECT_TRUE(verified);
             EXPECT_TRUE(sink.logged("Programmation vérifiée : la mémoire est égale au fichier (64 octet(s) relus)."));
         }
+        // Both runs succeed; the end says what that proves, which for the stream path is
+        // not that the cells hold the file.
+        EXPECT_TRUE(verified);
+        ASSERT_FALSE(sink.lines.empty());
+        EXPECT_EQ(sink.lines.back(), verifiedPath ? "Contrôle : la mémoire a été relue, elle est égale au fichier."
+                                                  : "Contrôle : l'écho seul ; la mémoire n'a pas été relue.");
+        EXPECT_EQ(sink.statusText,
+                  verifiedPath ? "Programmation vérifiée. Mémoire relue."
+                               : "Chargement du fichier dans l'Eeprom terminé... Écho seul contrôlé, mémoire non relue.");
     }
 }
