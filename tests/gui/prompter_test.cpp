@@ -124,8 +124,9 @@ TEST_F(QtPrompterTest, ErrorAndMessageHaveOneOk)
     }
 }
 
-// Types a path into the open-file dialog and confirms it, as a user does.
-std::optional<std::string> typeIntoOpenDialog(QtPrompter& prompter, const QString& typed)
+// Types a path into the file dialog `show` brings up and confirms it, as a user does.
+std::optional<std::string> typeIntoFileDialog(const std::function<std::optional<std::string>()>& show,
+                                              const QString& typed)
 {
     QTimer poll;
     poll.setInterval(10);
@@ -147,7 +148,14 @@ std::optional<std::string> typeIntoOpenDialog(QtPrompter& prompter, const QStrin
             dialog->reject();
     });
     poll.start();
-    return prompter.openFile({"Charger un fichier S19", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*", {}});
+    return show();
+}
+
+std::optional<std::string> typeIntoOpenDialog(QtPrompter& prompter, const QString& typed)
+{
+    return typeIntoFileDialog(
+        [&] { return prompter.openFile({"Charger un fichier S19", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*", {}}); },
+        typed);
 }
 
 // The suggestion list of the name box must go with the dialog, or it swallows the next
@@ -191,6 +199,27 @@ TEST_F(QtPrompterTest, OpenDialogSpeaksFrench)
     EXPECT_EQ(frenchFileSize(148), "148 octets");
     EXPECT_EQ(frenchFileSize(2048), "2,0 Kio");
     EXPECT_EQ(frenchFileSize(1536 * 1024), "1,5 Mio");
+}
+
+// Made at the first save, a save dialog of its own that speaks French as the open one
+// does and gives a name typed without ending the S19 one.
+TEST_F(QtPrompterTest, SaveDialogAddsTheS19Ending)
+{
+    talvero::testing::TempDir dir;
+    QWidget owner;
+    owner.show();
+    QtPrompter prompter(&owner, "OpenDialog");
+    EXPECT_EQ(owner.findChild<QFileDialog*>("SaveDialog"), nullptr);
+    const std::string directory = dir.path().string();
+    const auto chosen = typeIntoFileDialog(
+        [&] { return prompter.saveFile({"Enregistrer l'EEPROM lue", "Fichier S19|*.s19|Tous les fichiers|*.*", directory}); },
+        QStringLiteral("lu"));
+    EXPECT_EQ(chosen, (dir.path() / "lu.s19").string());
+    auto* dialog = owner.findChild<QFileDialog*>("SaveDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Enregistrer l'EEPROM lue"));
+    EXPECT_EQ(dialog->iconProvider()->type(QFileInfo(QString::fromStdString(directory))), "Dossier");
 }
 
 } // namespace
