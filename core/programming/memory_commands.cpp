@@ -72,7 +72,8 @@ std::optional<std::string> unwritableReadFile(const std::string& path)
 {
     if (mayReplaceWholeFile(path))
         return std::nullopt;
-    return "Ne peut écrire dans " + path + " (dossier absent ou protégé, ou pas un fichier ordinaire) : rien n'a été lu.";
+    return "Ne peut écrire dans " + path +
+           " (dossier absent ou protégé, ou pas un fichier ordinaire) : rien n'a été lu.";
 }
 
 bool saveReadMemory(const std::string& path, const MemoryImage& memory, std::string& said)

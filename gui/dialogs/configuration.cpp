@@ -41,7 +41,7 @@ const char* const kTalkerFilter = "Fichier S19|*.s19|Tous les fichiers|*.*";
 const char* const kNoTalker = "Vous n'avez pas sélectionner de Talker";
 const char* const kPathCaption = "Chemin de programmation";
 const char* const kVerifiedPathText = "Programmation vérifiée (relecture de la mémoire)";
-const char* const kStreamPathText = "Par flux (le talker efface toute l'EEPROM ; seul l'écho est contrôlé)";
+const char* const kStreamPathText = "Par flux (le talker efface toute l'EEPROM interne ; seul l'écho est contrôlé)";
 
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& place)
 {

@@ -128,7 +128,7 @@ TEST_F(ConfigurationTest, EveryControlAsDesigned)
     EXPECT_EQ(config->Chemin->item(Tconfig::kVerifiedPathItem)->text(),
               QString::fromUtf8("Programmation vérifiée (relecture de la mémoire)"));
     EXPECT_EQ(config->Chemin->item(Tconfig::kStreamPathItem)->text(),
-              QString::fromUtf8("Par flux (le talker efface toute l'EEPROM ; seul l'écho est contrôlé)"));
+              QString::fromUtf8("Par flux (le talker efface toute l'EEPROM interne ; seul l'écho est contrôlé)"));
 
     EXPECT_EQ(config->Cfg_Port->itemIndex(), -1);
     EXPECT_TRUE(config->File_Talker->isReadOnly());

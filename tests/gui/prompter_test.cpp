@@ -154,7 +154,9 @@ std::optional<std::string> typeIntoFileDialog(const std::function<std::optional<
 std::optional<std::string> typeIntoOpenDialog(QtPrompter& prompter, const QString& typed)
 {
     return typeIntoFileDialog(
-        [&] { return prompter.openFile({"Charger un fichier S19", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*", {}}); },
+        [&] {
+            return prompter.openFile({"Charger un fichier S19", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*", {}});
+        },
         typed);
 }
 
@@ -212,7 +214,9 @@ TEST_F(QtPrompterTest, SaveDialogAddsTheS19Ending)
     EXPECT_EQ(owner.findChild<QFileDialog*>("SaveDialog"), nullptr);
     const std::string directory = dir.path().string();
     const auto chosen = typeIntoFileDialog(
-        [&] { return prompter.saveFile({"Enregistrer l'EEPROM lue", "Fichier S19|*.s19|Tous les fichiers|*.*", directory}); },
+        [&] {
+            return prompter.saveFile({"Enregistrer l'EEPROM lue", "Fichier S19|*.s19|Tous les fichiers|*.*", directory});
+        },
         QStringLiteral("lu"));
     EXPECT_EQ(chosen, (dir.path() / "lu.s19").string());
     auto* dialog = owner.findChild<QFileDialog*>("SaveDialog");

@@ -44,8 +44,8 @@ TEST_F(TransferButtonTest, ClickProgramsTheSimulatedBoardAndShowsTheRun)
     EXPECT_TRUE(log.contains(QString::fromUtf8("Programmation terminée...")));
     // The stream path's talker only echoes: the end says the memory was not read back.
     EXPECT_TRUE(log.endsWith(QString::fromUtf8("Contrôle : l'écho seul ; la mémoire n'a pas été relue.")));
-    EXPECT_EQ(Form1->StatusBar->currentMessage(),
-              QString::fromUtf8("Chargement du fichier dans l'Eeprom terminé... Écho seul contrôlé, mémoire non relue."));
+    EXPECT_EQ(Form1->StatusBar->currentMessage(), QString::fromUtf8("Chargement du fichier dans l'Eeprom terminé... "
+                                                                    "Écho seul contrôlé, mémoire non relue."));
     for (int i = 0; i < 512; ++i)
         ASSERT_EQ(board.mcu().peek(static_cast<std::uint16_t>(0xB600 + i)), (0x33 + i) & 0xFF) << i;
 }

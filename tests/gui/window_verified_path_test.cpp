@@ -179,7 +179,8 @@ TEST_F(WindowVerifiedPathTest, TheMemoryCommandsWaitForAnEepromFileAndAReadNeeds
 {
     sim::SimulatedPorts board;
     // A RAM image says no EEPROM: both commands are off.
-    const std::string ramFile = directory.write("ram.s19", talvero::testing::countingRecords(256, 0x0000) + "S9030000FC\r\n");
+    const std::string ramFile =
+        directory.write("ram.s19", talvero::testing::countingRecords(256, 0x0000) + "S9030000FC\r\n");
     Form1Hooks hooks;
     hooks.onLine = [&board](Session&, RunSink&, const std::function<void(LinkProvider&)>& run) { run(board); };
     createWindows({ramFile}, hooks);
