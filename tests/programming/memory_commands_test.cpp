@@ -150,6 +150,36 @@ TEST_F(MemoryCommands, ReadRefusesBeforeSpeakingToTheTarget)
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
+// The device the settings name for an external board is the one read and compared; a
+// name that names none stops both before the target is spoken to.
+TEST_F(MemoryCommands, BothTakeTheSettingsDeviceForAnExternalFile)
+{
+    const Session file = loaded(talvero::testing::countingRecords(16, 0xE000, 1));
+    const std::string path = (dir.path() / "lu.s19").string();
+    sim::McuConfig external;
+    external.externalEeprom = ExternalDevice{.size = 8192, .base = 0xE000};
+    for (const bool readCommand : {true, false}) {
+        SCOPED_TRACE(readCommand ? "read" : "compare");
+        Session session = file;
+        session.settings.externalEeprom = "12k";
+        sim::SimulatedPorts board(external);
+        EXPECT_FALSE(readCommand ? ReadEepromClick(session, path, board, prompter, sink)
+                                 : CompareClick(session, board, prompter, sink));
+        EXPECT_EQ(sink.statusText, "Échec : réglage EEPROM_EXTERNE incorrect.");
+        EXPECT_EQ(board.mcu().stats().charsReceived, 0u);
+
+        // 8 KB from $E000 without software data protection, as the board has it.
+        session.settings.externalEeprom = "8k@E000,nosdp";
+        sink = RecordingSink{};
+        EXPECT_EQ(readCommand ? ReadEepromClick(session, path, board, prompter, sink)
+                              : CompareClick(session, board, prompter, sink),
+                  readCommand);  // the blank device differs from the file
+        EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(), [](const std::string& line) {
+            return line.find("sans protection logicielle") != std::string::npos;
+        })) << ::testing::PrintToString(sink.lines);
+    }
+}
+
 TEST_F(MemoryCommands, CompareSaysEqualOrTheFirstDifferenceAndHowManyWithoutWriting)
 {
     const Session session = loaded(talvero::testing::countingRecords(64, 0xB600, 1));
