@@ -29,6 +29,16 @@ sim::McuConfig strictBoard(McuVariant variant)
     return config;
 }
 
+// An A1 board in expanded mode with `device` on its bus, whose write cycle takes
+// `cycleMicros`.
+sim::McuConfig externalBoard(const ExternalDevice& device, double cycleMicros)
+{
+    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+    config.externalEeprom = device;
+    config.externalEeprom->writeCycleMicros = cycleMicros;
+    return config;
+}
+
 // `size` bytes from `first`, each telling where it lives, none of them $FF.
 MemoryImage countingImage(std::uint16_t first, int size, std::uint8_t seed = 0x21)
 {
@@ -121,10 +131,7 @@ TEST_F(VerifiedProgram, EachStageCountsItsBytes)
 
 TEST_F(VerifiedProgram, ExternalEepromWithTenMillisecondWriteCycle)
 {
-    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
-    config.externalEeprom = ExternalDevice{};
-    config.externalEeprom->writeCycleMicros = 10000;
-    sim::SimulatedPorts board(config);
+    sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 10000));
     VerifiedRequest request;
     request.target.device = ExternalDevice{};
     request.image = countingImage(0x8000, 300);
@@ -150,10 +157,7 @@ TEST_F(VerifiedProgram, ExternalDevicesOfEachSizeBaseAndProtection)
     for (const char* name : {"8k@E000", "8k@C000", "32k@8000", "8k@E000,nosdp", "8k@C000,nosdp", "32k@8000,nosdp"}) {
         SCOPED_TRACE(name);
         const ExternalDevice device = *externalDeviceFromName(name);
-        sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
-        config.externalEeprom = device;
-        config.externalEeprom->writeCycleMicros = 10000;
-        sim::SimulatedPorts board(config);
+        sim::SimulatedPorts board(externalBoard(device, 10000));
         VerifiedRequest request;
         request.target.device = device;
         request.image = countingImage(static_cast<std::uint16_t>(device.base + 0x100), 40);
@@ -173,10 +177,7 @@ TEST_F(VerifiedProgram, ExternalDevicesOfEachSizeBaseAndProtection)
 // address, and nothing more is sent to it.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
 {
-    sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
-    config.externalEeprom = ExternalDevice{};
-    config.externalEeprom->writeCycleMicros = 60000;
-    sim::SimulatedPorts board(config);
+    sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 60000));
     VerifiedRequest request;
     request.target.device = ExternalDevice{};
     request.image = countingImage(0x8100, 8);
