@@ -64,6 +64,8 @@ private:
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                        const std::vector<std::uint8_t>& data = {}, int attempts = 0);
     std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
+    // The result takes the talker link's counts after each exchange.
+    void countLineBytes();
     void readAll(const char* status);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
@@ -171,9 +173,7 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
         work = perCell * static_cast<long long>(count);
     }
     auto answer = talker_->exchange(code, address, count, data, work, attempts);
-    result_.bytesSent = talker_->bytesSent();
-    result_.bytesReceived = talker_->bytesReceived();
-    result_.framesRetried = talker_->framesRetried();
+    countLineBytes();
     if (answer)
         return *answer;
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
@@ -221,12 +221,17 @@ void VerifiedRun::readAll(const char* status)
     }
 }
 
-std::optional<std::vector<std::uint8_t>> VerifiedRun::tryRead(std::uint16_t address, std::size_t count)
+void VerifiedRun::countLineBytes()
 {
-    auto cells = talker_->exchange(Read, address, count, {}, {}, kReadAttemptsBeforeShrinking);
     result_.bytesSent = talker_->bytesSent();
     result_.bytesReceived = talker_->bytesReceived();
     result_.framesRetried = talker_->framesRetried();
+}
+
+std::optional<std::vector<std::uint8_t>> VerifiedRun::tryRead(std::uint16_t address, std::size_t count)
+{
+    auto cells = talker_->exchange(Read, address, count, {}, {}, kReadAttemptsBeforeShrinking);
+    countLineBytes();
     return cells;
 }
 
