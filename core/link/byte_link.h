@@ -39,6 +39,14 @@ public:
     virtual bool failed() const = 0;
     // Why the link failed, in French for the user; empty while it works.
     virtual std::string failureReason() const { return {}; }
+    // The modem-control outputs, for boards whose RESET or mode pins hang on them: `on` is
+    // the line asserted (the port's "DTR on", RS-232 positive). False when this link
+    // cannot drive the line (a pty, a network server that does not take it).
+    virtual bool setDtr(bool on) { (void)on; return false; }
+    virtual bool setRts(bool on) { (void)on; return false; }
+    // True when a break condition came in since the last call, on links that report one;
+    // the others deliver a break as a $00 byte.
+    virtual bool takeBreak() { return false; }
     // Says which target this is, for logs: "COM2 (/dev/ttyS1)", "68HC11 simulé (MC68HC11A1)".
     virtual std::string description() const = 0;
 };

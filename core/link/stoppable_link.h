@@ -58,6 +58,9 @@ public:
             link_->pause(duration);
     }
     void discardInput() override { link_->discardInput(); }
+    bool setDtr(bool on) override { return !stopped() && link_->setDtr(on); }
+    bool setRts(bool on) override { return !stopped() && link_->setRts(on); }
+    bool takeBreak() override { return !stopped() && link_->takeBreak(); }
     bool failed() const override { return stopped() || link_->failed(); }
     std::string failureReason() const override { return stopped() ? kStoppedMessage : link_->failureReason(); }
     std::string description() const override { return link_->description(); }
