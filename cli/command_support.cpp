@@ -14,6 +14,7 @@
 #ifdef TALVERO_HAVE_SERIAL_PORTS
 #include <QCoreApplication>
 
+#include "core/link/network_address.h"
 #include "port/serial_link_provider.h"
 #endif
 
@@ -94,6 +95,13 @@ void needQtApplication()
 std::optional<SerialLinkProvider> serialPortsFor(const std::string& port, const PortMap& map, int& number,
                                                  std::string& problem)
 {
+    if (isNetworkPort(port)) {
+        const auto address = parseNetworkPort(port, problem);
+        if (!address)
+            return std::nullopt;
+        number = 1;
+        return SerialLinkProvider::forNamedDevice(address->url());
+    }
     const bool digits = !port.empty() && port.find_first_not_of("0123456789") == std::string::npos;
     if (!digits) {
         number = 1;

@@ -69,8 +69,9 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board, const LoadedF
 void needQtApplication();
 
 // The serial ports `port` names, for one board as for several: a port number 1 to 4 through
-// the settings' `map`, or a device path, that path whatever the number; `number` is the port
-// the run opens in them. Nothing, with the French reason, for any other number.
+// the settings' `map`, a device path or an RFC 2217 server ("rfc2217://HOST:PORT"), that
+// whatever the number; `number` is the port the run opens in them. Nothing, with the French
+// reason, for any other number or an address that is not strictly HOST:PORT.
 std::optional<SerialLinkProvider> serialPortsFor(const std::string& port, const PortMap& map, int& number,
                                                  std::string& problem);
 #endif

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/link/network_address.h"
+
 namespace talvero {
 
 namespace {
@@ -27,7 +29,16 @@ bool readEntry(std::string_view entry, PortMap& map)
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), port);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() || path.empty())
         return false;
-    map[port] = std::string(path);
+    std::string problem;
+    if (!isNetworkPort(path)) {
+        map[port] = std::string(path);
+        return true;
+    }
+    // A network address only as it is meant: nothing else may reach the connection.
+    const auto address = parseNetworkPort(path, problem);
+    if (!address)
+        return false;
+    map[port] = address->url();
     return true;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "core/link/network_address.h"
 #include "port/platform.h"
+#include "port/rfc2217_link.h"
 #include "port/serial_link.h"
 
 namespace talvero {
@@ -21,7 +23,7 @@ SerialLinkProvider::SerialLinkProvider(PortMap overrides)
 SerialLinkProvider SerialLinkProvider::forNamedDevice(const std::string& path)
 {
     SerialLinkProvider provider;
-    provider.namedDevice_ = userDevicePath(path);
+    provider.namedDevice_ = isNetworkPort(path) ? path : userDevicePath(path);
     return provider;
 }
 
@@ -30,6 +32,8 @@ std::unique_ptr<ByteLink> SerialLinkProvider::linkForPort(int portNumber)
     std::string path = devicePath(portNumber);
     if (path.empty())
         return nullptr;
+    if (isNetworkPort(path))
+        return std::make_unique<Rfc2217Link>(portLabel(portNumber), std::move(path));
     return std::make_unique<SerialLink>(portLabel(portNumber), std::move(path));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Real serial ports for the component: port number n is the platform's n-th serial
-// device unless the port map points it elsewhere.
+// device unless the port map points it elsewhere, to another device or to an RFC 2217
+// server ("rfc2217://HOST:PORT").
 
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@ public:
     explicit SerialLinkProvider(PortMap overrides = {});
     // Every port number opens the one device the user named, called by its path: a
     // relative path is taken from the current directory, never as a name under /dev.
+    // An "rfc2217://" address is kept as it is.
     static SerialLinkProvider forNamedDevice(const std::string& path);
 
     // Null when the number stands for no device.

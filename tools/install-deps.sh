@@ -7,6 +7,7 @@ apt-get update
 apt-get install -y --no-install-recommends \
   cmake g++ make ninja-build pkg-config \
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev \
+  ser2net \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x \
   nlohmann-json3-dev libcli11-dev libssl-dev \

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "cli/command_support.h"
+#include "core/link/network_address.h"
 
 namespace talvero::cli {
 namespace {
@@ -108,8 +109,11 @@ std::optional<std::string> sharedDevice(const std::vector<Board>& boards)
         if (!board.serial || board.device.empty())
             continue;
         std::error_code error;
-        const std::filesystem::path device = std::filesystem::weakly_canonical(board.device, error);
-        const auto [at, added] = seen.emplace(error ? std::filesystem::path(board.device) : device, *board.serial);
+        // A network address is already in its one spelling; it names no file.
+        const std::filesystem::path device =
+            isNetworkPort(board.device) ? std::filesystem::path() : std::filesystem::weakly_canonical(board.device, error);
+        const bool asGiven = error || device.empty();
+        const auto [at, added] = seen.emplace(asGiven ? std::filesystem::path(board.device) : device, *board.serial);
         if (!added)
             return "Le même périphérique est donné deux fois : « " + at->second + " » et « " + *board.serial + " » (" +
                    at->first.string() + ") ; une carte par port.";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/link/network_address.h"
 #include "port/platform.h"
 #include "port/port_list.h"
 #include "port/serial_link_provider.h"
@@ -37,6 +38,9 @@ std::string portDeviceText(const PortDevice& device)
 {
     if (device.path.empty())
         return "→ aucun périphérique";
+    // Whether a server listens is known only when the port opens.
+    if (isNetworkPort(device.path))
+        return "→ " + device.path + " (réseau)";
     return "→ " + device.path + (device.present ? " (présent)" : " (absent)");
 }
 

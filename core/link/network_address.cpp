@@ -1,0 +1,104 @@
+#include "core/link/network_address.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace talvero {
+
+namespace {
+
+constexpr std::size_t kMaxHostLength = 253;
+constexpr std::size_t kMaxLabelLength = 63;
+
+bool isHostNameCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+}
+
+// Labels of 1 to 63 characters that neither start nor end with '-'.
+bool isHostName(std::string_view host)
+{
+    if (host.empty() || host.size() > kMaxHostLength || !std::ranges::all_of(host, isHostNameCharacter))
+        return false;
+    std::size_t start = 0;
+    while (start <= host.size()) {
+        const std::size_t dot = std::min(host.find('.', start), host.size());
+        const std::string_view label = host.substr(start, dot - start);
+        if (label.empty() || label.size() > kMaxLabelLength || label.front() == '-' || label.back() == '-')
+            return false;
+        start = dot + 1;
+    }
+    return true;
+}
+
+bool isIpv6Text(std::string_view host)
+{
+    return host.size() >= 2 && host.size() <= 45 && host.find(':') != std::string_view::npos &&
+           std::ranges::all_of(host, [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+           });
+}
+
+} // namespace
+
+std::string NetworkAddress::hostAndPort() const
+{
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+bool isNetworkPort(std::string_view text)
+{
+    return text.starts_with(kNetworkPortScheme);
+}
+
+std::optional<NetworkAddress> parseHostAndPort(std::string_view text, std::string& problem, bool allowNoPort)
+{
+    const std::string shown(text);
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos) {
+        problem = "Adresse réseau sans port : « " + shown + " » (forme attendue : HÔTE:PORT).";
+        return std::nullopt;
+    }
+    std::string_view host = text.substr(0, colon);
+    const std::string_view portText = text.substr(colon + 1);
+    bool hostValid = false;
+    if (host.starts_with('[') && host.ends_with(']')) {
+        host = host.substr(1, host.size() - 2);
+        hostValid = isIpv6Text(host);
+    } else {
+        hostValid = isHostName(host);
+    }
+    if (!hostValid) {
+        problem = "Nom d'hôte incorrect dans « " + shown +
+                  " » (lettres, chiffres, « - » et « . », ou une adresse IPv6 entre crochets).";
+        return std::nullopt;
+    }
+    unsigned port = 0;
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    const bool digits = !portText.empty() && portText.size() <= 5 &&
+                        std::ranges::all_of(portText, [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || error != std::errc{} || end != portText.data() + portText.size() || port > 65535 ||
+        (port == 0 && !allowNoPort)) {
+        problem = "Port réseau incorrect dans « " + shown + " » (un nombre de 1 à 65535).";
+        return std::nullopt;
+    }
+    NetworkAddress address;
+    address.host = std::string(host);
+    std::ranges::transform(address.host, address.host.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    address.port = static_cast<std::uint16_t>(port);
+    return address;
+}
+
+std::optional<NetworkAddress> parseNetworkPort(std::string_view text, std::string& problem)
+{
+    if (!isNetworkPort(text)) {
+        problem = "Adresse réseau incorrecte : « " + std::string(text) + " » (forme attendue : rfc2217://HÔTE:PORT).";
+        return std::nullopt;
+    }
+    return parseHostAndPort(text.substr(kNetworkPortScheme.size()), problem);
+}
+
+} // namespace talvero

@@ -1,0 +1,410 @@
+#include "port/rfc2217_link.h"
+
+#include <algorithm>
+#include <climits>
+#include <thread>
+
+namespace talvero {
+
+namespace {
+
+using std::chrono::milliseconds;
+namespace cp = telnet::comport;
+
+constexpr milliseconds kConnectPatience(10000);
+// How long a server may take over the telnet negotiation and the answers it owes.
+constexpr milliseconds kAnswerPatience(3000);
+// Modem lines: a server that takes them answers at once, one that does not never will.
+constexpr milliseconds kModemLinePatience(300);
+constexpr milliseconds kSendPatience(10000);
+// Beyond the line time and a round trip, before the speed changes: the server and the
+// far line run on a busy machine too.
+constexpr milliseconds kLineMargin(25);
+
+int qtWait(milliseconds wait)
+{
+    return static_cast<int>(std::clamp<milliseconds::rep>(wait.count(), 0, INT_MAX));
+}
+
+// Ten bits a character: start, 8 data, stop.
+std::chrono::microseconds lineTime(std::size_t bytes, int baud)
+{
+    return std::chrono::microseconds(static_cast<long long>(bytes) * 10 * 1000000 / std::max(baud, 1));
+}
+
+telnet::Options clientOptions()
+{
+    return telnet::Options({telnet::kBinary, telnet::kSuppressGoAhead, telnet::kComPort},
+                           {telnet::kBinary, telnet::kSuppressGoAhead});
+}
+
+} // namespace
+
+Rfc2217Link::Rfc2217Link(std::string portLabel, std::string url)
+    : label_(std::move(portLabel)), url_(std::move(url)), options_(clientOptions())
+{
+    address_ = parseNetworkPort(url_, addressProblem_);
+}
+
+Rfc2217Link::~Rfc2217Link()
+{
+    close();
+}
+
+std::string Rfc2217Link::serverName() const
+{
+    return address_ ? address_->hostAndPort() : url_;
+}
+
+bool Rfc2217Link::open(int baud, std::string& error)
+{
+    if (baud <= 0) {
+        error = "Vitesse de ligne invalide : " + std::to_string(baud) + " bauds.";
+        return false;
+    }
+    if (!address_) {
+        error = addressProblem_;
+        return false;
+    }
+    if (open_ && !failed_)
+        return changeSpeed(baud, error);
+    close();
+    forgetSession();
+    if (connectToServer(baud, error))
+        return true;
+    socket_.abort();
+    return false;
+}
+
+bool Rfc2217Link::connectToServer(int baud, std::string& error)
+{
+    socket_.connectToHost(QString::fromStdString(address_->host), address_->port);
+    if (!socket_.waitForConnected(qtWait(kConnectPatience))) {
+        switch (socket_.error()) {
+        case QAbstractSocket::ConnectionRefusedError:
+            error = "connexion refusée par " + serverName() + " : aucun serveur n'écoute sur ce port.";
+            break;
+        case QAbstractSocket::HostNotFoundError:
+            error = "hôte inconnu : « " + address_->host + " ».";
+            break;
+        case QAbstractSocket::SocketTimeoutError:
+            error = "pas de réponse de " + serverName() + " en " + std::to_string(kConnectPatience.count() / 1000) +
+                    " s : l'hôte est injoignable ou filtré.";
+            break;
+        default:
+            error = "connexion impossible à " + serverName() + " : " + socket_.errorString().toStdString();
+            break;
+        }
+        return false;
+    }
+    // Small frames go out at once: the talkers answer each frame before the next.
+    socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    open_ = true;
+    failed_ = false;
+    const std::string notRfc2217 = "le serveur " + serverName() + " ne commande pas de port série (RFC 2217)";
+    const Clock::time_point deadline = Clock::now() + kAnswerPatience;
+    send(options_.offers());
+    while (!failed_ && !options_.localEnabled(telnet::kComPort) && !options_.localRefused(telnet::kComPort) &&
+           Clock::now() < deadline)
+        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+    if (!options_.localEnabled(telnet::kComPort)) {
+        error = failed_ ? failureReason_ : notRfc2217 + ".";
+        open_ = false;
+        return false;
+    }
+    send(telnet::comPortCommand(cp::kSetDataSize, {8}));
+    send(telnet::comPortCommand(cp::kSetParity, {cp::kParityNone}));
+    send(telnet::comPortCommand(cp::kSetStopSize, {cp::kOneStopBit}));
+    send(telnet::comPortCommand(cp::kSetControl, {cp::kNoFlowControl}));
+    send(telnet::comPortCommand(cp::kSetLineStateMask, {cp::kBreakDetected}));
+    send(telnet::comPortCommand(cp::kSetModemStateMask, {0}));
+    // Not asserted, as a local port opens; a server without modem lines may stay silent.
+    send(telnet::comPortCommand(cp::kSetControl, {cp::kDtrOff}));
+    send(telnet::comPortCommand(cp::kSetControl, {cp::kRtsOff}));
+    const auto speed = request(cp::kSetBaudRate, telnet::baudValue(static_cast<std::uint32_t>(baud)), kAnswerPatience);
+    // A question that changes nothing, to time the round trip every later wait allows for.
+    const Clock::time_point asked = Clock::now();
+    const auto dataSize = speed ? request(cp::kSetDataSize, {0}, kAnswerPatience) : std::nullopt;
+    if (!speed || !dataSize) {
+        error = failed_ ? failureReason_ : notRfc2217 + " : pas de réponse à la demande de vitesse.";
+        open_ = false;
+        return false;
+    }
+    roundTrip_ = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - asked);
+    if (telnet::baudFrom(*speed) != static_cast<std::uint32_t>(baud)) {
+        error = "le serveur " + serverName() + " refuse la vitesse de " + std::to_string(baud) + " bauds.";
+        open_ = false;
+        return false;
+    }
+    baud_ = baud;
+    lineFreeAt_ = Clock::now();
+    failureReason_.clear();
+    return true;
+}
+
+bool Rfc2217Link::changeSpeed(int baud, std::string& error)
+{
+    if (baud == baud_)
+        return true;
+    waitForLine();
+    const auto speed = failed_ ? std::nullopt
+                               : request(cp::kSetBaudRate, telnet::baudValue(static_cast<std::uint32_t>(baud)),
+                                         kAnswerPatience);
+    if (failed_) {
+        error = failureReason_;
+        return false;
+    }
+    if (!speed || telnet::baudFrom(*speed) != static_cast<std::uint32_t>(baud)) {
+        error = "Le serveur de " + description() + " refuse la vitesse de " + std::to_string(baud) + " bauds.";
+        return false;
+    }
+    baud_ = baud;
+    return true;
+}
+
+std::optional<telnet::Bytes> Rfc2217Link::request(std::uint8_t code, const telnet::Bytes& value,
+                                                  milliseconds patience)
+{
+    const std::uint64_t before = answerCount_[code];
+    if (!send(telnet::comPortCommand(code, value)))
+        return std::nullopt;
+    const Clock::time_point deadline = Clock::now() + patience + 2 * roundTrip_;
+    while (!failed_ && answerCount_[code] == before && Clock::now() < deadline)
+        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+    if (answerCount_[code] == before)
+        return std::nullopt;
+    return answers_[code];
+}
+
+bool Rfc2217Link::setControl(std::uint8_t on, std::uint8_t off, bool asserted)
+{
+    if (!open_ || failed_)
+        return false;
+    const std::uint8_t wanted = asserted ? on : off;
+    const std::uint64_t before = answerCount_[cp::kSetControl];
+    if (!send(telnet::comPortCommand(cp::kSetControl, {wanted})))
+        return false;
+    // Other SET-CONTROL answers (the ones asked at connect) may come first.
+    const Clock::time_point deadline = Clock::now() + kModemLinePatience + 2 * roundTrip_;
+    while (!failed_ && Clock::now() < deadline) {
+        const auto& answer = answers_[cp::kSetControl];
+        if (answerCount_[cp::kSetControl] != before && answer && !answer->empty() && (*answer)[0] == wanted)
+            return true;
+        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+    }
+    return false;
+}
+
+bool Rfc2217Link::setDtr(bool on)
+{
+    return setControl(cp::kDtrOn, cp::kDtrOff, on);
+}
+
+bool Rfc2217Link::setRts(bool on)
+{
+    return setControl(cp::kRtsOn, cp::kRtsOff, on);
+}
+
+bool Rfc2217Link::takeBreak()
+{
+    if (open_ && !failed_)
+        takeIn(milliseconds(0));
+    return std::exchange(breakSeen_, false);
+}
+
+bool Rfc2217Link::send(const telnet::Bytes& bytes)
+{
+    if (failed_ || bytes.empty())
+        return !failed_;
+    if (socket_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) < 0) {
+        fail("Écriture impossible sur " + description() + ".");
+        return false;
+    }
+    const Clock::time_point deadline = Clock::now() + kSendPatience;
+    while (!failed_ && socket_.bytesToWrite() > 0) {
+        if (Clock::now() >= deadline) {
+            fail("Le serveur de " + description() + " n'accepte plus d'octets : la liaison est bloquée.");
+            return false;
+        }
+        if (!socket_.waitForBytesWritten(qtWait(std::chrono::ceil<milliseconds>(deadline - Clock::now()))) &&
+            socket_.state() != QAbstractSocket::ConnectedState)
+            fail("Liaison perdue avec " + description() + " : le serveur a fermé la connexion.");
+    }
+    return !failed_;
+}
+
+void Rfc2217Link::takeIn(milliseconds wait)
+{
+    if (failed_)
+        return;
+    if (socket_.bytesAvailable() == 0)
+        socket_.waitForReadyRead(qtWait(wait));
+    const QByteArray bytes = socket_.readAll();
+    if (!bytes.isEmpty())
+        decoder_.feed(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
+                      *this);
+    if (socket_.state() != QAbstractSocket::ConnectedState)
+        fail("Liaison perdue avec " + description() + " : le serveur a fermé la connexion.");
+}
+
+void Rfc2217Link::waitForLine()
+{
+    const Clock::time_point until = lineFreeAt_ + 2 * roundTrip_ + kLineMargin;
+    if (lineFreeAt_ > Clock::time_point{} && Clock::now() < until)
+        std::this_thread::sleep_until(until);
+    // Nothing left on the line: the next drain has nothing to wait for.
+    lineFreeAt_ = Clock::time_point{};
+}
+
+void Rfc2217Link::close()
+{
+    if (!open_)
+        return;
+    if (!failed_)
+        drain();
+    socket_.disconnectFromHost();
+    if (socket_.state() != QAbstractSocket::UnconnectedState)
+        socket_.waitForDisconnected(1000);
+    socket_.abort();
+    open_ = false;
+    forgetSession();
+}
+
+void Rfc2217Link::forgetSession()
+{
+    failed_ = false;
+    failureReason_.clear();
+    decoder_ = telnet::Decoder();
+    options_ = clientOptions();
+    received_.clear();
+    readAt_ = 0;
+    breakSeen_ = false;
+    baud_ = 0;
+    lineFreeAt_ = Clock::time_point{};
+}
+
+bool Rfc2217Link::isOpen() const
+{
+    return open_;
+}
+
+std::size_t Rfc2217Link::write(const std::uint8_t* data, std::size_t size)
+{
+    if (!open_ || failed_ || size == 0)
+        return 0;
+    telnet::Bytes escaped;
+    escaped.reserve(size + size / 8);
+    telnet::appendEscaped(escaped, data, size);
+    if (!send(escaped))
+        return 0;
+    lineFreeAt_ = std::max(lineFreeAt_, Clock::now()) + lineTime(size, baud_);
+    return size;
+}
+
+bool Rfc2217Link::drain()
+{
+    if (!open_ || failed_)
+        return false;
+    waitForLine();
+    return !failed_;
+}
+
+std::size_t Rfc2217Link::available()
+{
+    if (!open_ || failed_)
+        return 0;
+    takeIn(milliseconds(0));
+    return failed_ ? 0 : received_.size() - readAt_;
+}
+
+std::size_t Rfc2217Link::read(std::uint8_t* buffer, std::size_t max, milliseconds timeout)
+{
+    if (!open_ || failed_ || max == 0)
+        return 0;
+    const Clock::time_point deadline = Clock::now() + timeout + 2 * roundTrip_;
+    takeIn(milliseconds(0));
+    while (!failed_ && received_.size() == readAt_ && Clock::now() < deadline)
+        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+    if (failed_)
+        return 0;
+    const std::size_t count = std::min(max, received_.size() - readAt_);
+    std::copy_n(received_.data() + readAt_, count, buffer);
+    readAt_ += count;
+    if (readAt_ == received_.size()) {
+        received_.clear();
+        readAt_ = 0;
+    }
+    return count;
+}
+
+void Rfc2217Link::pause(milliseconds duration)
+{
+    drain();
+    std::this_thread::sleep_for(duration);
+}
+
+void Rfc2217Link::discardInput()
+{
+    if (!open_ || failed_)
+        return;
+    received_.clear();
+    readAt_ = 0;
+    // What the server's answer follows was on its way before the purge: it goes too.
+    purging_ = true;
+    request(cp::kPurgeData, {cp::kPurgeReceived}, kAnswerPatience);
+    purging_ = false;
+}
+
+bool Rfc2217Link::failed() const
+{
+    return failed_;
+}
+
+std::string Rfc2217Link::failureReason() const
+{
+    return failureReason_;
+}
+
+std::string Rfc2217Link::description() const
+{
+    return label_ == url_ ? label_ : label_ + " (" + url_ + ")";
+}
+
+void Rfc2217Link::fail(const std::string& reason)
+{
+    failed_ = true;
+    failureReason_ = reason;
+    socket_.abort();
+}
+
+void Rfc2217Link::data(std::uint8_t byte)
+{
+    received_.push_back(static_cast<char>(byte));
+}
+
+void Rfc2217Link::option(std::uint8_t verb, std::uint8_t option)
+{
+    send(options_.answer(verb, option));
+}
+
+bool Rfc2217Link::subnegotiation(const telnet::Bytes& body)
+{
+    if (body.size() < 2 || body[0] != telnet::kComPort || body[1] < cp::kServerReply ||
+        body[1] > cp::kServerReply + cp::kPurgeData)
+        return false;
+    const std::uint8_t code = body[1] - cp::kServerReply;
+    const telnet::Bytes value(body.begin() + 2, body.end());
+    if (code == cp::kNotifyLineState) {
+        breakSeen_ = breakSeen_ || (!value.empty() && (value[0] & cp::kBreakDetected));
+        return false;
+    }
+    answers_[code] = value;
+    ++answerCount_[code];
+    if (code == cp::kPurgeData && purging_) {
+        received_.clear();
+        readAt_ = 0;
+    }
+    return false;
+}
+
+} // namespace talvero
