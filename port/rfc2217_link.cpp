@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <thread>
+#include <utility>
 
 namespace talvero {
 
@@ -387,16 +388,16 @@ void Rfc2217Link::option(std::uint8_t verb, std::uint8_t option)
     send(options_.answer(verb, option));
 }
 
-bool Rfc2217Link::subnegotiation(const telnet::Bytes& body)
+void Rfc2217Link::subnegotiation(const telnet::Bytes& body)
 {
     if (body.size() < 2 || body[0] != telnet::kComPort || body[1] < cp::kServerReply ||
         body[1] > cp::kServerReply + cp::kPurgeData)
-        return false;
+        return;
     const std::uint8_t code = body[1] - cp::kServerReply;
     const telnet::Bytes value(body.begin() + 2, body.end());
     if (code == cp::kNotifyLineState) {
         breakSeen_ = breakSeen_ || (!value.empty() && (value[0] & cp::kBreakDetected));
-        return false;
+        return;
     }
     answers_[code] = value;
     ++answerCount_[code];
@@ -404,7 +405,6 @@ bool Rfc2217Link::subnegotiation(const telnet::Bytes& body)
         received_.clear();
         readAt_ = 0;
     }
-    return false;
 }
 
 } // namespace talvero

@@ -69,7 +69,7 @@ private:
 
     void data(std::uint8_t byte) override;
     void option(std::uint8_t verb, std::uint8_t option) override;
-    bool subnegotiation(const telnet::Bytes& body) override;
+    void subnegotiation(const telnet::Bytes& body) override;
 
     const std::string label_;
     const std::string url_;

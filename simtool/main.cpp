@@ -1,5 +1,5 @@
-// talvero-sim: a simulated 68HC11 board on a pseudo-terminal, or, with --run, a user's
-// program run with no host at all.
+// talvero-sim: a simulated 68HC11 board on a pseudo-terminal or an RFC 2217 server, or, with
+// --run, a user's program run with no host at all.
 
 #include <csignal>
 #include <cstdio>
@@ -14,7 +14,8 @@
 #include "simtool/pin_recorder.h"
 #include "simtool/program_runner.h"
 #include "simtool/pty_port.h"
-#include "simtool/pty_session.h"
+#include "simtool/rfc2217_port.h"
+#include "simtool/board_session.h"
 #include "simtool/report_format.h"
 #include "simtool/s19_program.h"
 #include "simtool/summary.h"
@@ -134,20 +135,34 @@ int main(int argc, char** argv)
         return finishBoard(board, code);
     }
 
-    simtool::PtyPort port;
-    if (!port.open(error))
-        return fail(simtool::ExitSetup, error);
-    std::cout << "talvero-sim: port " << port.slavePath() << std::endl;
-    if (!options.linkPath.empty()) {
-        if (!port.makeLink(options.linkPath, error))
+    // The first line names what a host opens: the pty's path, or the address for --port.
+    simtool::PtyPort pty;
+    simtool::Rfc2217Port server;
+    simtool::HostLine* port = &pty;
+    if (options.rfc2217) {
+        if (!server.listen(*options.rfc2217, error))
             return fail(simtool::ExitSetup, error);
-        std::cout << "talvero-sim: lien " << options.linkPath << " -> " << port.slavePath() << std::endl;
+        port = &server;
+        std::cout << "talvero-sim: port " << server.url() << std::endl;
+    } else {
+        if (!pty.open(error))
+            return fail(simtool::ExitSetup, error);
+        std::cout << "talvero-sim: port " << pty.slavePath() << std::endl;
+    }
+    if (!options.linkPath.empty()) {
+        if (!pty.makeLink(options.linkPath, error))
+            return fail(simtool::ExitSetup, error);
+        std::cout << "talvero-sim: lien " << options.linkPath << " -> " << pty.slavePath() << std::endl;
     }
     std::cout << "talvero-sim: " << mcu.variant().name << " en mode " << modeText(mcu)
               << ", E = " << mcu.eClockHz() / 1e6 << " MHz ; Ctrl-C pour finir" << std::endl;
 
     const std::uint64_t startCycle = mcu.cycles();
-    simtool::PtySession session(mcu, port, tracing, recording);
+    simtool::BoardSession session(mcu, *port, tracing, recording);
+    session.onModemLines([](simtool::ModemLines lines) {
+        std::cout << "talvero-sim: DTR " << (lines.dtr ? "activé" : "désactivé") << ", RTS "
+                  << (lines.rts ? "activé" : "désactivé") << std::endl;
+    });
     if (options.resetOnIdle)
         session.resetWhenIdle(*options.resetOnIdle);
     std::optional<simtool::LineNoise> noise;

@@ -103,6 +103,14 @@ std::optional<std::optional<std::uint64_t>> noiseStartRead(const std::string& te
     return std::nullopt;
 }
 
+// [HOST:]PORT, the host 127.0.0.1 when left out.
+std::optional<talvero::NetworkAddress> listenAddress(const std::string& text)
+{
+    std::string problem;
+    const bool portOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return talvero::parseHostAndPort(portOnly ? "127.0.0.1:" + text : text, problem, true);
+}
+
 // What the options say together, once each is read.
 std::string conflicts(const Options& options)
 {
@@ -110,6 +118,8 @@ std::string conflicts(const Options& options)
         return "--start et --max-cycles ne servent qu'avec --run.";
     if (!options.runFile.empty() && (!options.linkPath.empty() || options.seconds || options.resetOnIdle))
         return "--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n'a pas de port.";
+    if (options.rfc2217 && (!options.runFile.empty() || !options.linkPath.empty()))
+        return "--rfc2217 sert la carte sur le réseau, sans pseudo-terminal : ni --link, ni --run avec lui.";
     if (options.writeCycleMicroseconds && !options.externalEeprom)
         return "--write-cycle-us règle l'EEPROM externe : ajoutez --external-eeprom.";
     if (!options.externalImage.empty() && !options.externalEeprom)
@@ -125,7 +135,7 @@ std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, O
                                     std::ostream& err)
 {
     using talvero::cmdline::nonEmpty;
-    CLI::App app("68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.",
+    CLI::App app("68HC11 simulé sur un pseudo-terminal ou en RFC 2217, ou, avec --run, un programme exécuté sans hôte.",
                  "talvero-sim");
     talvero::cmdline::setUpApp(app);
     talvero::cmdline::addBoardOptions(app, options);
@@ -146,6 +156,10 @@ std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, O
              nonEmpty, [&options](const std::string& path) { options.vcdFile = path; });
     addValue(app, "--link", "lien symbolique vers le port", "CHEMIN", "un chemin de fichier", nonEmpty,
              [&options](const std::string& path) { options.linkPath = path; });
+    addValue(app, "--rfc2217", "sert la carte en RFC 2217 (talvero-cli --port rfc2217://HÔTE:PORT) au lieu d'un "
+             "pseudo-terminal ; HÔTE 127.0.0.1 par défaut, PORT 0 : un port libre",
+             "[HÔTE:]PORT", "un port de 0 à 65535, précédé ou non d'un hôte et de « : »", listenAddress,
+             [&options](const talvero::NetworkAddress& address) { options.rfc2217 = address; });
     addValue(app, "--seconds", "s'arrête après N secondes", "N", "un nombre de secondes positif", positiveSeconds,
              [&options](double seconds) { options.seconds = seconds; });
     addValue(app, "--reset-on-idle", "reset après N secondes sans octet de l'hôte", "N",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/board_options.h"
+#include "core/link/network_address.h"
 #include "simtool/line_noise.h"
 
 namespace simtool {
@@ -27,6 +28,8 @@ struct Options : talvero::cmdline::BoardOptions {
     std::string traceFile;                // empty: standard error
     std::string vcdFile;
     std::string linkPath;
+    // Serves the board over RFC 2217 there instead of a pty (port 0: one the system chooses).
+    std::optional<talvero::NetworkAddress> rfc2217;
     std::optional<double> seconds;
     // Back to the mode at reset once the host has been silent this long after speaking,
     // as a user presses the board's reset button between two runs.

@@ -120,7 +120,7 @@ int PtyPort::hostBaud() const
     return baudFromSpeed(cfgetospeed(&settings));
 }
 
-bool PtyPort::waitForHost(long timeoutMicroseconds) const
+bool PtyPort::waitForHost(long timeoutMicroseconds)
 {
     pollfd entry{master_, POLLIN, 0};
     timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};

@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "simtool/host_line.h"
+
 namespace simtool {
 
-class PtyPort {
+class PtyPort final : public HostLine {
 public:
     PtyPort() = default;
     PtyPort(const PtyPort&) = delete;
     PtyPort& operator=(const PtyPort&) = delete;
-    ~PtyPort();
+    ~PtyPort() override;
 
     // Creates the pty in raw mode at 9600 baud. False with a French reason on failure.
     bool open(std::string& error);
@@ -27,26 +29,18 @@ public:
     // been pointed elsewhere meanwhile.
     bool makeLink(const std::string& linkPath, std::string& error);
 
-    // The speed in baud the host last set on the line, 0 if it is not a standard speed.
-    int hostBaud() const;
-    // Waits up to `timeoutMicroseconds` for bytes from the host. True when some are waiting.
-    // With no host on the port and nothing left to read, it sleeps the time out.
-    bool waitForHost(long timeoutMicroseconds) const;
-    // Whether some host has the port open now.
-    bool hostPresent() const;
-    // Waits `timeoutMicroseconds` without looking at the host (a signal cuts it short):
-    // what it writes meanwhile stays in the kernel's buffer, which holds it back when full.
-    void pause(long timeoutMicroseconds) const;
-    // Reads what the host has written, without waiting. Returns the count (0 when none).
-    std::size_t readFromHost(std::uint8_t* buffer, std::size_t max);
-    // Hands bytes to the host. Bytes the host leaves unread pile up in the kernel; once
-    // its buffer is full the rest is dropped (as a line with nobody listening would), and
-    // counted.
-    void writeToHost(const std::uint8_t* data, std::size_t size);
-    std::uint64_t bytesDropped() const { return bytesDropped_; }
-
-    // Throws away what the host wrote and was not read yet, and returns its count.
-    std::uint64_t discardFromHost();
+    // The speed is the one the host set on the slave. With no host on the port, a wait
+    // sleeps its time out.
+    int hostBaud() const override;
+    bool waitForHost(long timeoutMicroseconds) override;
+    bool hostPresent() const override;
+    void pause(long timeoutMicroseconds) const override;
+    std::size_t readFromHost(std::uint8_t* buffer, std::size_t max) override;
+    // Bytes the host leaves unread pile up in the kernel; once its buffer is full the rest
+    // is dropped (as a line with nobody listening would), and counted.
+    void writeToHost(const std::uint8_t* data, std::size_t size) override;
+    std::uint64_t bytesDropped() const override { return bytesDropped_; }
+    std::uint64_t discardFromHost() override;
 private:
     int master_ = -1;
     std::string slavePath_;

@@ -24,6 +24,14 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     line("dont erreurs de trame côté hôte", host.hostFramingErrors);
     line("octets perdus faute de lecteur", host.bytesDropped);
     line("octets de l'hôte abandonnés avant la ligne", host.bytesLeftByHost);
+    // The ROM's download at 1200 baud, then the talker's speed, as the host set them.
+    if (!host.bytesAtSpeed.empty()) {
+        text += "  vitesses de l'hôte :";
+        for (std::size_t i = 0; i < host.bytesAtSpeed.size(); ++i)
+            text += std::string(i == 0 ? " " : ", puis ") + std::to_string(host.bytesAtSpeed[i].first) + " bauds (" +
+                    std::to_string(host.bytesAtSpeed[i].second) + " octets)";
+        text += "\n";
+    }
     if (noise) {
         for (const auto& [direction, towards] : {std::pair{LineDirection::ToMcu, "vers le MCU"},
                                                  std::pair{LineDirection::ToHost, "vers l'hôte"}}) {

@@ -5,7 +5,7 @@
 
 #include "sim/mcu.h"
 #include "simtool/line_noise.h"
-#include "simtool/pty_session.h"
+#include "simtool/board_session.h"
 
 namespace simtool {
 

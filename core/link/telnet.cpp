@@ -35,7 +35,7 @@ std::uint32_t baudFrom(const Bytes& value)
     return value.size() >= 4 ? baud : 0;
 }
 
-std::size_t Decoder::feed(const std::uint8_t* input, std::size_t size, Handler& handler)
+void Decoder::feed(const std::uint8_t* input, std::size_t size, Handler& handler)
 {
     for (std::size_t i = 0; i < size; ++i) {
         const std::uint8_t byte = input[i];
@@ -76,13 +76,11 @@ std::size_t Decoder::feed(const std::uint8_t* input, std::size_t size, Handler& 
             } else {
                 // SE ends it; anything else is a broken subnegotiation, ended all the same.
                 state_ = State::Data;
-                if (handler.subnegotiation(sub_))
-                    return i + 1;
+                handler.subnegotiation(sub_);
             }
             break;
         }
     }
-    return size;
 }
 
 Options::Options(std::initializer_list<std::uint8_t> local, std::initializer_list<std::uint8_t> remote)

@@ -78,12 +78,10 @@ public:
         virtual ~Handler() = default;
         virtual void data(std::uint8_t byte) = 0;
         virtual void option(std::uint8_t verb, std::uint8_t option) = 0;
-        // The subnegotiation's bytes after IAC SB (option first), unescaped. True stops the
-        // decoding right after it, so that what follows is taken under what it changed.
-        virtual bool subnegotiation(const Bytes& body) = 0;
+        // The subnegotiation's bytes after IAC SB (option first), unescaped.
+        virtual void subnegotiation(const Bytes& body) = 0;
     };
-    // Decodes `input`; returns how many bytes were taken (all, unless a handler stopped).
-    std::size_t feed(const std::uint8_t* input, std::size_t size, Handler& handler);
+    void feed(const std::uint8_t* input, std::size_t size, Handler& handler);
 
 private:
     enum class State { Data, Command, Verb, Sub, SubCommand };

@@ -1,23 +1,25 @@
 #pragma once
-// The MCU on the pty, paced to the wall clock: bytes the host writes enter RxD at the
-// speed the host set on its end (so a wrong speed reaches the SCI as the wrong bit
+// The MCU on its host line (a pty, or an RFC 2217 server), paced to the wall clock: bytes
+// the host writes enter RxD at the speed the host set on its end (so a wrong speed reaches the SCI as the wrong bit
 // times, and the SCI flags it), and only as fast as that speed carries them, so that a
 // host writing more is held back by the pty as by a real line; what the SCI sends on TxD
 // reaches the host when its stop bit is done, as the host's UART at its own speed would
-// sample it. A host that closes the port and has not come back a moment later is gone:
+// sample it. A host that closes the line and has not come back a moment later is gone:
 // what it wrote and the line had not carried yet is dropped and counted, so that the
 // next host does not wait behind it.
 
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "sim/mcu.h"
 #include "sim/serial_line.h"
 #include "simtool/line_noise.h"
-#include "simtool/pty_port.h"
+#include "simtool/host_line.h"
 
 namespace simtool {
 
@@ -30,11 +32,13 @@ struct HostCounts {
     std::uint64_t hostFramingErrors = 0;  // characters the host's UART would flag
     std::uint64_t bytesDropped = 0;       // the pty's buffer was full: nobody was reading
     std::uint64_t bytesLeftByHost = 0;    // written by the host, never carried: it went away, or the session ended
+    // The host's speeds in the order it used them, each with the bytes it sent at it.
+    std::vector<std::pair<int, std::uint64_t>> bytesAtSpeed;
 };
 
-class PtySession {
+class BoardSession {
 public:
-    PtySession(sim::Mcu& mcu, PtyPort& port, Tracer* tracer, PinRecorder* pins);
+    BoardSession(sim::Mcu& mcu, HostLine& port, Tracer* tracer, PinRecorder* pins);
 
     // Runs until `stop` becomes non-zero or, when given, `seconds` of simulated time
     // (which is wall time, give or take the pacing) have passed.
@@ -46,6 +50,8 @@ public:
     // download, its faults strike while the downloaded program has control: from the
     // ROM's hand-over until the next reset.
     void addNoise(LineNoise& noise) { noise_ = &noise; }
+    // Called with the host's DTR and RTS each time they change, on lines that carry them.
+    void onModemLines(std::function<void(ModemLines)> changed) { modemLinesChanged_ = std::move(changed); }
     const HostCounts& counts() const { return counts_; }
 
 private:
@@ -55,6 +61,7 @@ private:
     void takeFromHost();
     void deliverToHost();
     void followHostSpeed();
+    void followModemLines();
     void resetIfIdle();
     // Starts or holds the faults as the ROM hands over or takes control again.
     void followHandOver();
@@ -67,7 +74,7 @@ private:
     std::uint64_t abandonHostBytes();
 
     sim::Mcu& mcu_;
-    PtyPort& port_;
+    HostLine& port_;
     Tracer* tracer_;
     PinRecorder* pins_;
     sim::LineReceiver hostReceiver_;
@@ -81,6 +88,8 @@ private:
     bool romInControl_ = true;                     // as last seen by followHandOver
     std::uint64_t transmittedAtStart_ = 0;         // the SCI's characters sent before the session
     std::vector<std::uint8_t> carried_;            // what the line delivers of a byte, through the noise
+    std::function<void(ModemLines)> modemLinesChanged_;
+    std::optional<ModemLines> modemLines_;         // as last passed on
 };
 
 } // namespace simtool

@@ -1,9 +1,8 @@
-#include "simtool/pty_session.h"
-
-#include <iostream>
+#include "simtool/board_session.h"
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 
 #include "simtool/pin_recorder.h"
 #include "simtool/tracer.h"
@@ -31,16 +30,17 @@ constexpr auto HostGoneAfter = std::chrono::milliseconds(500);
 
 } // namespace
 
-PtySession::PtySession(sim::Mcu& mcu, PtyPort& port, Tracer* tracer, PinRecorder* pins)
+BoardSession::BoardSession(sim::Mcu& mcu, HostLine& port, Tracer* tracer, PinRecorder* pins)
     : mcu_(mcu), port_(port), tracer_(tracer), pins_(pins)
 {
     hostReceiver_.skipTo(static_cast<double>(mcu_.cycles()));
     hostReceiver_.setBitCycles(mcu_.cyclesPerBit(hostBaud_));
     transmittedAtStart_ = mcu_.stats().charsTransmitted;
+    modemLines_ = port_.modemLines();
     followHostSpeed();
 }
 
-void PtySession::followHandOver()
+void BoardSession::followHandOver()
 {
     if (!noise_ || !noise_->waitsForDownload() || mcu_.inBootloader() == romInControl_)
         return;
@@ -55,7 +55,7 @@ void PtySession::followHandOver()
     noise_->faultFrom(LineDirection::ToHost, mcu_.stats().charsTransmitted - transmittedAtStart_);
 }
 
-void PtySession::followHostSpeed()
+void BoardSession::followHostSpeed()
 {
     const int baud = port_.hostBaud();
     // B0 (hang up) and speeds we cannot name leave the line as it was.
@@ -65,7 +65,7 @@ void PtySession::followHostSpeed()
     hostReceiver_.setBitCycles(mcu_.cyclesPerBit(baud));
 }
 
-void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<double> seconds)
+void BoardSession::run(const volatile std::sig_atomic_t& stop, std::optional<double> seconds)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point wallStart = Clock::now();
@@ -98,6 +98,7 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
         } else if (port_.waitForHost(behind ? 0 : PollMicroseconds)) {
             takeFromHost();
         }
+        followModemLines();
         forgetDepartedHost();
         resetIfIdle();
     }
@@ -107,7 +108,7 @@ void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<doubl
     abandonHostBytes();
 }
 
-void PtySession::advanceTo(std::uint64_t cycle)
+void BoardSession::advanceTo(std::uint64_t cycle)
 {
     if (!tracer_) {
         mcu_.runUntil(cycle);
@@ -120,7 +121,7 @@ void PtySession::advanceTo(std::uint64_t cycle)
     mcu_.runUntil(mcu_.cycles());  // brings the SCI up to the present
 }
 
-std::size_t PtySession::rxRoomAhead() const
+std::size_t BoardSession::rxRoomAhead() const
 {
     const double now = static_cast<double>(mcu_.cycles());
     const double horizon = now + LineAheadSeconds * mcu_.eClockHz();
@@ -131,7 +132,7 @@ std::size_t PtySession::rxRoomAhead() const
     return static_cast<std::size_t>((horizon - freeAt) / frameCycles) + 1;
 }
 
-void PtySession::takeFromHost()
+void BoardSession::takeFromHost()
 {
     // The host sets its speed before it writes, so the speed read now is the one these
     // bytes were written at (unless it changed again within the last millisecond).
@@ -146,11 +147,24 @@ void PtySession::takeFromHost()
             mcu_.rxLine().sendByte(byte, bitCycles, static_cast<double>(mcu_.cycles()));
     }
     counts_.bytesFromHost += count;
+    if (counts_.bytesAtSpeed.empty() || counts_.bytesAtSpeed.back().first != hostBaud_)
+        counts_.bytesAtSpeed.emplace_back(hostBaud_, 0);
+    counts_.bytesAtSpeed.back().second += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
 }
 
-void PtySession::forgetDepartedHost()
+void BoardSession::followModemLines()
+{
+    const std::optional<ModemLines> lines = port_.modemLines();
+    if (!lines || lines == modemLines_)
+        return;
+    modemLines_ = lines;
+    if (modemLinesChanged_)
+        modemLinesChanged_(*lines);
+}
+
+void BoardSession::forgetDepartedHost()
 {
     if (port_.hostPresent()) {
         hostAwaySince_.reset();
@@ -169,7 +183,7 @@ void PtySession::forgetDepartedHost()
                   << " octets qu'il avait écrits et que la ligne n'avait pas portés sont abandonnés" << std::endl;
 }
 
-std::uint64_t PtySession::abandonHostBytes()
+std::uint64_t BoardSession::abandonHostBytes()
 {
     // The frames already queued on RxD (two slices at most) are carried, as a UART empties
     // its FIFO: they are in the chronogram already.
@@ -178,7 +192,7 @@ std::uint64_t PtySession::abandonHostBytes()
     return left;
 }
 
-void PtySession::resetIfIdle()
+void BoardSession::resetIfIdle()
 {
     if (!resetIdleSeconds_ || !lastHostCycle_)
         return;
@@ -190,7 +204,7 @@ void PtySession::resetIfIdle()
     std::cout << "talvero-sim: reset après " << *resetIdleSeconds_ << " s sans octet de l'hôte" << std::endl;
 }
 
-const std::vector<std::uint8_t>& PtySession::throughLine(LineDirection direction, std::uint8_t byte)
+const std::vector<std::uint8_t>& BoardSession::throughLine(LineDirection direction, std::uint8_t byte)
 {
     carried_.clear();
     if (noise_)
@@ -200,15 +214,18 @@ const std::vector<std::uint8_t>& PtySession::throughLine(LineDirection direction
     return carried_;
 }
 
-void PtySession::deliverToHost()
+void BoardSession::deliverToHost()
 {
     followHostSpeed();
     std::uint8_t buffer[256];
     std::size_t count = 0;
     while (std::optional<sim::ReceivedChar> received =
                hostReceiver_.receive(mcu_.txLine(), static_cast<double>(mcu_.cycles()))) {
-        if (received->framingError)
+        if (received->framingError) {
             ++counts_.hostFramingErrors;
+            if (received->data == 0)
+                port_.breakToHost();
+        }
         for (const std::uint8_t byte : throughLine(LineDirection::ToHost, static_cast<std::uint8_t>(received->data)))
             buffer[count++] = byte;
         // Room for a doubled byte next time.
