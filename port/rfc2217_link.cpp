@@ -251,8 +251,9 @@ void Rfc2217Link::takeIn(milliseconds wait)
 void Rfc2217Link::waitForLine()
 {
     const Clock::time_point until = lineFreeAt_ + 2 * roundTrip_ + kLineMargin;
-    if (lineFreeAt_ > Clock::time_point{} && Clock::now() < until)
-        std::this_thread::sleep_until(until);
+    // Reading meanwhile: a server that goes away is known at once, not after the wait.
+    while (lineFreeAt_ > Clock::time_point{} && !failed_ && Clock::now() < until)
+        takeIn(std::chrono::ceil<milliseconds>(until - Clock::now()));
     // Nothing left on the line: the next drain has nothing to wait for.
     lineFreeAt_ = Clock::time_point{};
 }

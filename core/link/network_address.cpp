@@ -40,22 +40,10 @@ bool isIpv6Text(std::string_view host)
            });
 }
 
-} // namespace
-
-std::string NetworkAddress::hostAndPort() const
+// `shown` is the text as the user gave it, for the messages.
+std::optional<NetworkAddress> readHostAndPort(std::string_view text, const std::string& shown, std::string& problem,
+                                              bool allowNoPort)
 {
-    const bool ipv6 = host.find(':') != std::string::npos;
-    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
-}
-
-bool isNetworkPort(std::string_view text)
-{
-    return text.starts_with(kNetworkPortScheme);
-}
-
-std::optional<NetworkAddress> parseHostAndPort(std::string_view text, std::string& problem, bool allowNoPort)
-{
-    const std::string shown(text);
     const std::size_t colon = text.rfind(':');
     if (colon == std::string_view::npos) {
         problem = "Adresse réseau sans port : « " + shown + " » (forme attendue : HÔTE:PORT).";
@@ -92,13 +80,31 @@ std::optional<NetworkAddress> parseHostAndPort(std::string_view text, std::strin
     return address;
 }
 
+} // namespace
+
+std::string NetworkAddress::hostAndPort() const
+{
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+bool isNetworkPort(std::string_view text)
+{
+    return text.starts_with(kNetworkPortScheme);
+}
+
+std::optional<NetworkAddress> parseHostAndPort(std::string_view text, std::string& problem, bool allowNoPort)
+{
+    return readHostAndPort(text, std::string(text), problem, allowNoPort);
+}
+
 std::optional<NetworkAddress> parseNetworkPort(std::string_view text, std::string& problem)
 {
     if (!isNetworkPort(text)) {
         problem = "Adresse réseau incorrecte : « " + std::string(text) + " » (forme attendue : rfc2217://HÔTE:PORT).";
         return std::nullopt;
     }
-    return parseHostAndPort(text.substr(kNetworkPortScheme.size()), problem);
+    return readHostAndPort(text.substr(kNetworkPortScheme.size()), std::string(text), problem, false);
 }
 
 } // namespace talvero

@@ -39,6 +39,13 @@ TEST(PortMap, ReadsEntriesAndNamesWhatItCannotRead)
         {"bad entries are left out", "x=/dev/a,4=,5,2=/dev/ttyS9",
          {{2, "/dev/ttyS9"}},
          "Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) : « x=/dev/a » « 4= » « 5 »"},
+        {"network boards in their one spelling", "1=rfc2217://Rack2:03001,2=rfc2217://[::1]:4000",
+         {{1, "rfc2217://rack2:3001"}, {2, "rfc2217://[::1]:4000"}}, ""},
+        {"a network address that is not only HOST:PORT is left out",
+         "1=rfc2217://rack2:3001/x,2=rfc2217://a b:1,3=rfc2217://rack2:0,4=rfc2217://rack3:4001",
+         {{4, "rfc2217://rack3:4001"}},
+         "Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) : « 1=rfc2217://rack2:3001/x » "
+         "« 2=rfc2217://a b:1 » « 3=rfc2217://rack2:0 »"},
     };
     for (const Case& c : cases) {
         std::string problem = "old";
@@ -90,6 +97,20 @@ TEST_F(ProviderTest, ANamedDeviceIsThatPathCalledByItsPath)
         EXPECT_EQ(links.linkForPort(port)->description(), expected);
     }
     EXPECT_EQ(SerialLinkProvider().portLabel(2), "COM2");
+}
+
+// An rfc2217:// address opens a network link, by that address, whether named or mapped; one
+// that is not strictly HOST:PORT (a settings file's) opens nothing and says why.
+TEST_F(ProviderTest, ANetworkAddressOpensANetworkLinkAndNothingElse)
+{
+    SerialLinkProvider named = SerialLinkProvider::forNamedDevice("rfc2217://127.0.0.1:1");
+    EXPECT_EQ(named.devicePath(2), "rfc2217://127.0.0.1:1");
+    EXPECT_EQ(named.linkForPort(2)->description(), "rfc2217://127.0.0.1:1");
+    SerialLinkProvider mapped(PortMap{{1, "rfc2217://127.0.0.1:1"}, {2, "rfc2217://127.0.0.1:1/../../dev/ttyS0"}});
+    EXPECT_EQ(mapped.linkForPort(1)->description(), "COM1 (rfc2217://127.0.0.1:1)");
+    std::string error;
+    EXPECT_FALSE(mapped.linkForPort(2)->open(1200, error));
+    EXPECT_EQ(error, "Port réseau incorrect dans « rfc2217://127.0.0.1:1/../../dev/ttyS0 » (un nombre de 1 à 65535).");
 }
 
 // Something at the path that cannot be a serial port is named for what it is.
