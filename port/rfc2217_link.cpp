@@ -138,7 +138,6 @@ bool Rfc2217Link::connectToServer(int baud, std::string& error)
         return false;
     }
     baud_ = baud;
-    lineFreeAt_ = Clock::now();
     failureReason_.clear();
     return true;
 }

@@ -76,6 +76,7 @@ bool Ser2netServer::start(const std::string& device, int port)
         return false;
     }
     // kickolduser: a client that went away does not hold the line from the next one.
+    // ser2net's default chardelay stays: shorter ones leave answers tens of milliseconds late.
     const std::string config = dir_.write("ser2net.yaml",
         "%YAML 1.1\n---\n"
         "connection: &board\n"
@@ -83,6 +84,7 @@ bool Ser2netServer::start(const std::string& device, int port)
         "    enable: on\n"
         "    options:\n"
         "      kickolduser: true\n"
+
         "    connector: serialdev," + device + ",9600n81,local\n");
     const std::string pidFile = (dir_.path() / "ser2net.pid").string();
     const std::string logFile = (dir_.path() / "ser2net.log").string();
