@@ -87,7 +87,8 @@ TEST_F(DebianPackage, DependsOnTheQtRuntimeItNeeds)
     ASSERT_EQ(fields.status, 0) << fields.out;
     EXPECT_NE(fields.out.find("Package: talvero\n"), std::string::npos) << fields.out;
     EXPECT_NE(fields.out.find("Version: " TALVERO_VERSION "\n"), std::string::npos) << fields.out;
-    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6serialport6", "qt6-qpa-plugins"})
+    for (const char* package : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6serialport6", "libqt6network6",
+                                "qt6-qpa-plugins"})
         EXPECT_NE(fields.out.find(package), std::string::npos) << package << "\n" << fields.out;
 }
 

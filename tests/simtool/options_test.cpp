@@ -146,6 +146,24 @@ TEST(Options, LineNoiseTakesARateKindsASeedAndAStart)
     EXPECT_FALSE(parsed({}).lineNoise);
 }
 
+TEST(Options, Rfc2217ListensOnLoopbackUnlessAHostIsGiven)
+{
+    const struct {
+        const char* text;
+        const char* host;
+        std::uint16_t port;
+    } cases[] = {{"4000", "127.0.0.1", 4000}, {"0", "127.0.0.1", 0}, {"0.0.0.0:2217", "0.0.0.0", 2217},
+                 {"[::1]:4000", "::1", 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Options options = parsed({"--rfc2217", c.text});
+        ASSERT_TRUE(options.rfc2217);
+        EXPECT_EQ(options.rfc2217->host, c.host);
+        EXPECT_EQ(options.rfc2217->port, c.port);
+    }
+    EXPECT_FALSE(parsed({}).rfc2217);
+}
+
 TEST(Options, RefusesBadCommandLinesWithAReason)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -186,6 +204,12 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
         {"--seed", "3"},                     // no noise to seed
         {"--line-noise-after", "download"},
         {"--run", "p.s19", "--line-noise", "0.01"},
+        {"--rfc2217", "65536"},
+        {"--rfc2217", "127.0.0.1:"},
+        {"--rfc2217", "a b:4000"},
+        {"--rfc2217", "127.0.0.1:4000/x"},
+        {"--rfc2217", "4000", "--link", "/tmp/x"},   // a pty's link, and no pty
+        {"--rfc2217", "4000", "--run", "p.s19"},
     };
     for (const auto& arguments : cases) {
         Options options;
