@@ -145,6 +145,11 @@ int main(int argc, char** argv)
     }
     std::cout << "talvero-sim: " << mcu.variant().name << " en mode " << modeText(mcu)
               << ", E = " << mcu.eClockHz() / 1e6 << " MHz ; Ctrl-C pour finir" << std::endl;
+    if (options.wiringGiven)
+        std::cout << "talvero-sim: câblage " << sim::wiringText(options.wiring)
+                  << " (un pty ne transmet pas DTR et RTS : il faut un serveur qui les reçoit de l'hôte)" << std::endl;
+    if (options.leftRunning)
+        std::cout << "talvero-sim: la carte exécute le programme de son EEPROM" << std::endl;
 
     const std::uint64_t startCycle = mcu.cycles();
     simtool::PtySession session(mcu, port, tracing, recording);
