@@ -96,6 +96,27 @@ bool SerialLink::changeSpeed(int baud, std::string& error)
     return true;
 }
 
+bool SerialLink::setDtr(bool on)
+{
+    if (!open_ || failed_)
+        return false;
+    // Bytes written before the change leave the line first, as a board reset after them expects.
+    handOverPending();
+    const bool taken = port_.setDataTerminalReady(on);
+    port_.clearError();  // a pty refuses the line: a failure of this call only
+    return taken;
+}
+
+bool SerialLink::setRts(bool on)
+{
+    if (!open_ || failed_)
+        return false;
+    handOverPending();
+    const bool taken = port_.setRequestToSend(on);
+    port_.clearError();
+    return taken;
+}
+
 void SerialLink::close()
 {
     if (!open_)
