@@ -120,23 +120,28 @@ bool BootstrapLine::awaitBreak(std::chrono::milliseconds timeout)
     using namespace std::chrono;
     constexpr milliseconds slice{50};
     constexpr microseconds characterTime{10'000'000 / kTalkerBaud};
+    // The ROM says nothing after its break until the host speaks: a $00 in the middle of
+    // other bytes is a program's, not the ROM's.
+    constexpr milliseconds quietAfterBreak{20};
     ByteLink& line = link();
     // Counted in line time: a read that times out waited its slice (virtual time on the
     // simulator), one that got bytes at least their own line time, or what the clock says.
     microseconds waited{0};
+    bool breakSeen = false;
     while (waited < timeout && !line.failed()) {
         if (line.takeBreak())
             return true;
         std::uint8_t received[64];
-        const auto wait = std::min<microseconds>(slice, timeout - waited);
+        const auto wait = breakSeen ? microseconds(quietAfterBreak) : std::min<microseconds>(slice, timeout - waited);
         const steady_clock::time_point before = steady_clock::now();
         const std::size_t got = line.read(received, sizeof received, duration_cast<milliseconds>(wait));
-        if (std::find(received, received + got, std::uint8_t{0x00}) != received + got || line.takeBreak())
+        if (breakSeen && got == 0)
             return true;
+        breakSeen = got > 0 && received[got - 1] == 0x00;
         const auto spent = duration_cast<microseconds>(steady_clock::now() - before);
         waited += got ? std::max<microseconds>(spent, characterTime * static_cast<long>(got)) : wait;
     }
-    return false;
+    return breakSeen;
 }
 
 void BootstrapLine::start(EchoCheck& echo)
