@@ -42,6 +42,7 @@ public:
 private:
     bool openDevice(int baud, std::string& error);
     bool changeSpeed(int baud, std::string& error);
+    bool setModemLine(bool (QSerialPort::*set)(bool), bool on);
     // Waits until Qt has handed every written byte to the system, within a bound that
     // follows the line time, so a stalled line ends in a failure instead of a hang.
     void handOverPending();
