@@ -43,6 +43,8 @@ void Mcu::reset()
 
 void Mcu::reset(ResetMode mode)
 {
+    if (resetHeld_)
+        return;  // nothing starts while RESET is held low: its release resets
     eeprom_->reset();
     bus_->reset(mode);
     sci_->reset(static_cast<double>(cycles_));

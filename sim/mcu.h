@@ -90,6 +90,7 @@ public:
 
     // A reset with the configured mode pins, or with the ones given. CONFIG's EEPROM cell
     // takes effect here; RAM and EEPROM keep their contents; lines keep their history.
+    // Nothing happens while RESET is held (holdReset).
     void reset();
     void reset(ResetMode mode);
     // RESET held low: nothing runs and the SCI stops sending until releaseReset(), which

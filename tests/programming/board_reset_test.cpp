@@ -80,7 +80,7 @@ sim::Wiring wiringOf(const char* text)
     return wiring.value_or(sim::Wiring{});
 }
 
-class BoardReset_ : public ::testing::Test {
+class ResetIntoBootstrap : public ::testing::Test {
 protected:
     // An A1 board wired as `wiring`, left running the chatter program from its EEPROM.
     std::unique_ptr<sim::SimulatedPorts> runningBoard(const char* wiring, sim::ResetMode jumpers)
@@ -129,7 +129,7 @@ protected:
 
 } // namespace
 
-TEST_F(BoardReset_, ABoardLeftRunningIsResetSeenReadyAndProgrammedByEachStrategyOnBothPaths)
+TEST_F(ResetIntoBootstrap, ABoardLeftRunningIsResetSeenReadyAndProgrammedByEachStrategyOnBothPaths)
 {
     for (const Strategy& s : kStrategies) {
         for (const bool verified : {true, false}) {
@@ -154,7 +154,7 @@ TEST_F(BoardReset_, ABoardLeftRunningIsResetSeenReadyAndProgrammedByEachStrategy
     }
 }
 
-TEST_F(BoardReset_, ABoardThatNeverResetsIsReportedWithNothingSent)
+TEST_F(ResetIntoBootstrap, ABoardThatNeverResetsIsReportedWithNothingSent)
 {
     for (const Strategy& s : kStrategies) {
         SCOPED_TRACE(s.name);
@@ -176,7 +176,7 @@ TEST_F(BoardReset_, ABoardThatNeverResetsIsReportedWithNothingSent)
     }
 }
 
-TEST_F(BoardReset_, ADownloadSpoiledOnceIsTriedAgainAfterAResetAndTheRunVerified)
+TEST_F(ResetIntoBootstrap, ADownloadSpoiledOnceIsTriedAgainAfterAResetAndTheRunVerified)
 {
     for (const bool verified : {true, false}) {
         SCOPED_TRACE(verified ? "verified path" : "stream path");
@@ -192,7 +192,7 @@ TEST_F(BoardReset_, ADownloadSpoiledOnceIsTriedAgainAfterAResetAndTheRunVerified
     }
 }
 
-TEST_F(BoardReset_, ASpoiledDownloadIsNotTriedAgainWhenAPersonResetsTheBoard)
+TEST_F(ResetIntoBootstrap, ASpoiledDownloadIsNotTriedAgainWhenAPersonResetsTheBoard)
 {
     auto board = runningBoard("none", sim::ResetMode::Bootstrap);
     board->corruptReceivedByte(40);
@@ -203,7 +203,7 @@ TEST_F(BoardReset_, ASpoiledDownloadIsNotTriedAgainWhenAPersonResetsTheBoard)
     EXPECT_EQ(prompter.notices.size(), 1u);
 }
 
-TEST_F(BoardReset_, NoneTouchesNoLineAndLogsNothingNew)
+TEST_F(ResetIntoBootstrap, NoneTouchesNoLineAndLogsNothingNew)
 {
     for (const bool verified : {true, false}) {
         SCOPED_TRACE(verified ? "verified path" : "stream path");
@@ -224,7 +224,7 @@ TEST_F(BoardReset_, NoneTouchesNoLineAndLogsNothingNew)
     }
 }
 
-TEST_F(BoardReset_, AResetSettingThatCannotBeReadStopsTheRunBeforeAnythingIsSent)
+TEST_F(ResetIntoBootstrap, AResetSettingThatCannotBeReadStopsTheRunBeforeAnythingIsSent)
 {
     auto board = runningBoard("dtr-reset", sim::ResetMode::Bootstrap);
     BoardReset unreadable{ResetMethod::None};

@@ -51,6 +51,13 @@ TEST_P(BoardWiringTest, HoldingAndReleasingResetRestartsTheMcuInThePinsMode)
     link.setRts(c.hold.rts);
     link.pause(100ms);
     EXPECT_EQ(mcu.resetHeld(), c.afterRelease.has_value());
+    if (c.afterRelease) {
+        mcu.reset();  // the board's button, pressed while the line holds RESET: nothing starts
+        EXPECT_TRUE(mcu.resetHeld());
+        EXPECT_FALSE(mcu.inBootloader());
+        std::uint8_t heard = 0;
+        EXPECT_EQ(link.read(&heard, 1, 20ms), 0u) << "a held MCU sends nothing";
+    }
     // The mode line first, RESET last, as the host does.
     link.setRts(c.release.rts);
     link.setDtr(c.release.dtr);
