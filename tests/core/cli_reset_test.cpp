@@ -85,6 +85,8 @@ TEST_F(CliReset, EachCommandResetsABoardLeftRunningOrSaysItDidNotReset)
          cli::ProgramTargetSilent, notReset},
         {"program, nobody at the board", with({"program", file, "--reset", "prompt"}, runningBoard("")),
          cli::ProgramTargetSilent, "Réinitialisez la carte en mode bootstrap"},
+        {"gang of two, nobody at the boards", {"program", file, "--port", "sim:2", "--reset", "prompt"},
+         cli::ProgramTargetSilent, "Attente : Réinitialisez la carte en mode bootstrap"},
         {"unknown strategy", {"program", file, "--port", "sim", "--reset", "dsr"}, cli::ProgramUsage,
          "Valeur incorrecte pour --reset : « dsr » (none, dtr, rts, dtr-rts ou prompt)."},
         {"unknown line", {"program", file, "--port", "sim", "--reset", "dtr", "--reset-invert", "cts"}, cli::ProgramUsage,
