@@ -164,6 +164,8 @@ int main(int argc, char** argv)
     const int code = finishOutputs(tracer, pins, simtool::ExitOk);
     std::cout << simtool::formatSummary(mcu, session.counts(), mcu.cycles() - startCycle,
                                                                 noise ? &*noise : nullptr);
+    if (options.wiringGiven)
+        std::cout << "  réinitialisations par la ligne (" << sim::wiringText(options.wiring) << ") : " << board.wiring().resets() << "\n";
     printDumps(options, mcu);
     std::cout.flush();
     return finishBoard(board, code);

@@ -95,10 +95,23 @@ void BootstrapLine::resetIntoBootstrap()
 {
     // The ROM's break lasts a character time at 7812 baud: at the talker's speed it reads as
     // a $00, at the download's it would not.
+    if (!readEcho_ && !strategy_->resetsByItself())
+        throw RunFailure(RunOutcome::Refused,
+                         "ERREUR : la réinitialisation par l'utilisateur attend le break de la cible, impossible sur "
+                         "une ligne sans fil de réception. Rien n'a été envoyé.",
+                         "Échec : réinitialisation impossible sans fil de réception.");
     reopenAt(kTalkerBaud);
     if (!strategy_->reset(link(), prompter_))
         sink_.log("ATTENTION : " + com_.PortName() + " ne commande pas DTR ou RTS : la cible n'a peut-être pas été "
                   "réinitialisée.");
+    if (!readEcho_) {
+        // Nothing comes back on this line: the board is given the longest a supervisor takes.
+        link().pause(kUncheckedReadyPause);
+        sink_.log("Réinitialisation " + strategy_->description() +
+                  " : ligne sans fil de réception, le break de la cible n'est pas contrôlé.");
+        reopenAt(kBootstrapBaud);
+        return;
+    }
     const std::chrono::milliseconds timeout = strategy_->readyTimeout();
     const bool ready = awaitBreak(timeout);
     strategy_->done(prompter_);

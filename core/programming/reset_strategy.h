@@ -23,6 +23,8 @@ inline constexpr std::chrono::milliseconds kResetHold{100};
 inline constexpr std::chrono::milliseconds kModeSetup{10};
 inline constexpr std::chrono::milliseconds kReadyTimeout{2000};
 inline constexpr std::chrono::milliseconds kPromptTimeout{60000};
+// On a line without a receive wire the break cannot be seen: the wait after RESET rises.
+inline constexpr std::chrono::milliseconds kUncheckedReadyPause{500};
 
 enum class ControlLine { Dtr, Rts };
 
