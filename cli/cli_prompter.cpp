@@ -31,6 +31,12 @@ void CliPrompter::message(const std::string& title, const std::string& text)
     show(title == kApplicationTitle ? "Avertissement" : title, text);
 }
 
+void CliPrompter::notice(const std::string& title, const std::string& text)
+{
+    show(title == kApplicationTitle ? "Attente" : title, text);
+    err_.flush();
+}
+
 AbortRetry CliPrompter::abortRetry(const std::string& text)
 {
     show("Avertissement", text);

@@ -18,6 +18,8 @@ public:
     void message(const std::string& title, const std::string& text) override;
     AbortRetry abortRetry(const std::string& text) override;
     std::optional<std::string> openFile(const OpenFileRequest& request) override;
+    // Said even under -q: the run waits on the person.
+    void notice(const std::string& title, const std::string& text) override;
 
     // Error boxes shown so far: a command that showed one has failed.
     int errorCount() const { return errors_; }

@@ -1,5 +1,7 @@
 #include "cli/command_support.h"
 
+#include "cmdline/french_app.h"
+
 #include <charconv>
 #include <filesystem>
 #include <utility>
@@ -75,8 +77,49 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board, const LoadedF
     return config;
 }
 
+sim::BoardSetup simulatorSetup(const cmdline::BoardOptions& board)
+{
+    return {board.wiring, board.leftRunning ? sim::BoardStart::LeftRunning : sim::BoardStart::ResetByUser};
+}
+
+void addResetOptions(CLI::App& command, ResetOptions& options)
+{
+    cmdline::addValue(command, "--reset",
+                      "réinitialise la carte en mode bootstrap avant le chargement : none (la carte l'est déjà, par "
+                      "défaut), dtr ou rts (la ligne tient RESET), dtr-rts (DTR tient RESET, RTS tient MODA et MODB "
+                      "à 0), prompt (demande de réinitialiser la carte, puis attend qu'elle soit prête) ; sans "
+                      "l'option, [PROGRAMMATION] RESET des réglages",
+                      "none|dtr|rts|dtr-rts|prompt", kResetMethodRule, resetMethodFromName,
+                      [&options](ResetMethod method) { options.method = method; })
+        ->group(kTargetGroup);
+    cmdline::addValue(command, "--reset-invert",
+                      "ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non quand elle "
+                      "est activée",
+                      "dtr|rts|dtr,rts", kInvertedLinesRule,
+                      [](const std::string& text) {
+                          return text.empty() ? std::nullopt : invertedLinesFromText(text);
+                      },
+                      [&options](InvertedLines lines) { options.inverted = lines; })
+        ->group(kTargetGroup);
+}
+
+void applyResetOptions(const ResetOptions& options, Settings& settings)
+{
+    if (options.method) {
+        settings.reset.method = *options.method;
+        settings.reset.refusal.clear();  // the option wins over what the file could not say
+    }
+    if (options.inverted) {
+        settings.reset.invertDtr = options.inverted->dtr;
+        settings.reset.invertRts = options.inverted->rts;
+    }
+}
+
 std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board)
 {
+    if (board.wiringGiven || board.leftRunning)
+        return Failure{ProgramUsage, "--wiring et --running ne servent qu'avec le 68HC11 simulé (--port sim), pas "
+                                     "avec un port réel."};
     if (board.eepromImage.empty() && board.dumps.empty() && board.eepromFaults.empty())
         return std::nullopt;
     return Failure{ProgramUsage, "--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu'avec le 68HC11 "
@@ -153,7 +196,7 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
 {
     line.simulated = port && *port == "sim";
     if (line.simulated) {
-        line.board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(board, session.loaded));
+        line.board = std::make_unique<sim::SimulatedPorts>(simulatorConfig(board, session.loaded), simulatorSetup(board));
         const std::string& image = board.eepromImage;
         if (!image.empty()) {
             // An image that could not be saved is refused before anything is sent.

@@ -19,6 +19,7 @@
 #include "core/link/stoppable_link.h"
 #include "core/programming/program_run.h"
 #include "core/session.h"
+#include "core/settings/reset_method.h"
 #include "core/ui/prompter.h"
 #include "sim/mcu.h"
 #include "sim/simulated_ports.h"
@@ -62,6 +63,16 @@ Json memoryJson(sim::Mcu& mcu, const std::vector<cmdline::DumpRange>& dumps);
 McuVariant simulatedMcu(const cmdline::BoardOptions& board, const LoadedFile& loaded);
 // What a simulated board is made of, from the board options and the loaded file.
 sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board, const LoadedFile& loaded);
+// How the simulated board is wired and found: --wiring and --running.
+sim::BoardSetup simulatorSetup(const cmdline::BoardOptions& board);
+
+// --reset and --reset-invert: how this command resets the board, over the settings' choice.
+struct ResetOptions {
+    std::optional<ResetMethod> method;
+    std::optional<InvertedLines> inverted;
+};
+void addResetOptions(CLI::App& command, ResetOptions& options);
+void applyResetOptions(const ResetOptions& options, Settings& settings);
 
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
@@ -83,7 +94,8 @@ struct Failure {
 };
 
 // The usage error for options that only a simulated board has (--eeprom-image, --dump,
-// --stuck-cell, --weak-cell) given for a real port; nothing when there are none.
+// --stuck-cell, --weak-cell, --wiring, --running) given for a real port; nothing when there
+// are none.
 std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board);
 
 // What --json reports; filled as the command goes, written once at the end.

@@ -60,6 +60,17 @@ public:
         monitor_.discarded(inner_->available());
         inner_->discardInput();
     }
+    bool setDtr(bool on) override
+    {
+        monitor_.say(std::string("Ligne : DTR ") + (on ? "activé." : "désactivé."));
+        return inner_->setDtr(on);
+    }
+    bool setRts(bool on) override
+    {
+        monitor_.say(std::string("Ligne : RTS ") + (on ? "activé." : "désactivé."));
+        return inner_->setRts(on);
+    }
+    bool takeBreak() override { return inner_->takeBreak(); }
     bool failed() const override { return inner_->failed(); }
     std::string failureReason() const override { return inner_->failureReason(); }
     std::string description() const override { return inner_->description(); }

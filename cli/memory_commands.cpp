@@ -20,6 +20,7 @@ struct Options {
     std::string file;  // verify: the S19 file to compare with
     std::optional<std::string> port;
     cmdline::BoardOptions board;
+    ResetOptions reset;
     OutputOptions output;
     // read: a range, or the whole internal EEPROM of a variant; the S19 file to write
     std::optional<cmdline::DumpRange> range;
@@ -33,6 +34,7 @@ void addTargetAndOutputOptions(CLI::App& command, Options& options)
     command.add_option("--port", options.port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim")
         ->type_name("P")
         ->group(kTargetGroup);
+    addResetOptions(command, options.reset);
     const std::size_t added = command.get_options().size();
     cmdline::addBoardOptions(command, options.board);
     groupOptionsSince(command, added, kSimulatedBoardGroup);
@@ -48,6 +50,7 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
                   {{"command", "verify"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
                    {"message", ""}, {"file", options.file}, {"path", "verified"}}};
     Session session = sessionFromSettings();
+    applyResetOptions(options.reset, session.settings);
     CliPrompter prompter(err, options.output.quiet);
     if (const auto failure = loadFile(options.file, session, prompter, report, text))
         return report.fail(*failure, out, err);
@@ -110,6 +113,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     if (const auto refusal = options.outputFile.empty() ? std::nullopt : unwritableReadFile(options.outputFile))
         return report.fail({ProgramFileError, *refusal}, out, err);
     Session session = sessionFromSettings();
+    applyResetOptions(options.reset, session.settings);
     CliPrompter prompter(err, options.output.quiet);
     // The run's log goes to the error stream: the output may be the data.
     std::ostream& log = runningText(err, options.output);
@@ -117,6 +121,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     if (const auto failure = openLine(options.port, options.board, session, target, report, log, err))
         return report.fail(*failure, out, err);
     request.comPort = session.settings.comPort;
+    request.reset = session.settings.reset;
     RunReporting reporting(log, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, log, err);

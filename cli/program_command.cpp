@@ -38,6 +38,7 @@ struct Options {
     bool builtInTalker = false;
     bool acceptChecksumErrors = false;
     cmdline::BoardOptions board;
+    ResetOptions reset;
     OutputOptions output;
     GangOptions gang;
     bool listPorts = false;
@@ -85,6 +86,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     if (options.settingsFile && !std::filesystem::is_regular_file(settingsPath))
         return report.fail({ProgramFileError, "Fichier de réglages introuvable : " + settingsPath.string()}, out, err);
     SettingsFile(settingsPath).load(session.settings);
+    applyResetOptions(options.reset, session.settings);
     session.startUp({});
     const bool talkerFromSettings = session.settings.externalTalkerActive;
     if (options.talker) {
@@ -230,6 +232,7 @@ Command addProgramCommand(CLI::App& app)
                       "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
                       "suivant efface l'EEPROM et la RAM");
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
+    addResetOptions(*command, options->reset);
     groupOptionsSince(*command, 1, kTargetGroup);  // all but --help
     std::size_t added = command->get_options().size();
     cmdline::addBoardOptions(*command, options->board);

@@ -17,6 +17,12 @@ std::optional<std::string> nonEmpty(const std::string& text)
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
 }
 
+std::optional<sim::Wiring> parseWiringOption(const std::string& text)
+{
+    std::string ignored;
+    return sim::parseWiring(text, ignored);
+}
+
 std::optional<DumpRange> parseDump(const std::string& text)
 {
     const auto comma = text.find(',');
@@ -62,6 +68,18 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
         ->check(frenchCheck([](const std::string& text) { return parseDump(text).has_value(); },
                             "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"))
         ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
+    addValue(app, "--wiring",
+             "lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; "
+             "none (par défaut) : la carte ne se réinitialise pas par la ligne",
+             "CÂBLAGE", "none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou "
+                        "mode), par exemple dtr-reset,rts-mode",
+             parseWiringOption, [&options](const sim::Wiring& wiring) {
+                 options.wiring = wiring;
+                 options.wiringGiven = true;
+             });
+    app.add_flag("--running", options.leftRunning,
+                 "la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation est "
+                 "nécessaire avant le chargement");
     for (const bool weak : {false, true}) {
         const std::string description =
             weak ? "cellule d'EEPROM faible : ses BITS (tous par défaut) ne se programment que par une "

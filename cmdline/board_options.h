@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "core/target/target_model.h"
+#include "sim/board_wiring.h"
 #include "sim/mcu.h"
 
 namespace talvero::cmdline {
@@ -28,6 +29,11 @@ struct BoardOptions {
     std::vector<DumpRange> dumps;
     // On-chip EEPROM cells whose bits do not program (--stuck-cell, --weak-cell).
     std::vector<sim::EepromCellFault> eepromFaults;
+    // How the board's RESET and mode pins hang on DTR and RTS (--wiring); none by default.
+    sim::Wiring wiring;
+    bool wiringGiven = false;
+    // The board starts running the program of its EEPROM (--running): a run must reset it.
+    bool leftRunning = false;
 };
 
 // Each reads a value the way both programs take it: letters in either case, hexadecimal
@@ -37,9 +43,10 @@ std::optional<DumpRange> parseDump(const std::string& text);                    
 std::optional<sim::EepromCellFault> parseCellFault(const std::string& text);       // ADDR[:BITS]
 std::optional<std::uint16_t> parseAddress(const std::string& text);                // 0 to FFFF
 std::optional<std::string> nonEmpty(const std::string& text);                      // a path
+std::optional<sim::Wiring> parseWiringOption(const std::string& text);             // dtr-reset,rts-mode
 
-// --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell and --weak-cell,
-// written into `options`.
+// --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell, --weak-cell, --wiring
+// and --running, written into `options`.
 void addBoardOptions(CLI::App& app, BoardOptions& options);
 
 // What --dump prints, the same in both programs: "B600: 01 02 ..." lines of 16 bytes, each

@@ -96,6 +96,27 @@ bool SerialLink::changeSpeed(int baud, std::string& error)
     return true;
 }
 
+bool SerialLink::setDtr(bool on)
+{
+    return setModemLine(&QSerialPort::setDataTerminalReady, on);
+}
+
+bool SerialLink::setRts(bool on)
+{
+    return setModemLine(&QSerialPort::setRequestToSend, on);
+}
+
+bool SerialLink::setModemLine(bool (QSerialPort::*set)(bool), bool on)
+{
+    if (!open_ || failed_)
+        return false;
+    // Bytes written before the change leave the line first, as a board reset after them expects.
+    handOverPending();
+    const bool taken = (port_.*set)(on);
+    port_.clearError();  // a pty refuses the line: a failure of this call only
+    return taken;
+}
+
 void SerialLink::close()
 {
     if (!open_)

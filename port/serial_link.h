@@ -31,6 +31,10 @@ public:
     // Drains first, so the line is really idle for the whole duration.
     void pause(std::chrono::milliseconds duration) override;
     void discardInput() override;
+    // False on a device without modem lines (a pty). A received break reaches the reader as
+    // a $00 byte (the port reads raw, breaks not ignored): Qt 6 reports no break condition.
+    bool setDtr(bool on) override;
+    bool setRts(bool on) override;
     bool failed() const override;
     std::string failureReason() const override;
     std::string description() const override;
@@ -38,6 +42,7 @@ public:
 private:
     bool openDevice(int baud, std::string& error);
     bool changeSpeed(int baud, std::string& error);
+    bool setModemLine(bool (QSerialPort::*set)(bool), bool on);
     // Waits until Qt has handed every written byte to the system, within a bound that
     // follows the line time, so a stalled line ends in a failure instead of a hang.
     void handOverPending();

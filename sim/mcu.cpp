@@ -43,6 +43,8 @@ void Mcu::reset()
 
 void Mcu::reset(ResetMode mode)
 {
+    if (resetHeld_)
+        return;  // nothing starts while RESET is held low: its release resets
     eeprom_->reset();
     bus_->reset(mode);
     sci_->reset(static_cast<double>(cycles_));
@@ -54,6 +56,30 @@ void Mcu::reset(ResetMode mode)
     else
         bootloader_->stop();
     controlsChanged();
+}
+
+void Mcu::holdReset()
+{
+    if (resetHeld_)
+        return;
+    sci_->reset(static_cast<double>(cycles_));
+    bootloader_->stop();
+    resetHeld_ = true;
+}
+
+void Mcu::releaseReset(ResetMode mode)
+{
+    resetHeld_ = false;
+    reset(mode);
+}
+
+void Mcu::runFromEeprom()
+{
+    resetHeld_ = false;
+    reset(ResetMode::SingleChip);
+    Registers& regs = cpu_->regs();
+    regs.pc = bus_->eepromStart();
+    regs.sp = static_cast<std::uint16_t>(variant().ramSize - 1);
 }
 
 void Mcu::controlsChanged()
@@ -202,7 +228,7 @@ std::uint64_t Mcu::runCpu(std::uint64_t until, std::uint64_t maxSteps)
 
 std::uint64_t Mcu::runSteps(std::uint64_t cycle, std::uint64_t maxSteps)
 {
-    if (bootloader_->active())
+    if (resetHeld_ || bootloader_->active())
         return 0;
     const std::uint64_t illegalBefore = cpu_->illegalOpcodes();
     std::uint64_t steps = 0;
@@ -219,6 +245,10 @@ void Mcu::run(std::uint64_t cycles)
 
 void Mcu::runUntil(std::uint64_t cycle)
 {
+    if (resetHeld_) {
+        cycles_ = std::max(cycles_, cycle);
+        return;
+    }
     while (cycles_ < cycle) {
         if (bootloader_->active()) {
             bootloader_->runUntil(cycle);
@@ -248,7 +278,9 @@ void Mcu::runUntil(std::uint64_t cycle)
 int Mcu::step()
 {
     const std::uint64_t before = cycles_;
-    if (bootloader_->active()) {
+    if (resetHeld_) {
+        ++cycles_;
+    } else if (bootloader_->active()) {
         // One bootloader event: the SCI's next one, or a cycle when none is due.
         const double next = sci_->nextEventTime();
         std::uint64_t until = before + 1;

@@ -90,8 +90,17 @@ public:
 
     // A reset with the configured mode pins, or with the ones given. CONFIG's EEPROM cell
     // takes effect here; RAM and EEPROM keep their contents; lines keep their history.
+    // Nothing happens while RESET is held (holdReset).
     void reset();
     void reset(ResetMode mode);
+    // RESET held low: nothing runs and the SCI stops sending until releaseReset(), which
+    // resets the MCU with the mode pins given (sampled as RESET rises).
+    void holdReset();
+    void releaseReset(ResetMode mode);
+    bool resetHeld() const { return resetHeld_; }
+    // A board left running its own program: reset in single-chip mode, the CPU at the
+    // start of the EEPROM, the stack at the top of RAM.
+    void runFromEeprom();
 
     // Runs whole instructions until at least `cycles` more E cycles have passed.
     void run(std::uint64_t cycles);
@@ -185,6 +194,7 @@ private:
     bool pd5Level_ = true;
     // True while a batch runs with the CPU told that no interrupt is pending.
     bool quietBatch_ = false;
+    bool resetHeld_ = false;
 };
 
 } // namespace sim

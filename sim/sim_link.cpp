@@ -103,6 +103,24 @@ void SimLink::discardInput()
     received_.clear();
 }
 
+bool SimLink::setDtr(bool on)
+{
+    if (!wiring_)
+        return false;
+    collectReceived();  // what left before the change is on the line already
+    wiring_->setDtr(on);
+    return true;
+}
+
+bool SimLink::setRts(bool on)
+{
+    if (!wiring_)
+        return false;
+    collectReceived();
+    wiring_->setRts(on);
+    return true;
+}
+
 std::string SimLink::description() const
 {
     return "68HC11 simulé (" + std::string(mcu_.variant().name) + ")";

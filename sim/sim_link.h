@@ -4,6 +4,7 @@
 // pausing runs the MCU for that long. Nothing waits on the wall clock.
 
 #include "core/link/byte_link.h"
+#include "sim/board_wiring.h"
 #include "sim/mcu.h"
 #include "sim/serial_line.h"
 
@@ -26,6 +27,11 @@ public:
     void pause(std::chrono::milliseconds duration) override;
     void discardInput() override;
     bool failed() const override { return false; }
+    // The modem lines reach the board through `wiring` once given; without one this link
+    // has no modem lines.
+    bool setDtr(bool on) override;
+    bool setRts(bool on) override;
+    void setWiring(BoardWiring* wiring) { wiring_ = wiring; }
     std::string description() const override;
 
     // Resets the target into bootstrap mode again (the reset button of the board).
@@ -39,6 +45,7 @@ private:
     void collectReceived();
 
     Mcu& mcu_;
+    BoardWiring* wiring_ = nullptr;
     bool open_ = false;
     int baud_ = 9600;
     LineReceiver hostReceiver_;

@@ -35,6 +35,8 @@ public:
     }
     void pause(std::chrono::milliseconds duration) override { link_.pause(duration); }
     void discardInput() override { link_.discardInput(); }
+    bool setDtr(bool on) override { return link_.setDtr(on); }
+    bool setRts(bool on) override { return link_.setRts(on); }
     bool failed() const override { return link_.failed(); }
     std::string description() const override { return link_.description(); }
 
@@ -47,9 +49,11 @@ private:
 
 } // namespace
 
-SimulatedPorts::SimulatedPorts(const McuConfig& config)
-    : mcu_(std::make_unique<Mcu>(config)), link_(std::make_unique<SimLink>(*mcu_)), resetMode_(config.resetMode)
+SimulatedPorts::SimulatedPorts(const McuConfig& config, const BoardSetup& setup)
+    : mcu_(std::make_unique<Mcu>(config)), link_(std::make_unique<SimLink>(*mcu_)), wiring_(*mcu_, setup.wiring),
+      resetMode_(config.resetMode), start_(setup.start)
 {
+    link_->setWiring(&wiring_);
     resetTarget();
 }
 
@@ -59,6 +63,8 @@ void SimulatedPorts::resetTarget()
     // A board whose mode pins say otherwise does not come up in bootstrap mode.
     if (resetMode_ != ResetMode::Bootstrap)
         mcu_->reset(resetMode_);
+    if (start_ == BoardStart::LeftRunning)
+        mcu_->runFromEeprom();
     // The user resets the board some time before starting a run: the ROM's break at
     // reset is already on the line by then, not in the middle of the first byte sent.
     link_->pause(std::chrono::milliseconds(50));

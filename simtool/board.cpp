@@ -27,6 +27,7 @@ sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
 bool Board::open(const Options& options, bool bootstrapMode, std::string& error)
 {
     mcu_ = std::make_unique<sim::Mcu>(mcuConfigFor(options, bootstrapMode));
+    wiring_ = std::make_unique<sim::BoardWiring>(*mcu_, options.wiring);
     eepromImage_ = options.eepromImage;
     externalImage_ = options.externalImage;
     notes_.clear();
@@ -54,6 +55,8 @@ bool Board::open(const Options& options, bool bootstrapMode, std::string& error)
     // CONFIG from the image takes effect at reset, as on the chip.
     if (internal == Load::Loaded)
         mcu_->reset();
+    if (options.leftRunning)
+        mcu_->runFromEeprom();
     return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The simulated board talvero-sim runs: the MCU built from the command line, with its
-// EEPROM images loaded at the start and saved at the end.
+// EEPROM images loaded at the start and saved at the end, and its RESET and mode pins
+// wired to the modem lines as --wiring says (a pty carries no modem lines: only a server
+// that takes them from the host drives them).
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "sim/board_wiring.h"
 #include "sim/mcu.h"
 #include "simtool/options.h"
 
@@ -25,9 +28,12 @@ public:
     const std::vector<std::string>& notes() const { return notes_; }
 
     sim::Mcu& mcu() { return *mcu_; }
+    // Where the host's DTR and RTS go.
+    sim::BoardWiring& wiring() { return *wiring_; }
 
 private:
     std::unique_ptr<sim::Mcu> mcu_;
+    std::unique_ptr<sim::BoardWiring> wiring_;
     std::string eepromImage_;
     std::string externalImage_;
     std::vector<std::string> notes_;

@@ -36,7 +36,6 @@ BoardSession::BoardSession(sim::Mcu& mcu, HostLine& port, Tracer* tracer, PinRec
     hostReceiver_.skipTo(static_cast<double>(mcu_.cycles()));
     hostReceiver_.setBitCycles(mcu_.cyclesPerBit(hostBaud_));
     transmittedAtStart_ = mcu_.stats().charsTransmitted;
-    modemLines_ = port_.modemLines();
     followHostSpeed();
 }
 
@@ -98,7 +97,6 @@ void BoardSession::run(const volatile std::sig_atomic_t& stop, std::optional<dou
         } else if (port_.waitForHost(behind ? 0 : PollMicroseconds)) {
             takeFromHost();
         }
-        followModemLines();
         forgetDepartedHost();
         resetIfIdle();
     }
@@ -152,16 +150,6 @@ void BoardSession::takeFromHost()
     counts_.bytesAtSpeed.back().second += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.
     lastHostCycle_ = static_cast<std::uint64_t>(mcu_.rxLine().freeAt());
-}
-
-void BoardSession::followModemLines()
-{
-    const std::optional<ModemLines> lines = port_.modemLines();
-    if (!lines || lines == modemLines_)
-        return;
-    modemLines_ = lines;
-    if (modemLinesChanged_)
-        modemLinesChanged_(*lines);
 }
 
 void BoardSession::forgetDepartedHost()

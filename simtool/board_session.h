@@ -11,7 +11,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -50,8 +49,6 @@ public:
     // download, its faults strike while the downloaded program has control: from the
     // ROM's hand-over until the next reset.
     void addNoise(LineNoise& noise) { noise_ = &noise; }
-    // Called with the host's DTR and RTS each time they change, on lines that carry them.
-    void onModemLines(std::function<void(ModemLines)> changed) { modemLinesChanged_ = std::move(changed); }
     const HostCounts& counts() const { return counts_; }
 
 private:
@@ -61,7 +58,6 @@ private:
     void takeFromHost();
     void deliverToHost();
     void followHostSpeed();
-    void followModemLines();
     void resetIfIdle();
     // Starts or holds the faults as the ROM hands over or takes control again.
     void followHandOver();
@@ -88,8 +84,6 @@ private:
     bool romInControl_ = true;                     // as last seen by followHandOver
     std::uint64_t transmittedAtStart_ = 0;         // the SCI's characters sent before the session
     std::vector<std::uint8_t> carried_;            // what the line delivers of a byte, through the noise
-    std::function<void(ModemLines)> modemLinesChanged_;
-    std::optional<ModemLines> modemLines_;         // as last passed on
 };
 
 } // namespace simtool

@@ -4,16 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace simtool {
-
-// The host's modem-control outputs, as a board's RESET or mode pins may see them.
-struct ModemLines {
-    bool dtr = false;
-    bool rts = false;
-    bool operator==(const ModemLines&) const = default;
-};
 
 class HostLine {
 public:
@@ -39,8 +31,6 @@ public:
     virtual std::uint64_t bytesDropped() const = 0;
     // Throws away what the host wrote and was not read yet, and returns its count.
     virtual std::uint64_t discardFromHost() = 0;
-    // The host's DTR and RTS; nothing when the line carries no modem lines (a pty).
-    virtual std::optional<ModemLines> modemLines() const { return std::nullopt; }
 };
 
 } // namespace simtool

@@ -156,13 +156,25 @@ int main(int argc, char** argv)
     }
     std::cout << "talvero-sim: " << mcu.variant().name << " en mode " << modeText(mcu)
               << ", E = " << mcu.eClockHz() / 1e6 << " MHz ; Ctrl-C pour finir" << std::endl;
+    if (options.wiringGiven && options.rfc2217)
+        std::cout << "talvero-sim: câblage " << sim::wiringText(options.wiring) << std::endl;
+    else if (options.wiringGiven)
+        std::cout << "talvero-sim: câblage " << sim::wiringText(options.wiring)
+                  << " (un pty ne transmet pas DTR et RTS : il faut un serveur qui les reçoit de l'hôte)" << std::endl;
+    // The host's modem lines reach the board's RESET and mode pins as it sets them.
+    server.onModemLine([&board](sim::ModemLine line, bool on) {
+        std::cout << "talvero-sim: " << (line == sim::ModemLine::Dtr ? "DTR" : "RTS") << (on ? " activé" : " désactivé")
+                  << std::endl;
+        if (line == sim::ModemLine::Dtr)
+            board.wiring().setDtr(on);
+        else
+            board.wiring().setRts(on);
+    });
+    if (options.leftRunning)
+        std::cout << "talvero-sim: la carte exécute le programme de son EEPROM" << std::endl;
 
     const std::uint64_t startCycle = mcu.cycles();
     simtool::BoardSession session(mcu, *port, tracing, recording);
-    session.onModemLines([](simtool::ModemLines lines) {
-        std::cout << "talvero-sim: DTR " << (lines.dtr ? "activé" : "désactivé") << ", RTS "
-                  << (lines.rts ? "activé" : "désactivé") << std::endl;
-    });
     if (options.resetOnIdle)
         session.resetWhenIdle(*options.resetOnIdle);
     std::optional<simtool::LineNoise> noise;
@@ -174,6 +186,8 @@ int main(int argc, char** argv)
     const int code = finishOutputs(tracer, pins, simtool::ExitOk);
     std::cout << simtool::formatSummary(mcu, session.counts(), mcu.cycles() - startCycle,
                                                                 noise ? &*noise : nullptr);
+    if (options.wiringGiven)
+        std::cout << "  réinitialisations par la ligne (" << sim::wiringText(options.wiring) << ") : " << board.wiring().resets() << "\n";
     printDumps(options, mcu);
     std::cout.flush();
     return finishBoard(board, code);

@@ -124,6 +124,8 @@ std::string conflicts(const Options& options)
         return "--write-cycle-us règle l'EEPROM externe : ajoutez --external-eeprom.";
     if (!options.externalImage.empty() && !options.externalEeprom)
         return "--external-image demande une EEPROM externe : ajoutez --external-eeprom.";
+    if (!options.runFile.empty() && (options.wiringGiven || options.leftRunning))
+        return "--wiring et --running ne servent pas avec --run : ce mode n'a pas de port.";
     if (!options.runFile.empty() && options.lineNoise)
         return "--line-noise ne sert pas avec --run : ce mode n'a pas de ligne.";
     return {};

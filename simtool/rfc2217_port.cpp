@@ -245,19 +245,19 @@ void Rfc2217Port::control(std::uint8_t value)
     switch (value) {
     case cp::kDtrOn:
     case cp::kDtrOff:
-        lines_.dtr = value == cp::kDtrOn;
+        setLine(sim::ModemLine::Dtr, value == cp::kDtrOn);
         answer(cp::kSetControl, {value});
         break;
     case cp::kRtsOn:
     case cp::kRtsOff:
-        lines_.rts = value == cp::kRtsOn;
+        setLine(sim::ModemLine::Rts, value == cp::kRtsOn);
         answer(cp::kSetControl, {value});
         break;
     case cp::kRequestDtr:
-        answer(cp::kSetControl, {lines_.dtr ? cp::kDtrOn : cp::kDtrOff});
+        answer(cp::kSetControl, {dtr_ ? cp::kDtrOn : cp::kDtrOff});
         break;
     case cp::kRequestRts:
-        answer(cp::kSetControl, {lines_.rts ? cp::kRtsOn : cp::kRtsOff});
+        answer(cp::kSetControl, {rts_ ? cp::kRtsOn : cp::kRtsOff});
         break;
     case cp::kRequestBreak:
     case cp::kBreakOn:
@@ -270,6 +270,16 @@ void Rfc2217Port::control(std::uint8_t value)
         answer(cp::kSetControl, {value >= cp::kRequestInboundFlow ? cp::kInboundNoFlowControl : cp::kNoFlowControl});
         break;
     }
+}
+
+void Rfc2217Port::setLine(sim::ModemLine line, bool on)
+{
+    bool& level = line == sim::ModemLine::Dtr ? dtr_ : rts_;
+    if (level == on)
+        return;
+    level = on;
+    if (modemLineChanged_)
+        modemLineChanged_(line, on);
 }
 
 void Rfc2217Port::data(std::uint8_t byte)

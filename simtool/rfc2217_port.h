@@ -7,12 +7,13 @@
 // the 8N1 line the board has, and carry DTR and RTS to the board. Plain POSIX sockets.
 
 #include <cstdint>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/link/network_address.h"
 #include "core/link/telnet.h"
+#include "sim/board_wiring.h"
 #include "simtool/host_line.h"
 
 namespace simtool {
@@ -39,7 +40,9 @@ public:
     void breakToHost() override;
     std::uint64_t bytesDropped() const override { return bytesDropped_; }
     std::uint64_t discardFromHost() override;
-    std::optional<ModemLines> modemLines() const override { return lines_; }
+    // Called as the host changes DTR or RTS (`on`: asserted), in stream order with its
+    // bytes, so that a reset pulse and the mode lines reach the board as the host timed them.
+    void onModemLine(std::function<void(sim::ModemLine, bool)> changed) { modemLineChanged_ = std::move(changed); }
 
 private:
     void acceptHost();
@@ -52,6 +55,7 @@ private:
     void flushOutgoing();
     void answer(std::uint8_t code, const talvero::telnet::Bytes& value);
     void control(std::uint8_t value);
+    void setLine(sim::ModemLine line, bool on);
 
     void data(std::uint8_t byte) override;
     void option(std::uint8_t verb, std::uint8_t option) override;
@@ -72,7 +76,9 @@ private:
     std::size_t outMax_ = 0;
     bool speedChanged_ = false;  // ends the current read: what follows goes at the new speed
     int baud_ = 9600;
-    ModemLines lines_;
+    bool dtr_ = false;
+    bool rts_ = false;
+    std::function<void(sim::ModemLine, bool)> modemLineChanged_;
     std::uint8_t lineStateMask_ = 0;
     std::uint64_t bytesDropped_ = 0;
 };

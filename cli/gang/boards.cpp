@@ -72,10 +72,11 @@ std::optional<std::vector<Board>> boardsFor(const std::vector<std::string>& port
     return boards;
 }
 
-std::optional<Failure> attachLinks(Board& board, const sim::McuConfig& simulator, GangBoard& job)
+std::optional<Failure> attachLinks(Board& board, const sim::McuConfig& simulator, const sim::BoardSetup& setup,
+                                   GangBoard& job)
 {
     if (!board.serial) {
-        board.simulated = std::make_unique<sim::SimulatedPorts>(simulator);
+        board.simulated = std::make_unique<sim::SimulatedPorts>(simulator, setup);
         if (board.fault == SimFault::Silent)
             board.simulated->muteReplies();
         if (board.fault == SimFault::WrongEcho)

@@ -34,7 +34,8 @@ std::optional<std::vector<Board>> boardsFor(const std::vector<std::string>& port
 // Gives `job` the links of `board` (a simulated board is made here, from `simulator`) and
 // its port number, resolved as for one board. The failure for a port that cannot be, or
 // a real one in a build without serial ports.
-std::optional<Failure> attachLinks(Board& board, const sim::McuConfig& simulator, GangBoard& job);
+std::optional<Failure> attachLinks(Board& board, const sim::McuConfig& simulator, const sim::BoardSetup& setup,
+                                   GangBoard& job);
 
 // The French refusal when two boards name one device (by two names, or a link and its
 // target); nothing when each board has its own.

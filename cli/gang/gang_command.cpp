@@ -43,7 +43,7 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
     for (std::size_t i = 0; i < boards.size(); ++i) {
         jobs[i].session = run.session;
         jobs[i].request = run.request;
-        if (const auto failure = attachLinks(boards[i], simulator, jobs[i]))
+        if (const auto failure = attachLinks(boards[i], simulator, simulatorSetup(run.board), jobs[i]))
             return report.note(*failure, err);
     }
     if (const auto shared = sharedDevice(boards))

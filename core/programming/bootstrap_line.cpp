@@ -1,5 +1,7 @@
 #include "core/programming/bootstrap_line.h"
 
+#include <algorithm>
+
 namespace talvero {
 namespace {
 
@@ -51,6 +53,12 @@ void RunFailure::report(RunResult& result, RunSink& sink) const
     sink.status(status);
 }
 
+BootstrapLine::BootstrapLine(LinkProvider& links, Prompter& prompter, RunSink& sink, const BoardReset& reset)
+    : com_(links, prompter), prompter_(prompter), sink_(sink), reset_(reset), strategy_(makeResetStrategy(reset))
+{
+    com_.KeepModemLines = strategy_ != nullptr;
+}
+
 bool BootstrapLine::open(int number)
 {
     // The port opens at the talker's speed first, as the window always did, then drops to the ROM's.
@@ -59,6 +67,94 @@ bool BootstrapLine::open(int number)
     com_.Open();
     com_.setBaud(kBootstrapBaud);
     return com_.Opened();
+}
+
+void BootstrapLine::download(const std::function<void()>& attempt)
+{
+    if (!reset_.refusal.empty())
+        throw RunFailure(RunOutcome::Refused, reset_.refusal + " Rien n'a été envoyé.", "Échec : réglage RESET incorrect.");
+    for (int tried = 1;; ++tried) {
+        if (strategy_)
+            resetIntoBootstrap();
+        try {
+            attempt();
+            return;
+        } catch (const RunFailure& failure) {
+            const bool spoiled = failure.echoFault && (failure.echoFault->kind == EchoFault::Differs ||
+                                                       failure.echoFault->kind == EchoFault::Stopped);
+            if (!spoiled || !strategy_ || !strategy_->resetsByItself() || tried >= kDownloadAttempts)
+                throw;
+            sink_.log(failure.message);
+            sink_.log("Chargement altéré : nouvel essai après réinitialisation de la cible (essai " +
+                      std::to_string(tried + 1) + " sur " + std::to_string(kDownloadAttempts) + ").");
+        }
+    }
+}
+
+void BootstrapLine::resetIntoBootstrap()
+{
+    // The ROM's break lasts a character time at 7812 baud: at the talker's speed it reads as
+    // a $00, at the download's it would not.
+    if (!readEcho_ && !strategy_->resetsByItself())
+        throw RunFailure(RunOutcome::Refused,
+                         "ERREUR : la réinitialisation par l'utilisateur attend le break de la cible, impossible sur "
+                         "une ligne sans fil de réception. Rien n'a été envoyé.",
+                         "Échec : réinitialisation impossible sans fil de réception.");
+    reopenAt(kTalkerBaud);
+    if (!strategy_->reset(link(), prompter_))
+        sink_.log("ATTENTION : " + com_.PortName() + " ne commande pas DTR ou RTS : la cible n'a peut-être pas été "
+                  "réinitialisée.");
+    if (!readEcho_) {
+        // Nothing comes back on this line: the board is given the longest a supervisor takes.
+        link().pause(kUncheckedReadyPause);
+        sink_.log("Réinitialisation " + strategy_->description() +
+                  " : ligne sans fil de réception, le break de la cible n'est pas contrôlé.");
+        reopenAt(kBootstrapBaud);
+        return;
+    }
+    const std::chrono::milliseconds timeout = strategy_->readyTimeout();
+    const bool ready = awaitBreak(timeout);
+    strategy_->done(prompter_);
+    if (!ready)
+        throw RunFailure(RunOutcome::TargetSilent,
+                         "ERREUR : la carte ne s'est pas réinitialisée en mode bootstrap : aucun break reçu dans les " +
+                             std::to_string(timeout.count() / 1000) + " s après la réinitialisation " +
+                             strategy_->description() +
+                             ". Vérifiez le câblage de RESET et des broches de mode (MODA et MODB à 0), la "
+                             "polarité des lignes (inversion de DTR ou RTS), l'alimentation et le port. Rien n'a été "
+                             "envoyé.",
+                         "Échec : la carte ne s'est pas réinitialisée en mode bootstrap.");
+    sink_.log("Réinitialisation " + strategy_->description() + " : cible réinitialisée en mode bootstrap.");
+    reopenAt(kBootstrapBaud);
+}
+
+bool BootstrapLine::awaitBreak(std::chrono::milliseconds timeout)
+{
+    using namespace std::chrono;
+    constexpr milliseconds slice{50};
+    constexpr microseconds characterTime{10'000'000 / kTalkerBaud};
+    // The ROM says nothing after its break until the host speaks: a $00 in the middle of
+    // other bytes is a program's, not the ROM's.
+    constexpr milliseconds quietAfterBreak{20};
+    ByteLink& line = link();
+    // Counted in line time: a read that times out waited its slice (virtual time on the
+    // simulator), one that got bytes at least their own line time, or what the clock says.
+    microseconds waited{0};
+    bool breakSeen = false;
+    while (waited < timeout && !line.failed()) {
+        if (line.takeBreak())
+            return true;
+        std::uint8_t received[64];
+        const auto wait = breakSeen ? microseconds(quietAfterBreak) : std::min<microseconds>(slice, timeout - waited);
+        const steady_clock::time_point before = steady_clock::now();
+        const std::size_t got = line.read(received, sizeof received, duration_cast<milliseconds>(wait));
+        if (breakSeen && got == 0)
+            return true;
+        breakSeen = got > 0 && received[got - 1] == 0x00;
+        const auto spent = duration_cast<microseconds>(steady_clock::now() - before);
+        waited += got ? std::max<microseconds>(spent, characterTime * static_cast<long>(got)) : wait;
+    }
+    return breakSeen;
 }
 
 void BootstrapLine::start(EchoCheck& echo)
@@ -107,14 +203,18 @@ void BootstrapLine::finish(EchoCheck& echo, std::chrono::milliseconds targetDela
         throw RunFailure(*fault, echo.stage());
 }
 
-void BootstrapLine::toTalkerSpeed(std::chrono::milliseconds pause)
+void BootstrapLine::reopenAt(int baud)
 {
-    com_.setBaud(kTalkerBaud);
+    com_.setBaud(baud);
     if (!com_.Opened())
         throw RunFailure(RunOutcome::PortFailed,
-                         "ERREUR : impossible de rouvrir " + com_.PortName() + " à " + std::to_string(kTalkerBaud) +
-                             " bauds.",
+                         "ERREUR : impossible de rouvrir " + com_.PortName() + " à " + std::to_string(baud) + " bauds.",
                          "Échec : impossible de rouvrir le port.");
+}
+
+void BootstrapLine::toTalkerSpeed(std::chrono::milliseconds pause)
+{
+    reopenAt(kTalkerBaud);
     // An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at
     // 1200 baud); before that, what we send would be taken as more of the download.
     link().pause(pause);

@@ -1,18 +1,24 @@
 #pragma once
 // What both programming paths do on the line alike: open the port at the bootstrap speed,
-// send the $FF and a download the ROM echoes, reopen at the talker's speed, and turn a
-// refused write or an echo fault into the failure that ends the run.
+// reset the board into bootstrap mode as the settings say and wait for the ROM's break,
+// send the $FF and a download the ROM echoes (again after another reset when the line
+// spoiled it), reopen at the talker's speed, and turn a refused write or an echo fault into
+// the failure that ends the run.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "core/link/byte_link.h"
 #include "core/programming/echo_check.h"
 #include "core/programming/qccom32.h"
+#include "core/programming/reset_strategy.h"
 #include "core/programming/run_result.h"
+#include "core/settings/reset_method.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
 
@@ -25,6 +31,8 @@ inline constexpr int kTalkerBaud = 9600;     // every talker's
 // USB adapter lets the drain return before the bytes have left, and a busy machine holds
 // the line's other end back.
 inline constexpr std::chrono::milliseconds kEchoMargin{1000};
+// Downloads tried in all when the line spoils them and the board resets without a person.
+inline constexpr int kDownloadAttempts = 3;
 
 // The line that opens and closes every run's log.
 extern const std::string kRunSeparator;
@@ -49,7 +57,7 @@ struct RunFailure {
 // One run's port. Every failure is thrown as a RunFailure.
 class BootstrapLine {
 public:
-    BootstrapLine(LinkProvider& links, Prompter& prompter) : com_(links, prompter) {}
+    BootstrapLine(LinkProvider& links, Prompter& prompter, RunSink& sink, const BoardReset& reset);
     ~BootstrapLine() { com_.Close(); }
 
     // Opens port `number` at the bootstrap speed; false when the user gave up.
@@ -61,6 +69,11 @@ public:
 
     // With `readEcho` off nothing is read back: the line has no receive wire.
     void setReadEcho(bool readEcho) { readEcho_ = readEcho; }
+    // Runs `attempt`, the bootstrap download (start, send, finish), on a board made ready for
+    // it: with a reset strategy the board is reset and its break awaited first (a board that
+    // sends none is a failure, with nothing sent); a download the line spoiled is tried again
+    // after another reset, up to kDownloadAttempts in all, when the board resets by itself.
+    void download(const std::function<void()>& attempt);
     // Sends the $FF the ROM picks its speed from, which it does not echo; what waited on
     // the line before (the ROM's break at reset, noise) is no echo.
     void start(EchoCheck& echo);
@@ -75,8 +88,17 @@ public:
 private:
     void write(const std::string& text);
     void poll(EchoCheck& echo);
+    void reopenAt(int baud);
+    void resetIntoBootstrap();
+    // True once the ROM's break came: a $00 (a break read at the talker's speed) or a break
+    // the link reports, within `timeout` of line time.
+    bool awaitBreak(std::chrono::milliseconds timeout);
 
     T_QCCom32 com_;
+    Prompter& prompter_;
+    RunSink& sink_;
+    BoardReset reset_;
+    std::unique_ptr<ResetStrategy> strategy_;
     bool readEcho_ = true;
 };
 

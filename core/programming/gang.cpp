@@ -27,6 +27,11 @@ public:
         return AbortRetry::Abort;
     }
     std::optional<std::string> openFile(const OpenFileRequest&) override { return std::nullopt; }
+    // The board's reset is asked for in its log: the run waits on the person.
+    void notice(const std::string& title, const std::string& text) override
+    {
+        show(title == kApplicationTitle ? "Attente" : title, text);
+    }
 
 private:
     void show(const std::string& title, std::string text)

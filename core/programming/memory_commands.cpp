@@ -109,6 +109,7 @@ bool ReadEepromClick(const Session& session, const std::string& path, LinkProvid
     }
     VerifiedRequest request = eepromReadRequest(*target);
     request.comPort = session.settings.comPort;
+    request.reset = session.settings.reset;
     const RunResult result = runVerified(request, links, prompter, sink);
     if (result.outcome != RunOutcome::Verified)
         return false;

@@ -65,6 +65,7 @@ std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVari
     request.image = std::move(*image);
     request.fileName = session.loaded.CurrentFileName;
     request.comPort = session.settings.comPort;
+    request.reset = session.settings.reset;
     return request;
 }
 

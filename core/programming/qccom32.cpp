@@ -96,10 +96,13 @@ void T_QCCom32::setBaud(int baud)
     if (baud == impl_->baud)
         return;
     impl_->baud = baud;
-    if (Opened()) {
-        Close();
-        Open();
-    }
+    if (!Opened())
+        return;
+    std::string reason;
+    if (KeepModemLines && impl_->link->open(baud, reason))
+        return;
+    Close();
+    Open();
 }
 
 void T_QCCom32::setPort(int number)

@@ -30,6 +30,10 @@ public:
     int InCount();
     std::string EndOfResponse;
     bool ShowErrors = true;
+    // Set, a speed change keeps the open link (and so DTR and RTS as they are): reopening
+    // the device would pulse them and reset a board whose RESET hangs on one. It is
+    // reopened only when the link refuses the new speed.
+    bool KeepModemLines = false;
     bool Opened() const;
     bool InUse() const;
 

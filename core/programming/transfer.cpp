@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "core/programming/bootstrap_line.h"
@@ -69,7 +70,8 @@ class Transfer {
 public:
     Transfer(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink, const TransferTiming& timing,
              const TransferChecks& checks)
-        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), checks_(checks), line_(links, prompter)
+        : s_(session), prompter_(prompter), sink_(sink), timing_(timing), checks_(checks),
+          line_(links, prompter, sink, session.settings.reset)
     {
         line_.setReadEcho(timing.readEcho);
     }
@@ -100,7 +102,10 @@ private:
     // The download is over and its echo in: both figures show it whole.
     void ramDone();
     void pad(int alreadySent, EchoCheck& echo);
-    void eepromStage(const FileLines& file, EchoCheck& downloadEcho);
+    // One attempt at the bootstrap download: `send` sends the bytes after the $FF into a
+    // fresh echo check; its echo is collected at the bootstrap speed.
+    void downloadAttempt(const std::function<void(EchoCheck&)>& send);
+    void eepromStage(const FileLines& file);
     void endSteps(TargetMode mode);
 
     const Session& s_;
@@ -282,12 +287,27 @@ void Transfer::pad(int alreadySent, EchoCheck& echo)
     logAfterEcho("");
 }
 
-void Transfer::eepromStage(const FileLines& file, EchoCheck& downloadEcho)
+void Transfer::downloadAttempt(const std::function<void(EchoCheck&)>& send)
 {
-    // The download's echo is collected at the bootstrap speed, before the change.
-    finishEcho(downloadEcho, kRomEchoDelay);
+    // What an attempt the line spoiled had sent is in the log; the figures start again.
+    releaseAllLog();
+    stageSent_ = 0;
+    downloaded_ = 0;
+    lastRam_ = -1;
+    ramShown_ = 0;
+    // The ROM echoes the first 256 bytes; the program it then starts may change the line
+    // at once and cut the last echo, so that one is not judged.
+    EchoCheck echo("le chargement en RAM (1200 bauds)");
+    echo.setJudged(BootstrapImageSize - 1);
+    line_.start(echo);
+    send(echo);
+    finishEcho(echo, kRomEchoDelay);
     ramDone();
     releaseAllLog();
+}
+
+void Transfer::eepromStage(const FileLines& file)
+{
     stageSent_ = 0;
     log("Chargement du fichier dans l'Eeprom...");
     log("");
@@ -350,11 +370,6 @@ RunResult Transfer::run()
 
     result.target = line_.link().description();
     try {
-        // The ROM echoes the first 256 bytes; the program it then starts may change the
-        // line at once and cut the last echo, so that one is not judged.
-        EchoCheck echo("le chargement en RAM (1200 bauds)");
-        echo.setJudged(BootstrapImageSize - 1);
-        line_.start(echo);
         log(kRunSeparator);
         log("Debut du fichier : " + s_.loaded.CurrentFileName);
         log(kRunSeparator);
@@ -368,21 +383,26 @@ RunResult Transfer::run()
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
             ramBytes_ = downloadDataBytes(prepared.file) + paddingAfter(s_.loaded.FileByteCount);
-            download(prepared.file, true, echo);
-            pad(s_.loaded.FileByteCount, echo);
-            send("S9", echo);
-            finishEcho(echo, kRomEchoDelay);
-            ramDone();
-            releaseAllLog();
+            line_.download([&] {
+                downloadAttempt([&](EchoCheck& echo) {
+                    download(prepared.file, true, echo);
+                    pad(s_.loaded.FileByteCount, echo);
+                    send("S9", echo);
+                });
+            });
         } else if (prepared.mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
             log("");
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
             const int talkerBytes = downloadDataBytes(prepared.talker);
             ramBytes_ = talkerBytes + paddingAfter(talkerBytes);
-            download(prepared.talker, true, echo);
-            pad(downloaded_, echo);
-            eepromStage(prepared.file, echo);
+            line_.download([&] {
+                downloadAttempt([&](EchoCheck& echo) {
+                    download(prepared.talker, true, echo);
+                    pad(downloaded_, echo);
+                });
+            });
+            eepromStage(prepared.file);
         } else {
             sink_.status("Chargement du talker...");
             log("Chargement du TALKER TALVERO en Ram en cour...");
@@ -390,10 +410,14 @@ RunResult Transfer::run()
             const TalkerImage& image = *talkerForMode(prepared.mode);
             const FileLines lines(image.begin(), image.end());
             ramBytes_ = downloadDataBytes(lines);
-            download(lines, false, echo);
-            logAfterEcho("Chargement Terminé...");
-            logAfterEcho("");
-            eepromStage(prepared.file, echo);
+            line_.download([&] {
+                downloadAttempt([&](EchoCheck& echo) {
+                    download(lines, false, echo);
+                    logAfterEcho("Chargement Terminé...");
+                    logAfterEcho("");
+                });
+            });
+            eepromStage(prepared.file);
         }
         endSteps(prepared.mode);
         if (!timing_.readEcho)

@@ -48,7 +48,7 @@ std::vector<Span> spans(const MemoryImage& image, std::size_t limit)
 class VerifiedRun {
 public:
     VerifiedRun(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
-        : r_(request), sink_(sink), line_(links, prompter)
+        : r_(request), sink_(sink), line_(links, prompter, sink, request.reset)
     {
         result_.path = ProgramPath::Verified;
     }
@@ -364,7 +364,7 @@ RunResult VerifiedRun::run()
     log(kRunSeparator);
     bool talkerLoaded = false;
     try {
-        download();
+        line_.download([this] { download(); });
         talkerLoaded = true;
         startTalker();
         readAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");

@@ -13,6 +13,7 @@
 #include "core/programming/memory_image.h"
 #include "core/programming/run_result.h"
 #include "core/programming/target_memory.h"
+#include "core/settings/reset_method.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
 
@@ -38,6 +39,7 @@ struct VerifiedRequest {
     MemoryImage image;
     std::optional<ConfigRequest> config;
     std::string fileName;  // for the log; empty for a read
+    BoardReset reset;      // how the board is brought into bootstrap mode
 };
 
 RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink);

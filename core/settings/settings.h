@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "core/settings/reset_method.h"
+
 namespace talvero {
 
 struct Settings {
@@ -23,6 +25,10 @@ struct Settings {
     // [PROGRAMMATION] EEPROM_EXTERNE=8k@E000,nosdp: the device of an external board, as
     // --external-eeprom names it; empty, it is derived from the file. Read, never written.
     std::string externalEeprom;
+    // [PROGRAMMATION] RESET=dtr-rts and RESET_INVERSE=dtr: how every run resets the board
+    // into bootstrap mode (--reset and --reset-invert say it for one command). None by
+    // default: the user resets the board before the run. Read, never written.
+    BoardReset reset;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()

@@ -61,6 +61,27 @@ const char* flagText(bool value)
     return value ? "1" : "0";
 }
 
+// [PROGRAMMATION] RESET and RESET_INVERSE; a value that cannot be read leaves the method as
+// it was and says so in `refusal`, which stops every run before it sends anything.
+void readBoardReset(const ProfileDocument& profile, BoardReset& reset)
+{
+    const std::string method = profile.readString("PROGRAMMATION", "RESET", resetMethodName(reset.method));
+    const std::string inverted = profile.readString("PROGRAMMATION", "RESET_INVERSE", invertedLinesText(reset));
+    const auto known = resetMethodFromName(method);
+    const auto lines = invertedLinesFromText(inverted);
+    if (known)
+        reset.method = *known;
+    if (lines) {
+        reset.invertDtr = lines->dtr;
+        reset.invertRts = lines->rts;
+    }
+    if (!known)
+        reset.refusal = "ERREUR : réglage [PROGRAMMATION] RESET=" + method + " incorrect : attendu " + kResetMethodRule + ".";
+    else if (!lines)
+        reset.refusal = "ERREUR : réglage [PROGRAMMATION] RESET_INVERSE=" + inverted + " incorrect : attendu " +
+                        kInvertedLinesRule + ", ou rien.";
+}
+
 std::string mappedPortKey(int number)
 {
     return "COM" + std::to_string(number);
@@ -86,6 +107,7 @@ void SettingsFile::load(Settings& settings) const
     settings.lastDirectory = profile.readString("PATH", "PATH1", settings.lastDirectory);
     settings.verifiedPath = readFlag(profile, "PROGRAMMATION", "VERIFIEE", settings.verifiedPath);
     settings.externalEeprom = profile.readString("PROGRAMMATION", "EEPROM_EXTERNE", settings.externalEeprom);
+    readBoardReset(profile, settings.reset);
 
     for (int number = kFirstMappedPort; number <= kLastMappedPort; ++number) {
         const auto known = settings.portMap.find(number);

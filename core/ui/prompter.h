@@ -30,6 +30,11 @@ public:
     // Modal save-file dialog, the same request; the full path chosen, or nothing when
     // cancelled, as a prompter with nobody to ask answers.
     virtual std::optional<std::string> saveFile(const OpenFileRequest&) { return std::nullopt; }
+    // A note that asks for no answer while a run waits on the person (reset the board): the
+    // window shows a box without buttons, the command line a line on the terminal. It
+    // stays until endNotice().
+    virtual void notice(const std::string& /*title*/, const std::string& /*text*/) {}
+    virtual void endNotice() {}
 };
 
 } // namespace talvero

@@ -1,6 +1,7 @@
 #include "gui/main/qt_prompter.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QMetaObject>
@@ -191,6 +192,28 @@ AbortRetry QtPrompter::abortRetry(const std::string& text)
     box.setEscapeButton(abort);
     box.exec();
     return box.clickedButton() == retry ? AbortRetry::Retry : AbortRetry::Abort;
+}
+
+void QtPrompter::notice(const std::string& title, const std::string& text)
+{
+    endNotice();
+    notice_ = new QMessageBox(QMessageBox::Information, QString::fromStdString(title), boxText(text),
+                              QMessageBox::NoButton, owner_);
+    notice_->setObjectName(QStringLiteral("NoticeBox"));
+    notice_->setStandardButtons(QMessageBox::NoButton);
+    notice_->setWindowModality(Qt::WindowModal);
+    notice_->show();
+    // Drawn now: the run keeps the event loop until the target answers.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPrompter::endNotice()
+{
+    if (!notice_)
+        return;
+    notice_->hide();
+    notice_->deleteLater();
+    notice_ = nullptr;
 }
 
 std::optional<std::string> QtPrompter::openFile(const OpenFileRequest& request)

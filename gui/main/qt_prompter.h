@@ -10,6 +10,7 @@
 #include "core/ui/prompter.h"
 
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace talvero::gui {
@@ -39,11 +40,16 @@ public:
     AbortRetry abortRetry(const std::string& text) override;
     std::optional<std::string> openFile(const OpenFileRequest& request) override;
     std::optional<std::string> saveFile(const OpenFileRequest& request) override;
+    // A box without buttons, child "NoticeBox" of the owner, drawn at once (the run holds the
+    // event loop while it waits) and closed by endNotice().
+    void notice(const std::string& title, const std::string& text) override;
+    void endNotice() override;
 
 private:
     QWidget* owner_;
     QFileDialog* openDialog_;
     QFileDialog* saveDialog_ = nullptr;
+    QMessageBox* notice_ = nullptr;
     QString lastChosen_;
     QString lastSaved_;
 };

@@ -434,5 +434,41 @@ TEST(SettingsFile, VerifiedPathKeyIsWrittenOnceChosenAndNeverAddedForTheStreamPa
     EXPECT_FALSE(loadedFrom(directory.file()).verifiedPath);
 }
 
+TEST(SettingsFile, ResetKeysAreReadKeptAsWrittenAndAWrongOneRefusesTheRuns)
+{
+    struct Case {
+        const char* text;
+        BoardReset expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"", {}, false},
+        {"[PROGRAMMATION]\nRESET=dtr\n", {ResetMethod::Dtr}, false},
+        {"[PROGRAMMATION]\nRESET=rts\n", {ResetMethod::Rts}, false},
+        {"[PROGRAMMATION]\nRESET=dtr-rts\nRESET_INVERSE=rts,dtr\n", {ResetMethod::DtrRts, true, true}, false},
+        {"[PROGRAMMATION]\nRESET=prompt\nRESET_INVERSE=\n", {ResetMethod::Prompt}, false},
+        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=dtr\n", {ResetMethod::Dtr, true, false}, false},
+        {"[PROGRAMMATION]\nRESET=dtx\n", {}, true},
+        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=cts\n", {ResetMethod::Dtr}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        SettingsDirectory directory;
+        writeText(directory.file(), c.text);
+        const Settings settings = loadedFrom(directory.file());
+        EXPECT_EQ(settings.reset.method, c.expected.method);
+        EXPECT_EQ(settings.reset.invertDtr, c.expected.invertDtr);
+        EXPECT_EQ(settings.reset.invertRts, c.expected.invertRts);
+        EXPECT_EQ(!settings.reset.refusal.empty(), c.refused) << settings.reset.refusal;
+        saveOrFail(directory.file(), settings);
+        const std::string saved = readText(directory.file());
+        // Never written: the file keeps the user's lines as they are, and one without them gets none.
+        EXPECT_NE(saved.find(c.text), std::string::npos) << saved;
+        if (std::string(c.text).empty())
+            EXPECT_EQ(saved.find("RESET"), std::string::npos) << saved;
+        EXPECT_EQ(loadedFrom(directory.file()).reset, settings.reset);
+    }
+}
+
 } // namespace
 } // namespace talvero

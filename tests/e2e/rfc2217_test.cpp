@@ -131,7 +131,39 @@ TEST_F(Rfc2217Run, DollarFFCrossesBothWaysAndModemLinesAreTakenOrRefusedWithoutH
         EXPECT_EQ(echoed, (std::vector<std::uint8_t>{0xFF, 0x12, 0xFF}));
         link.close();
         const std::string& output = board.stop();
-        EXPECT_EQ(output.find("talvero-sim: DTR activé, RTS désactivé") != std::string::npos, simulatorServer) << output;
+        // RTS stayed off, as the link left it at connect: only DTR changed.
+        EXPECT_EQ(output.find("talvero-sim: DTR activé\n") != std::string::npos, simulatorServer) << output;
+        EXPECT_EQ(output.find("talvero-sim: RTS"), std::string::npos) << output;
+    }
+}
+
+// The reset strategies end to end: a board left running its own program, its RESET and mode
+// pins on the lines talvero-sim's server takes from the network, is reset into bootstrap
+// mode by the run, programmed and verified.
+TEST_F(Rfc2217Run, EachResetStrategyResetsABoardLeftRunningAcrossTheNetwork)
+{
+    const struct {
+        const char* wiring;
+        const char* reset;
+        const char* jumpers;  // the board's own mode at reset
+    } cases[] = {
+        {"dtr-reset", "dtr", "bootstrap"},
+        {"rts-reset", "rts", "bootstrap"},
+        {"dtr-reset,rts-mode", "dtr-rts", "normal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reset);
+        NetworkBoard board(Through::Rfc2217, {"--variant", "A1", "--dump", "B600,40", "--running", "--wiring", c.wiring,
+                                              "--mode", c.jumpers});
+        ASSERT_FALSE(board.url().empty()) << board.problem();
+        const CliRun run = command("program", {file, "--port", board.url(), "--reset", c.reset});
+        EXPECT_EQ(run.code, cli::ProgramVerified) << run.out << run.err;
+        EXPECT_NE(run.out.find("cible réinitialisée en mode bootstrap"), std::string::npos) << run.out;
+        const std::string& output = board.stop();
+        EXPECT_NE(output.find("réinitialisations par la ligne (" + std::string(c.wiring) + ") : 1\n"),
+                  std::string::npos)
+            << output;
+        EXPECT_NE(output.find(kDumpedEnd), std::string::npos) << output;
     }
 }
 

@@ -103,6 +103,23 @@ TEST_F(QtPrompterTest, WarningOffersAbandonAndRetenter)
     }
 }
 
+// The run goes on while the note is up and closes it itself: no button to wait on.
+TEST_F(QtPrompterTest, ANoticeShowsWithoutButtonsAndGoesWhenEnded)
+{
+    QWidget owner;
+    owner.show();
+    QtPrompter prompter(&owner, "OpenDialog");
+    prompter.notice("Talvero V 1.201", "Réinitialisez la carte\rpuis attendez");
+    auto* box = owner.findChild<QMessageBox*>("NoticeBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), "Réinitialisez la carte\npuis attendez");
+    EXPECT_TRUE(buttonTexts(*box).isEmpty());
+    prompter.endNotice();
+    EXPECT_FALSE(box->isVisible());
+    prompter.endNotice();  // nothing left to close
+}
+
 TEST_F(QtPrompterTest, ErrorAndMessageHaveOneOk)
 {
     QWidget owner;

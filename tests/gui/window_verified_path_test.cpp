@@ -131,6 +131,32 @@ TEST_F(WindowVerifiedPathTest, ThePathChosenInTheDialogProgramsTheBoardAndIsKept
     }
 }
 
+// [PROGRAMMATION] RESET: "Programmer mcu" resets a board left running through its DTR line,
+// on both paths, and the key stays in the file as the user wrote it.
+TEST_F(WindowVerifiedPathTest, TheSettingsResetStrategyResetsABoardLeftRunning)
+{
+    for (const char* path : {"VERIFIEE=1\n", "VERIFIEE=0\n"}) {
+        SCOPED_TRACE(path);
+        const std::string settingsBefore = std::string("[PROGRAMMATION]\n") + path + "RESET=dtr\n";
+        directory.write("KOVALINE.INI", settingsBefore);
+        std::string error;
+        sim::SimulatedPorts board(sim::McuConfig{},
+                                  sim::BoardSetup{*sim::parseWiring("dtr-reset", error), sim::BoardStart::LeftRunning});
+        start(board);
+        Form1->Transfer->click();
+
+        EXPECT_TRUE(log().contains(text("Réinitialisation par DTR : cible réinitialisée en mode bootstrap.")))
+            << log().toStdString();
+        EXPECT_EQ(board.wiring().resets(), 1);
+        for (int i = 0; i < kFileBytes; ++i)
+            ASSERT_EQ(board.mcu().peek(static_cast<std::uint16_t>(kEeprom + i)), i + 1) << i;
+        ASSERT_TRUE(Form1->close());
+        EXPECT_NE(talvero::testing::readText(settingsFile()).find(settingsBefore), std::string::npos);
+        EXPECT_TRUE(prompter.errors.empty());
+        windows_.reset();
+    }
+}
+
 TEST_F(WindowVerifiedPathTest, TheMemoryCommandsReadTheEepromIntoAFileAndCompareTheBoardWithTheLoadedFile)
 {
     sim::SimulatedPorts board;

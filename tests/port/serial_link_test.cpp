@@ -40,6 +40,21 @@ TEST_F(SerialLinkOnPty, OpeningAnOpenLinkChangesItsSpeedAfterTheBytesLeft)
     EXPECT_EQ(pty.read(3), std::string("\xFF\x00\x55", 3));
 }
 
+// A pty carries no modem lines: a reset strategy learns it, and the line goes on working.
+TEST_F(SerialLinkOnPty, ModemLinesAreRefusedOnAPtyWithoutFailingTheLink)
+{
+    EXPECT_FALSE(link.setDtr(true)) << "closed";
+    openAt(9600);
+    EXPECT_FALSE(link.setDtr(true));
+    EXPECT_FALSE(link.setRts(false));
+    EXPECT_FALSE(link.takeBreak());
+    EXPECT_FALSE(link.failed());
+    const std::uint8_t byte = 0x5A;
+    ASSERT_EQ(link.write(&byte, 1), 1u);
+    EXPECT_TRUE(link.drain());
+    EXPECT_EQ(pty.read(1), "\x5A");
+}
+
 TEST_F(SerialLinkOnPty, ReadsWaitAtMostTheirDeadline)
 {
     openAt(9600);

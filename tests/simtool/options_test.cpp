@@ -164,6 +164,33 @@ TEST(Options, Rfc2217ListensOnLoopbackUnlessAHostIsGiven)
     EXPECT_FALSE(parsed({}).rfc2217);
 }
 
+// The board the other end of a modem-line server resets: its wiring, and a board that
+// starts running its own program.
+TEST(Options, WiringNamesTheLinesOfResetAndTheModePins)
+{
+    const Options wired = parsed({"--wiring", "rts-reset-inverse,dtr-mode", "--running"});
+    EXPECT_TRUE(wired.wiringGiven);
+    EXPECT_EQ(wired.wiring.reset, sim::ModemLine::Rts);
+    EXPECT_TRUE(wired.wiring.resetInverted);
+    EXPECT_EQ(wired.wiring.mode, sim::ModemLine::Dtr);
+    EXPECT_FALSE(wired.wiring.modeInverted);
+    EXPECT_TRUE(wired.leftRunning);
+    simtool::Board board;
+    std::string error;
+    ASSERT_TRUE(board.open(wired, false, error)) << error;
+    EXPECT_EQ(board.mcu().mode(), sim::OperatingMode::SingleChip);
+    board.wiring().setDtr(true);  // the mode pins low
+    board.wiring().setRts(false);  // RESET held (inverted)
+    EXPECT_TRUE(board.mcu().resetHeld());
+    board.wiring().setRts(true);
+    EXPECT_TRUE(board.mcu().inBootloader());
+
+    const Options plain = parsed({});
+    EXPECT_FALSE(plain.wiringGiven);
+    EXPECT_FALSE(plain.wiring.reset);
+    EXPECT_FALSE(plain.leftRunning);
+}
+
 TEST(Options, RefusesBadCommandLinesWithAReason)
 {
     const std::vector<std::vector<std::string>> cases = {
@@ -210,6 +237,10 @@ TEST(Options, RefusesBadCommandLinesWithAReason)
         {"--rfc2217", "127.0.0.1:4000/x"},
         {"--rfc2217", "4000", "--link", "/tmp/x"},   // a pty's link, and no pty
         {"--rfc2217", "4000", "--run", "p.s19"},
+        {"--wiring", "dtr"},
+        {"--wiring", "dtr-reset,dtr-mode"},
+        {"--run", "p.s19", "--wiring", "dtr-reset"},
+        {"--run", "p.s19", "--running"},
     };
     for (const auto& arguments : cases) {
         Options options;
