@@ -435,7 +435,7 @@ TEST_F(ConfigurationTest, DevicesBesideThePortButtons)
     const std::string present = writeFile("pty", "");
     const std::string absent = directory.filePath("gone").toStdString();
     createWindowsWith();
-    settings().portMap = {{1, present}, {2, absent}};
+    settings().portMap = {{1, present}, {2, absent}, {4, "rfc2217://rack2:3001"}};
     configure();
     // The whole text in the tooltip (a temporary path may be too long for the label).
     EXPECT_EQ(config->PortDeviceLabel[0]->toolTip().toStdString(), "→ " + present + " (présent)");
@@ -443,6 +443,8 @@ TEST_F(ConfigurationTest, DevicesBesideThePortButtons)
 #ifndef Q_OS_WIN
     EXPECT_TRUE(config->PortDeviceLabel[2]->toolTip().startsWith("→ /dev/ttyS2 ("));
 #endif
+    // A board on the network: nothing to look for on this machine.
+    EXPECT_EQ(config->PortDeviceLabel[3]->toolTip().toStdString(), "→ rfc2217://rack2:3001 (réseau)");
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         QLabel* label = config->PortDeviceLabel[i];
