@@ -61,6 +61,10 @@ else
   tar --exclude='./build*' --exclude=./.git -cf - . | tar -xf - -C "$root/src"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# No daemon starts from a package installed in the root (ser2net's would listen on ports of
+# the machine and outlive the run): the tests start their own and stop it.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
 
 # In the namespace: /proc, /sys, /dev with its ptys and a fresh /tmp, then the test command
 # as a new machine would run it, with no environment carried over from this one.
