@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <memory>
 #include <string>
@@ -185,8 +190,37 @@ TEST_F(Rfc2217Run, FourBoardsTwoThroughSer2netAndTwoOnLocalPtysAreAllVerified)
     }
 }
 
-// Nothing listening: a port error at once, that says so, and nothing sent. Addresses that
-// are not strictly HOST:PORT are refused before anything is opened.
+// A TCP port that takes connections and says nothing (no telnet, no RFC 2217): the kernel
+// accepts them into the backlog without anyone calling accept().
+class MuteListener {
+public:
+    MuteListener()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd_, 4) == 0 && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~MuteListener()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    std::string url() const { return "rfc2217://127.0.0.1:" + std::to_string(port_); }
+    bool listening() const { return port_ > 0; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// Nothing listening: a port error at once, that says so, and nothing sent; a server that
+// speaks no RFC 2217 the same, after its time to answer. Addresses that are not strictly
+// HOST:PORT are refused before anything is opened.
 TEST_F(Rfc2217Run, AServerThatIsNotThereOrAnAddressThatIsNotOneIsRefused)
 {
     const CliRun refused = program("rfc2217://127.0.0.1:1");
@@ -195,6 +229,12 @@ TEST_F(Rfc2217Run, AServerThatIsNotThereOrAnAddressThatIsNotOneIsRefused)
               std::string::npos)
         << refused.err;
     EXPECT_NE(refused.err.find("rien n'a été envoyé"), std::string::npos) << refused.err;
+
+    const MuteListener mute;
+    ASSERT_TRUE(mute.listening());
+    const CliRun silent = program(mute.url());
+    EXPECT_EQ(silent.code, cli::ProgramPortError) << silent.out << silent.err;
+    EXPECT_NE(silent.err.find("ne commande pas de port série (RFC 2217)"), std::string::npos) << silent.err;
 
     for (const char* address : {"rfc2217://127.0.0.1:0", "rfc2217://127.0.0.1:2000/dev/ttyS0",
                                 "rfc2217://127.0.0.1 :2000", "rfc2217://u@127.0.0.1:2000"}) {
