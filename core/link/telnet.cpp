@@ -2,6 +2,11 @@
 
 namespace talvero::telnet {
 
+namespace {
+// RFC 2217's subnegotiations are a few bytes; a peer that never ends one cannot grow it past this.
+constexpr std::size_t kMaxSubnegotiation = 512;
+} // namespace
+
 void appendEscaped(Bytes& out, const std::uint8_t* data, std::size_t size)
 {
     for (std::size_t i = 0; i < size; ++i) {
@@ -66,12 +71,13 @@ void Decoder::feed(const std::uint8_t* input, std::size_t size, Handler& handler
         case State::Sub:
             if (byte == kIac)
                 state_ = State::SubCommand;
-            else
+            else if (sub_.size() < kMaxSubnegotiation)
                 sub_.push_back(byte);
             break;
         case State::SubCommand:
             if (byte == kIac) {
-                sub_.push_back(kIac);
+                if (sub_.size() < kMaxSubnegotiation)
+                    sub_.push_back(kIac);
                 state_ = State::Sub;
             } else {
                 // SE ends it; anything else is a broken subnegotiation, ended all the same.

@@ -71,7 +71,8 @@ Bytes comPortCommand(std::uint8_t code, const Bytes& value);
 Bytes baudValue(std::uint32_t baud);
 std::uint32_t baudFrom(const Bytes& value);
 
-// Splits what arrives into data, option verbs and subnegotiations.
+// Splits what arrives into data, option verbs and subnegotiations (cut at 512 bytes, so that
+// a peer that never ends one cannot make it grow without end).
 class Decoder {
 public:
     struct Handler {

@@ -42,6 +42,19 @@ TEST(Telnet, DataAndCommandsComeApartWhicheverWayTheStreamIsCut)
     }
 }
 
+TEST(Telnet, AnEndlessSubnegotiationIsCutAndTheStreamGoesOn)
+{
+    Bytes stream{kIac, kSb, kComPort};
+    stream.insert(stream.end(), 100000, 0x41);
+    stream.insert(stream.end(), {kIac, kSe, 0x55});
+    Decoder decoder;
+    Collected out;
+    decoder.feed(stream.data(), stream.size(), out);
+    ASSERT_EQ(out.subs.size(), 1u);
+    EXPECT_EQ(out.subs[0].size(), 512u);
+    EXPECT_EQ(out.bytes, Bytes{0x55});
+}
+
 // Plays both ends' negotiation to the end: it must go quiet, with what both want agreed.
 TEST(Telnet, AClientAndAServerAgreeAndFallSilent)
 {
