@@ -93,13 +93,13 @@ void BootstrapLine::download(const std::function<void()>& attempt)
 
 void BootstrapLine::resetIntoBootstrap()
 {
-    // The ROM's break lasts a character time at 7812 baud: at the talker's speed it reads as
-    // a $00, at the download's it would not.
     if (!readEcho_ && !strategy_->resetsByItself())
         throw RunFailure(RunOutcome::Refused,
                          "ERREUR : la réinitialisation par l'utilisateur attend le break de la cible, impossible sur "
                          "une ligne sans fil de réception. Rien n'a été envoyé.",
                          "Échec : réinitialisation impossible sans fil de réception.");
+    // The ROM's break lasts a character time at 7812 baud: at the talker's speed it reads as
+    // a $00, at the download's it would not.
     reopenAt(kTalkerBaud);
     if (!strategy_->reset(link(), prompter_))
         sink_.log("ATTENTION : " + com_.PortName() + " ne commande pas DTR ou RTS : la cible n'a peut-être pas été "

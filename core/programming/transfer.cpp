@@ -102,9 +102,9 @@ private:
     // The download is over and its echo in: both figures show it whole.
     void ramDone();
     void pad(int alreadySent, EchoCheck& echo);
-    // One attempt at the bootstrap download: `send` sends the bytes after the $FF into a
-    // fresh echo check; its echo is collected at the bootstrap speed.
-    void downloadAttempt(const std::function<void(EchoCheck&)>& send);
+    // The bootstrap download, tried again after a reset when the line spoils it: `send`
+    // sends the bytes after the $FF into a fresh echo check, collected at the bootstrap speed.
+    void bootstrapDownload(const std::function<void(EchoCheck&)>& send);
     void eepromStage(const FileLines& file);
     void endSteps(TargetMode mode);
 
@@ -287,23 +287,25 @@ void Transfer::pad(int alreadySent, EchoCheck& echo)
     logAfterEcho("");
 }
 
-void Transfer::downloadAttempt(const std::function<void(EchoCheck&)>& send)
+void Transfer::bootstrapDownload(const std::function<void(EchoCheck&)>& send)
 {
-    // What an attempt the line spoiled had sent is in the log; the figures start again.
-    releaseAllLog();
-    stageSent_ = 0;
-    downloaded_ = 0;
-    lastRam_ = -1;
-    ramShown_ = 0;
-    // The ROM echoes the first 256 bytes; the program it then starts may change the line
-    // at once and cut the last echo, so that one is not judged.
-    EchoCheck echo("le chargement en RAM (1200 bauds)");
-    echo.setJudged(BootstrapImageSize - 1);
-    line_.start(echo);
-    send(echo);
-    finishEcho(echo, kRomEchoDelay);
-    ramDone();
-    releaseAllLog();
+    line_.download([&] {
+        // What an attempt the line spoiled had sent is in the log; the figures start again.
+        releaseAllLog();
+        stageSent_ = 0;
+        downloaded_ = 0;
+        lastRam_ = -1;
+        ramShown_ = 0;
+        // The ROM echoes the first 256 bytes; the program it then starts may change the line
+        // at once and cut the last echo, so that one is not judged.
+        EchoCheck echo("le chargement en RAM (1200 bauds)");
+        echo.setJudged(BootstrapImageSize - 1);
+        line_.start(echo);
+        send(echo);
+        finishEcho(echo, kRomEchoDelay);
+        ramDone();
+        releaseAllLog();
+    });
 }
 
 void Transfer::eepromStage(const FileLines& file)
@@ -383,12 +385,10 @@ RunResult Transfer::run()
             log("");
             sink_.status("Chargement du fichier dans la Ram...");
             ramBytes_ = downloadDataBytes(prepared.file) + paddingAfter(s_.loaded.FileByteCount);
-            line_.download([&] {
-                downloadAttempt([&](EchoCheck& echo) {
-                    download(prepared.file, true, echo);
-                    pad(s_.loaded.FileByteCount, echo);
-                    send("S9", echo);
-                });
+            bootstrapDownload([&](EchoCheck& echo) {
+                download(prepared.file, true, echo);
+                pad(s_.loaded.FileByteCount, echo);
+                send("S9", echo);
             });
         } else if (prepared.mode == ExternalTalker) {
             log("Chargement du Talker (EXTERNE) en Ram en cour...");
@@ -396,11 +396,9 @@ RunResult Transfer::run()
             sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
             const int talkerBytes = downloadDataBytes(prepared.talker);
             ramBytes_ = talkerBytes + paddingAfter(talkerBytes);
-            line_.download([&] {
-                downloadAttempt([&](EchoCheck& echo) {
-                    download(prepared.talker, true, echo);
-                    pad(downloaded_, echo);
-                });
+            bootstrapDownload([&](EchoCheck& echo) {
+                download(prepared.talker, true, echo);
+                pad(downloaded_, echo);
             });
             eepromStage(prepared.file);
         } else {
@@ -410,12 +408,10 @@ RunResult Transfer::run()
             const TalkerImage& image = *talkerForMode(prepared.mode);
             const FileLines lines(image.begin(), image.end());
             ramBytes_ = downloadDataBytes(lines);
-            line_.download([&] {
-                downloadAttempt([&](EchoCheck& echo) {
-                    download(lines, false, echo);
-                    logAfterEcho("Chargement Terminé...");
-                    logAfterEcho("");
-                });
+            bootstrapDownload([&](EchoCheck& echo) {
+                download(lines, false, echo);
+                logAfterEcho("Chargement Terminé...");
+                logAfterEcho("");
             });
             eepromStage(prepared.file);
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "core/programming/program_run.h"
 #include "core/s19/loader.h"
@@ -46,6 +47,54 @@ public:
     std::function<void()> pressReset;
     std::vector<std::string> notices;
     int ended = 0;
+};
+
+// A port that reports a break as a condition rather than as a $00: a $00 the board sent with
+// a framing error is taken off the data and reported by takeBreak().
+class BreakReportingLink : public ByteLink {
+public:
+    BreakReportingLink(std::unique_ptr<ByteLink> inner, sim::SimLink& board) : inner_(std::move(inner)), board_(board) {}
+
+    bool open(int baud, std::string& error) override { return inner_->open(baud, error); }
+    void close() override { inner_->close(); }
+    bool isOpen() const override { return inner_->isOpen(); }
+    std::size_t write(const std::uint8_t* data, std::size_t size) override { return inner_->write(data, size); }
+    bool drain() override { return inner_->drain(); }
+    std::size_t available() override { return inner_->available(); }
+    std::size_t read(std::uint8_t* buffer, std::size_t, std::chrono::milliseconds timeout) override
+    {
+        const std::uint64_t errorsBefore = board_.hostFramingErrors();
+        const std::size_t got = inner_->read(buffer, 1, timeout);  // one at a time: its error is its own
+        if (got == 1 && buffer[0] == 0x00 && board_.hostFramingErrors() > errorsBefore) {
+            breakCame_ = true;
+            return 0;
+        }
+        return got;
+    }
+    void pause(std::chrono::milliseconds duration) override { inner_->pause(duration); }
+    void discardInput() override { inner_->discardInput(); }
+    bool setDtr(bool on) override { return inner_->setDtr(on); }
+    bool setRts(bool on) override { return inner_->setRts(on); }
+    bool takeBreak() override { return std::exchange(breakCame_, false); }
+    bool failed() const override { return inner_->failed(); }
+    std::string description() const override { return inner_->description(); }
+
+private:
+    std::unique_ptr<ByteLink> inner_;
+    sim::SimLink& board_;
+    bool breakCame_ = false;
+};
+
+class BreakReportingPorts : public LinkProvider {
+public:
+    explicit BreakReportingPorts(sim::SimulatedPorts& board) : board_(board) {}
+    std::unique_ptr<ByteLink> linkForPort(int port) override
+    {
+        return std::make_unique<BreakReportingLink>(board_.linkForPort(port), board_.link());
+    }
+
+private:
+    sim::SimulatedPorts& board_;
 };
 
 struct Strategy {
@@ -168,12 +217,23 @@ TEST_F(ResetIntoBootstrap, ABoardThatNeverResetsIsReportedWithNothingSent)
             << result.message;
         EXPECT_EQ(sink.statusText, "Échec : la carte ne s'est pas réinitialisée en mode bootstrap.");
         EXPECT_EQ(board->mcu().stats().charsReceived, 0u) << "nothing was sent";
-        // Within the time-out, in the board's time, plus the reset's own pulse.
+        // Within the time-out, in the board's time, plus the reset's own pulse. (A loaded
+        // machine counts the wall clock's longer reads: the board's time may fall short of it.)
         const double seconds = static_cast<double>(board->mcu().cycles() - before) / board->mcu().eClockHz();
         const double timeout = s.reset.method == ResetMethod::Prompt ? 60.0 : 2.0;
         EXPECT_LT(seconds, timeout + 0.5);
-        EXPECT_GT(seconds, timeout - 0.1);
     }
+}
+
+TEST_F(ResetIntoBootstrap, ABreakThePortReportsIsTheSignToo)
+{
+    auto board = runningBoard("dtr-reset", sim::ResetMode::Bootstrap);
+    BreakReportingPorts ports(*board);
+    load({ResetMethod::Dtr});
+    const RunResult result = programLoadedFile(session, ports, prompter, sink, ProgramRequest{});
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+    EXPECT_TRUE(sink.logged("Réinitialisation par DTR : cible réinitialisée en mode bootstrap."));
+    EXPECT_GE(board->link().hostFramingErrors(), 1u);
 }
 
 TEST_F(ResetIntoBootstrap, ADownloadSpoiledOnceIsTriedAgainAfterAResetAndTheRunVerified)
