@@ -4,8 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 
 namespace simtool {
+
+// A wait in microseconds as the system's waiting calls take it.
+inline timespec asTimespec(long microseconds)
+{
+    return {microseconds / 1000000, (microseconds % 1000000) * 1000};
+}
 
 class HostLine {
 public:
@@ -20,7 +27,11 @@ public:
     virtual bool hostPresent() const = 0;
     // Waits `timeoutMicroseconds` without looking at the host (a signal cuts it short):
     // what it writes meanwhile stays in the system's buffer, which holds it back when full.
-    virtual void pause(long timeoutMicroseconds) const = 0;
+    void pause(long timeoutMicroseconds) const
+    {
+        const timespec timeout = asTimespec(timeoutMicroseconds);
+        ::nanosleep(&timeout, nullptr);
+    }
     // Reads what the host has written, without waiting. Returns the count (0 when none).
     // Bytes written after the host changed speed come in a later call than those before.
     virtual std::size_t readFromHost(std::uint8_t* buffer, std::size_t max) = 0;

@@ -123,7 +123,7 @@ int PtyPort::hostBaud() const
 bool PtyPort::waitForHost(long timeoutMicroseconds)
 {
     pollfd entry{master_, POLLIN, 0};
-    timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
+    const timespec timeout = asTimespec(timeoutMicroseconds);
     if (::ppoll(&entry, 1, &timeout, nullptr) <= 0)
         return false;
     if (entry.revents & POLLIN)
@@ -137,12 +137,6 @@ bool PtyPort::hostPresent() const
 {
     pollfd entry{master_, 0, 0};
     return ::poll(&entry, 1, 0) == 0 || !(entry.revents & POLLHUP);
-}
-
-void PtyPort::pause(long timeoutMicroseconds) const
-{
-    const timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
-    ::nanosleep(&timeout, nullptr);
 }
 
 std::size_t PtyPort::readFromHost(std::uint8_t* buffer, std::size_t max)

@@ -34,7 +34,6 @@ public:
     int hostBaud() const override;
     bool waitForHost(long timeoutMicroseconds) override;
     bool hostPresent() const override;
-    void pause(long timeoutMicroseconds) const override;
     std::size_t readFromHost(std::uint8_t* buffer, std::size_t max) override;
     // Bytes the host leaves unread pile up in the kernel; once its buffer is full the rest
     // is dropped (as a line with nobody listening would), and counted.

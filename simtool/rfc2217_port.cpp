@@ -93,7 +93,7 @@ bool Rfc2217Port::waitForHost(long timeoutMicroseconds)
     if (decodedUpTo_ < undecoded_.size())
         return true;
     pollfd entries[2] = {{listener_, POLLIN, 0}, {client_, POLLIN, 0}};
-    const timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
+    const timespec timeout = asTimespec(timeoutMicroseconds);
     if (::ppoll(entries, client_ >= 0 ? 2 : 1, &timeout, nullptr) <= 0)
         return false;
     if (entries[0].revents & POLLIN)
@@ -145,12 +145,6 @@ bool Rfc2217Port::receive()
     if (count == 0 || (errno != EAGAIN && errno != EINTR))
         dropHost();
     return false;
-}
-
-void Rfc2217Port::pause(long timeoutMicroseconds) const
-{
-    const timespec timeout{timeoutMicroseconds / 1000000, (timeoutMicroseconds % 1000000) * 1000};
-    ::nanosleep(&timeout, nullptr);
 }
 
 std::size_t Rfc2217Port::readFromHost(std::uint8_t* buffer, std::size_t max)

@@ -33,7 +33,6 @@ public:
     int hostBaud() const override { return baud_; }
     bool waitForHost(long timeoutMicroseconds) override;
     bool hostPresent() const override { return client_ >= 0; }
-    void pause(long timeoutMicroseconds) const override;
     std::size_t readFromHost(std::uint8_t* buffer, std::size_t max) override;
     // With no host connected the bytes are lost, as on a line nobody listens to.
     void writeToHost(const std::uint8_t* data, std::size_t size) override;
