@@ -255,7 +255,8 @@ Command addProgramCommand(CLI::App& app)
         "Exemples :\n"
         "  talvero-cli program prog.s19 --port /dev/ttyUSB0\n"
         "  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16\n"
-        "  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv");
+        "  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv\n"
+        "  talvero-cli program prog.s19 --port rfc2217://banc2:3001");
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (options->listPorts)
                     return listPorts(out, options->output.json);
