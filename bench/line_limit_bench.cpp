@@ -3,8 +3,8 @@
 // write cycles) over ptys, and each figure is the wall time of the whole command against
 // its bound, both from the same run:
 //   - a blank A1, 512 random cells: download + 512 x 10 ms, goal 1.05;
-//   - a blank 32 KB device at $8000, 4 KB and 32 KB of random data at 9600 baud:
-//     download + the data once at 9600 baud, goal 1.25;
+//   - a blank 32 KB device at $8000, 4 KB and 32 KB of random data at 9600 baud (32 KB: every
+//     cell the A1's EEPROM leaves, 32256 bytes): download + the data once at 9600 baud, goal 1.25;
 //   - the same with --talker-baud 125000: download + the data at 125000 baud + one write
 //     cycle per page, goal 1.25 (the row says so when the command line refuses the option);
 //   - a 2 KB file into an 811E2 that already holds it: the stream path's time for the same
@@ -30,6 +30,7 @@
 
 #include "bench/sim_board.h"
 #include "core/programming/memory_image.h"
+#include "core/programming/target_memory.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kDownloadSeconds = 257 * 10.0 / 1200;
 constexpr double kCellSeconds = 0.010;   // a strict pulse, a strict device write cycle
-constexpr unsigned kPageSize = 64;       // the 32 KB device's
+constexpr const char* kDevice = "32k@8000";
 constexpr int kBadArguments = 2;         // talvero-cli's exit status for a refused option
 // Longer than the slowest row can take today (32 KB, one byte at a time), so that only a
 // hang is cut short.
@@ -97,13 +98,30 @@ std::string resultLine(const Command& command)
     return command.output.substr(at, command.output.find('\n', at) - at);
 }
 
-// `size` random bytes from `start`; below $FF when every cell must change from blank.
-MemoryImage randomImage(std::uint16_t start, unsigned size, std::mt19937& random, bool everyCellChanges)
+// Random bytes for the first `size` addresses from `start` that `target` can write; below
+// $FF when every cell must change from blank.
+MemoryImage randomImage(const TargetMemory& target, std::uint16_t start, unsigned size, std::mt19937& random,
+                        bool everyCellChanges)
 {
     MemoryImage image;
-    for (unsigned i = 0; i < size; ++i)
-        image[static_cast<std::uint16_t>(start + i)] = static_cast<std::uint8_t>(random() % (everyCellChanges ? 255 : 256));
+    for (unsigned address = start; address <= 0xFFFF && image.size() < size; ++address) {
+        if (target.writable(static_cast<std::uint16_t>(address)))
+            image[static_cast<std::uint16_t>(address)] = static_cast<std::uint8_t>(random() % (everyCellChanges ? 255 : 256));
+    }
     return image;
+}
+
+// The device's pages that hold a byte of `image`: one write cycle each.
+unsigned pagesTouched(const MemoryImage& image, const ExternalDevice& device)
+{
+    unsigned pages = 0;
+    std::optional<unsigned> last;
+    for (const auto& [address, value] : image) {
+        const unsigned page = (address - device.base) / device.pageSize;
+        pages += page != last;
+        last = page;
+    }
+    return pages;
 }
 
 fs::path writeFile(const fs::path& path, const MemoryImage& image)
@@ -186,25 +204,30 @@ int main(int argc, char** argv)
 
     // 1. A blank A1: every cell of its EEPROM changes, one pulse each.
     {
-        const fs::path file = writeFile(dir / "a1.s19", randomImage(0xB600, 512, random, true));
+        const TargetMemory a1{McuVariant::MC68HC11A1, std::nullopt};
+        const fs::path file = writeFile(dir / "a1.s19", randomImage(a1, 0xB600, 512, random, true));
         const Command run = bench.program({"--variant", "A1", "--strict-eeprom"}, file, {});
         bench.addRun("blank A1, 512 random cells", run, kDownloadSeconds + 512 * kCellSeconds, 1.05);
     }
 
-    // 2 and 3. A blank 32 KB device at $8000, at the talkers' 9600 baud and at 125000.
-    const std::vector<std::string> external{"--variant", "A1", "--external-eeprom", "32k@8000", "--strict-eeprom"};
+    // 2 and 3. A blank 32 KB device at $8000, at the talkers' 9600 baud and at 125000: 4 KB,
+    //    then every cell of it that the A1's own EEPROM does not hide (32 KB less 512 bytes).
+    const std::vector<std::string> external{"--variant", "A1", "--external-eeprom", kDevice, "--strict-eeprom"};
+    const TargetMemory board{McuVariant::MC68HC11A1, externalDeviceFromName(kDevice)};
     std::vector<unsigned> sizes{4096};
     if (!quick)
         sizes.push_back(32768);
     for (const int baud : {9600, 125000}) {
-        for (const unsigned size : sizes) {
-            const fs::path file = writeFile(dir / "external.s19", randomImage(0x8000, size, random, false));
-            const std::string what = "blank 32k@8000, " + std::to_string(size / 1024) + " KB random at " +
+        for (const unsigned wanted : sizes) {
+            const MemoryImage data = randomImage(board, 0x8000, wanted, random, false);
+            const fs::path file = writeFile(dir / "external.s19", data);
+            const auto size = static_cast<unsigned>(data.size());
+            const std::string what = "blank " + std::string(kDevice) + ", " + std::to_string(size) + " B random at " +
                                      std::to_string(baud) + " baud";
             double bound = kDownloadSeconds + size * 10.0 / baud;
             std::vector<std::string> extra;
             if (baud != 9600) {
-                bound += (size + kPageSize - 1) / kPageSize * kCellSeconds;
+                bound += pagesTouched(data, *board.device) * kCellSeconds;
                 extra = {"--talker-baud", std::to_string(baud)};
             }
             const Command run = bench.program(external, file, extra);
@@ -219,7 +242,8 @@ int main(int argc, char** argv)
     // 4. An 811E2 whose EEPROM already holds the file: the verified path against the stream
     //    path, each on a fresh board with that image.
     {
-        const MemoryImage image = randomImage(0xF800, 2048, random, false);
+        const TargetMemory e2{McuVariant::MC68HC811E2, std::nullopt};
+        const MemoryImage image = randomImage(e2, 0xF800, 2048, random, false);
         const fs::path file = writeFile(dir / "e2.s19", image);
         const fs::path cells = dir / "e2.eeprom";
         auto holdingTheFile = [&] {
