@@ -61,12 +61,21 @@ private:
     TalkerWindow window() const;
     void download();
     void startTalker();
+    std::chrono::microseconds workFor(std::uint8_t code, std::size_t count) const;
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                        const std::vector<std::uint8_t>& data = {}, int attempts = 0);
+    // Whether the cells hold `expected` (after the write, for a write), by a hash.
+    bool holds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
+               const std::vector<std::uint8_t>& expected);
+    [[noreturn]] void lineFailed(std::uint16_t address, int attempts);
     std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
     // The result takes the talker link's counts after each exchange.
     void countLineBytes();
     void readAll(const char* status);
+    void readSpan(const Span& span, std::size_t& read);
+    // The memory under the file, afresh: a hash per block, the bytes of a block only when
+    // its hash says it differs from the file.
+    void checkAll(const char* status);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
                            const std::vector<std::uint8_t>& found);
@@ -163,19 +172,37 @@ void VerifiedRun::startTalker()
     exchange(Read, probe, 1, {}, kProbeAttempts);
 }
 
+std::chrono::microseconds VerifiedRun::workFor(std::uint8_t code, std::size_t count) const
+{
+    if (code == Read)
+        return {};
+    const auto perCell = r_.target.external() ? PollStep * pollSteps(*r_.target.device) : InternalCellTime;
+    return perCell * static_cast<long long>(count);
+}
+
 std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                 const std::vector<std::uint8_t>& data, int attempts)
 {
-    std::chrono::microseconds work{0};
-    if (code != Read) {
-        const auto perCell =
-            r_.target.external() ? PollStep * pollSteps(*r_.target.device) : InternalCellTime;
-        work = perCell * static_cast<long long>(count);
-    }
-    auto answer = talker_->exchange(code, address, count, data, work, attempts);
+    auto answer = talker_->exchange(code, address, count, data, workFor(code, count), attempts);
     countLineBytes();
-    if (answer)
-        return *answer;
+    if (!answer)
+        lineFailed(address, attempts);
+    return *answer;
+}
+
+bool VerifiedRun::holds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
+                        const std::vector<std::uint8_t>& expected)
+{
+    const std::size_t count = expected.size();
+    const auto answer = talker_->holds(code, address, count, data, expected, workFor(code, count));
+    countLineBytes();
+    if (!answer)
+        lineFailed(address, 0);
+    return *answer;
+}
+
+void VerifiedRun::lineFailed(std::uint16_t address, int attempts)
+{
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
         throw RunFailure(RunOutcome::TargetSilent,
                          "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
@@ -196,28 +223,52 @@ void VerifiedRun::readAll(const char* status)
     // The window's bars show the download and the writes; a terminal shows the reads too.
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
     std::size_t read = 0;
+    for (const Span& span : spans(r_.image, ReadBlock))
+        readSpan(span, read);
+}
+
+void VerifiedRun::checkAll(const char* status)
+{
+    sink_.status(status);
+    sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
+    std::size_t read = 0;
     for (const Span& span : spans(r_.image, ReadBlock)) {
-        for (std::size_t done = 0; done < span.size;) {
-            const auto address = static_cast<std::uint16_t>(span.first + done);
-            const std::size_t count = std::min(readBlock_, span.size - done);
-            const std::uint64_t retriedBefore = talker_->framesRetried();
-            std::optional<std::vector<std::uint8_t>> cells;
-            if (readBlock_ > kSmallestRead)
-                cells = tryRead(address, count);
-            if (!cells && readBlock_ > kSmallestRead) {
-                readBlock_ = std::max(kSmallestRead, readBlock_ / 2);
-                continue;
-            }
-            if (!cells)
-                cells = exchange(Read, address, count);
-            if (talker_->framesRetried() == retriedBefore)
-                readBlock_ = std::min(ReadBlock, readBlock_ * 2);
-            for (std::size_t i = 0; i < count; ++i)
-                result_.memory[static_cast<std::uint16_t>(address + i)] = (*cells)[i];
-            done += count;
-            read += count;
-            sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+        std::vector<std::uint8_t> expected;
+        for (std::size_t i = 0; i < span.size; ++i)
+            expected.push_back(r_.image.at(static_cast<std::uint16_t>(span.first + i)));
+        if (!holds(Read, span.first, {}, expected)) {
+            readSpan(span, read);
+            continue;
         }
+        for (std::size_t i = 0; i < span.size; ++i)
+            result_.memory[static_cast<std::uint16_t>(span.first + i)] = expected[i];
+        read += span.size;
+        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+    }
+}
+
+void VerifiedRun::readSpan(const Span& span, std::size_t& read)
+{
+    for (std::size_t done = 0; done < span.size;) {
+        const auto address = static_cast<std::uint16_t>(span.first + done);
+        const std::size_t count = std::min(readBlock_, span.size - done);
+        const std::uint64_t retriedBefore = talker_->framesRetried();
+        std::optional<std::vector<std::uint8_t>> cells;
+        if (readBlock_ > kSmallestRead)
+            cells = tryRead(address, count);
+        if (!cells && readBlock_ > kSmallestRead) {
+            readBlock_ = std::max(kSmallestRead, readBlock_ / 2);
+            continue;
+        }
+        if (!cells)
+            cells = exchange(Read, address, count);
+        if (talker_->framesRetried() == retriedBefore)
+            readBlock_ = std::min(ReadBlock, readBlock_ * 2);
+        for (std::size_t i = 0; i < count; ++i)
+            result_.memory[static_cast<std::uint16_t>(address + i)] = (*cells)[i];
+        done += count;
+        read += count;
+        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
     }
 }
 
@@ -244,10 +295,11 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
-        const auto found = exchange(code, block.first, block.size, data);
+        ++result_.blocksWritten;
+        // What the cells hold after the write, told by a hash; read only when it differs.
+        const auto found = holds(code, block.first, data, data) ? data : exchange(Read, block.first, block.size);
         for (std::size_t i = 0; i < block.size; ++i)
             result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
-        ++result_.blocksWritten;
         if (r_.target.external())
             checkDeviceWrites(block, data, found);
     }
@@ -367,13 +419,17 @@ RunResult VerifiedRun::run()
         download();
         talkerLoaded = true;
         startTalker();
-        readAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");
+        if (r_.action == VerifiedAction::Read)
+            readAll("Lecture de la mémoire...");
+        else
+            checkAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..."
+                                                          : "Lecture de la mémoire...");
         log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
         if (r_.action == VerifiedAction::Program) {
             writeDifferences();
             // The comparison reads the memory again rather than trusting the writes' answers.
             if (result_.bytesWritten > 0)
-                readAll("Relecture de la mémoire...");
+                checkAll("Relecture de la mémoire...");
         }
         if (r_.action != VerifiedAction::Read)
             compare();

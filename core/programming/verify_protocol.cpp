@@ -142,17 +142,43 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
                                                                     const std::vector<std::uint8_t>& data,
                                                                     std::chrono::microseconds work, int attempts)
 {
+    auto answer = transact(code, address, count, data, nullptr, work, attempts);
+    if (!answer)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(answer->begin() + 5, answer->end() - 2);
+}
+
+std::optional<bool> VerifyTalkerLink::holds(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                            const std::vector<std::uint8_t>& data,
+                                            const std::vector<std::uint8_t>& expected, std::chrono::microseconds work,
+                                            int attempts)
+{
+    const auto answer = transact(code, address, count, data, &expected, work, attempts);
+    if (!answer)
+        return std::nullopt;
+    // The talker's CRC runs over the header, the cells it holds, then itself.
+    std::uint16_t crc = crc16(answer->data(), 5);
+    crc = crc16(expected.data(), expected.size(), crc);
+    return crc16(answer->data() + 5, 2, crc) == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t code, std::uint16_t address,
+                                                                    std::size_t count,
+                                                                    const std::vector<std::uint8_t>& data,
+                                                                    const std::vector<std::uint8_t>* hashOf,
+                                                                    std::chrono::microseconds work, int attempts)
+{
     if (attempts <= 0)
         attempts = attempts_;
     const std::size_t cells = count == 0 ? 256 : count;
-    const std::size_t answerSize = AnswerOverhead + cells;
+    const std::size_t answerSize = AnswerOverhead + (hashOf ? 0 : cells);
     const auto workTime = std::chrono::duration_cast<std::chrono::milliseconds>(work) + std::chrono::milliseconds(1);
     std::chrono::milliseconds margin(30);
     for (int attempt = 0; attempt < attempts && !link_.failed(); ++attempt) {
         if (retry_)
             ++retried_;
         retry_ = true;
-        const std::uint8_t sequence = sequence_++;
+        const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hashOf ? HashFlag : 0));
         const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data);
         if (link_.write(out.data(), out.size()) != out.size()) {
             fault_ = ExchangeFault::Silent;
@@ -176,7 +202,8 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
             continue;
         }
         readSome(answer, answerSize, lineTime(answerSize) + latency_ + margin);
-        const bool whole = answer.size() == answerSize && crc16(answer.data(), answer.size()) == 0;
+        const bool whole =
+            answer.size() == answerSize && (hashOf != nullptr || crc16(answer.data(), answer.size()) == 0);
         if (!whole || answer[1] != sequence || answer[2] != out[2] || answer[3] != out[3] || answer[4] != out[4]) {
             fault_ = ExchangeFault::Garbled;
             waitForSilence();
@@ -187,7 +214,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
             latency_ = std::min(std::max(latency_, waited - expected), std::chrono::milliseconds(2000));
         fault_ = ExchangeFault::None;
         retry_ = false;
-        return std::vector<std::uint8_t>(answer.begin() + 5, answer.end() - 2);
+        return answer;
     }
     return std::nullopt;
 }

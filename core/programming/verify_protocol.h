@@ -27,6 +27,10 @@ inline constexpr std::uint8_t Erase = 0x16;
 // Bytes a write frame may carry (the talker's buffer), and a read frame may ask for.
 inline constexpr std::size_t WriteBlock = 4;
 inline constexpr std::size_t ReadBlock = 256;
+// Set in a frame's sequence number, asks for a hash: the answer leaves the cells out, its
+// CRC still taken over them, so that the host that knows what they should hold learns from
+// the answer's 7 bytes whether they do. Sequence numbers count in the other 7 bits.
+inline constexpr std::uint8_t HashFlag = 0x80;
 // A frame's bytes around its data, and an answer's around its cells.
 inline constexpr std::size_t FrameOverhead = 7;
 inline constexpr std::size_t AnswerOverhead = 7;
@@ -83,6 +87,13 @@ public:
     std::optional<std::vector<std::uint8_t>> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                       const std::vector<std::uint8_t>& data = {},
                                                       std::chrono::microseconds work = {}, int attempts = 0);
+    // The same command asking for a hash: whether the count cells from the address (after
+    // writing, for a write) hold `expected`, without their bytes crossing the line; no
+    // value when the frame failed `attempts` times. A "no" may also be an answer spoiled
+    // in its CRC: the caller reads the cells before it concludes anything from it.
+    std::optional<bool> holds(std::uint8_t code, std::uint16_t address, std::size_t count,
+                              const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& expected,
+                              std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
     // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }
@@ -92,6 +103,12 @@ public:
     std::chrono::milliseconds latency() const { return latency_; }
 
 private:
+    // The answer to one command, its header checked and, unless `hashOf` is given, its
+    // CRC; with `hashOf`, a hash (the answer leaves the cells out).
+    std::optional<std::vector<std::uint8_t>> transact(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                                      const std::vector<std::uint8_t>& data,
+                                                      const std::vector<std::uint8_t>* hashOf,
+                                                      std::chrono::microseconds work, int attempts);
     std::chrono::milliseconds lineTime(std::size_t bytes) const;
     // Reads until `wanted` bytes are in, or `timeout` has passed; returns the time waited.
     std::chrono::milliseconds readSome(std::vector<std::uint8_t>& into, std::size_t wanted,

@@ -112,7 +112,9 @@ private:
                 continue;
             if (fault.inAnswer) {
                 answerFaults_.push_back(fault);
-                answerSize_ = verify_protocol::AnswerOverhead + (frame[4] == 0 ? 256 : frame[4]);
+                // A hash's answer leaves the cells out.
+                const bool hash = frame[1] & verify_protocol::HashFlag;
+                answerSize_ = verify_protocol::AnswerOverhead + (hash ? 0 : frame[4] == 0 ? 256 : frame[4]);
                 answerSeen_ = 0;
                 answerCopy_.clear();
             } else {
