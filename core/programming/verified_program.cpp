@@ -74,8 +74,8 @@ private:
     void readAll(const char* status);
     void readSpan(const Span& span, std::size_t& read);
     // The memory under the file, afresh: a hash per block, the bytes of a block only when
-    // its hash says it differs from the file.
-    void checkAll(const char* status);
+    // its hash says it differs from the file (and, before writing, from a blank block).
+    void checkAll(const char* status, bool beforeWriting);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
                            const std::vector<std::uint8_t>& found);
@@ -227,7 +227,7 @@ void VerifiedRun::readAll(const char* status)
         readSpan(span, read);
 }
 
-void VerifiedRun::checkAll(const char* status)
+void VerifiedRun::checkAll(const char* status, bool beforeWriting)
 {
     sink_.status(status);
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
@@ -237,8 +237,13 @@ void VerifiedRun::checkAll(const char* status)
         for (std::size_t i = 0; i < span.size; ++i)
             expected.push_back(r_.image.at(static_cast<std::uint16_t>(span.first + i)));
         if (!holds(Read, span.first, {}, expected)) {
-            readSpan(span, read);
-            continue;
+            // A new or erased part is blank: told by a second hash, it needs no read.
+            const std::vector<std::uint8_t> blank(span.size, 0xFF);
+            if (!beforeWriting || !holds(Read, span.first, {}, blank)) {
+                readSpan(span, read);
+                continue;
+            }
+            expected = blank;
         }
         for (std::size_t i = 0; i < span.size; ++i)
             result_.memory[static_cast<std::uint16_t>(span.first + i)] = expected[i];
@@ -423,13 +428,14 @@ RunResult VerifiedRun::run()
             readAll("Lecture de la mémoire...");
         else
             checkAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..."
-                                                          : "Lecture de la mémoire...");
+                                                          : "Lecture de la mémoire...",
+                     r_.action == VerifiedAction::Program);
         log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
         if (r_.action == VerifiedAction::Program) {
             writeDifferences();
             // The comparison reads the memory again rather than trusting the writes' answers.
             if (result_.bytesWritten > 0)
-                checkAll("Relecture de la mémoire...");
+                checkAll("Relecture de la mémoire...", false);
         }
         if (r_.action != VerifiedAction::Read)
             compare();

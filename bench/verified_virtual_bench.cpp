@@ -1,0 +1,106 @@
+// The verified path on the in-process simulator, timed on its virtual clock (strict 10 ms
+// pulses, a 10 ms device write cycle): quick estimates of the figures the real-time
+// benchmarks measure over ptys, each printed as a ratio to its bound.
+//   Blank A1, 512 random cells: bound = the download's line time + 512 x 10 ms.
+//   Blank 32 KB device at $8000, 4 KB of random data at 9600 baud: bound = the download +
+//   the data bytes once at 9600 baud.
+//   The same 2 KB file again into an 811E2 that holds it: against the first run of it.
+
+#include <cstdio>
+#include <random>
+
+#include "bench/sim_board.h"
+#include "core/programming/bootstrap_line.h"
+#include "core/programming/verified_program.h"
+#include "sim/simulated_ports.h"
+#include "tests/support/scripted_prompter.h"
+
+namespace {
+
+using namespace talvero;
+
+sim::McuConfig strictBoard(McuVariant variant)
+{
+    sim::McuConfig config;
+    config.variant = variant;
+    config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
+    config.eepromTiming.shortPulseFails = true;
+    return config;
+}
+
+MemoryImage randomImage(std::uint16_t first, int size)
+{
+    std::mt19937 random(1234);
+    MemoryImage image;
+    for (int i = 0; i < size; ++i)
+        image[static_cast<std::uint16_t>(first + i)] = static_cast<std::uint8_t>(random() % 0xFF);
+    return image;
+}
+
+// The run's virtual seconds, from the reset.
+double timedRun(sim::SimulatedPorts& board, const VerifiedRequest& request, RunResult& result)
+{
+    board.resetTarget();
+    const auto start = board.mcu().cycles();
+    talvero::testing::ScriptedPrompter prompter;
+    bench::NoSink sink;
+    result = runVerified(request, board, prompter, sink);
+    return static_cast<double>(board.mcu().cycles() - start) / board.mcu().eClockHz();
+}
+
+const char* verdict(const RunResult& result)
+{
+    return result.outcome == RunOutcome::Verified ? "verified" : result.message.c_str();
+}
+
+} // namespace
+
+int main()
+{
+    constexpr double download = (1 + BootstrapImageSize) * 10.0 / 1200;
+    bool verified = true;
+    {
+        sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
+        VerifiedRequest request;
+        request.image = randomImage(0xB600, 512);
+        RunResult result;
+        const double wall = timedRun(board, request, result);
+        const double bound = download + 512 * 0.010;
+        std::printf("blank A1, 512 random cells: %s, %.3f s virtual, bound %.3f s, ratio %.3f (goal: at most 1.05)\n",
+                    verdict(result), wall, bound, wall / bound);
+        verified = verified && result.outcome == RunOutcome::Verified;
+    }
+    for (int size : {4096, 32768}) {
+        ExternalDevice device;
+        sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
+        config.externalEeprom = device;
+        config.externalEeprom->writeCycleMicros = 10000;
+        sim::SimulatedPorts board(config);
+        VerifiedRequest request;
+        request.target.device = device;
+        request.image = randomImage(0x8000, size);
+        RunResult result;
+        const double wall = timedRun(board, request, result);
+        const double bound = download + size * 10.0 / kTalkerBaud;
+        std::printf("blank 32 KB device at $8000, %d random bytes at 9600 baud: %s, %.3f s virtual, bound %.3f s, "
+                    "ratio %.3f (goal: at most 1.25)\n",
+                    size, verdict(result), wall, bound, wall / bound);
+        verified = verified && result.outcome == RunOutcome::Verified;
+    }
+    {
+        sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC811E2));
+        VerifiedRequest request;
+        request.target.variant = McuVariant::MC68HC811E2;
+        request.image = randomImage(0xF800, 2048);
+        RunResult first;
+        const double firstWall = timedRun(board, request, first);
+        RunResult again;
+        const double againWall = timedRun(board, request, again);
+        std::printf("811E2, the same 2 KB file again: %s, %.3f s virtual (%llu bytes sent, %llu received), "
+                    "first run %.3f s\n",
+                    verdict(again), againWall, static_cast<unsigned long long>(again.bytesSent),
+                    static_cast<unsigned long long>(again.bytesReceived), firstWall);
+        verified = verified && first.outcome == RunOutcome::Verified && again.outcome == RunOutcome::Verified;
+    }
+    return verified ? 0 : 1;
+}
