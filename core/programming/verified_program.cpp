@@ -21,6 +21,8 @@ constexpr std::chrono::milliseconds kTalkerStartPause{80};
 constexpr std::size_t kSmallestRead = 16;
 constexpr int kReadAttemptsBeforeShrinking = 3;
 constexpr int kProbeAttempts = 6;
+// At a faster speed the line may not carry, fewer: the way back to 9600 baud is long.
+constexpr int kFastProbeAttempts = 3;
 
 // A run of consecutive addresses of the image.
 struct Span {
@@ -144,6 +146,7 @@ TalkerWindow VerifiedRun::window() const
     TalkerWindow window;
     if (r_.target.external())
         window.device = r_.target.device;
+    window.baud = r_.talkerBaud;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
     if (r_.target.external()) {
@@ -164,11 +167,32 @@ TalkerWindow VerifiedRun::window() const
 
 void VerifiedRun::startTalker()
 {
-    line_.toTalkerSpeed(kTalkerStartPause);
-    talker_.emplace(line_.link(), kTalkerBaud);
     // The first command tells that the talker runs, and how much the line delays; a
     // target that never answers is told after about a second.
     const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
+    const int baud = r_.talkerBaud;
+    if (baud != kTalkerBaud) {
+        if (line_.tryTalkerSpeed(kTalkerStartPause, baud)) {
+            talker_.emplace(line_.link(), baud);
+            const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
+            countLineBytes();
+            if (answered) {
+                log("Talker à " + std::to_string(baud) + " bauds.");
+                return;
+            }
+        }
+        log("ATTENTION : la ligne ne passe pas " + std::to_string(baud) + " bauds : retour à " +
+            std::to_string(kTalkerBaud) + " bauds.");
+    }
+    // After a speed the line did not carry, the talker goes back by itself once it has
+    // waited through that many silences without a good frame.
+    const auto fallback = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) * (FallbackSilences + 4) +
+                          std::chrono::milliseconds(100);
+    line_.toTalkerSpeed(baud == kTalkerBaud ? kTalkerStartPause : fallback);
+    if (talker_)
+        talker_->reopened(line_.link(), kTalkerBaud);
+    else
+        talker_.emplace(line_.link(), kTalkerBaud);
     exchange(Read, probe, 1, {}, kProbeAttempts);
 }
 

@@ -18,7 +18,7 @@
 namespace talvero {
 
 namespace verify_protocol {
-inline constexpr std::uint8_t Ack = 0x79;
+// An answer starts with its command's code; a refusal is NAK alone.
 inline constexpr std::uint8_t Nak = 0x1F;
 inline constexpr std::uint8_t Read = 'R';
 // The write codes are the values the on-chip talker puts in PPROG.
@@ -36,6 +36,12 @@ inline constexpr std::size_t FrameOverhead = 7;
 inline constexpr std::size_t AnswerOverhead = 7;
 // The talker forgets a frame interrupted for this long (128 steps of 128 us).
 inline constexpr std::chrono::microseconds TalkerSilence{16384};
+// After a speed change, the silences of TalkerSilence the talker waits through without a
+// good frame before it goes back to 9600 baud by itself.
+inline constexpr int FallbackSilences = 24;
+
+// The SCI's BAUD value for `baud` at E = 2 MHz: 125000, 62500, 31250, 15625 or 9600.
+std::optional<std::uint8_t> sciBaudRegister(int baud);
 // Time the on-chip talker takes for one cell: a 10 ms pulse and its set-up.
 inline constexpr std::chrono::microseconds InternalCellTime{10100};
 // The external talker polls a cell for at most this many steps of TCNT's high byte.
@@ -59,6 +65,7 @@ struct TalkerWindow {
     bool config = false;
     std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
     std::optional<ExternalDevice> device;         // set: the external talker
+    int baud = 9600;                              // the talker's speed after the download
 };
 
 // The external talker's polling limit for one cell, in its steps: the device's own.
@@ -79,7 +86,7 @@ public:
     static constexpr int DefaultAttempts = 12;
 
     VerifyTalkerLink(ByteLink& link, int baud, int attempts = DefaultAttempts)
-        : link_(link), baud_(baud), attempts_(attempts) {}
+        : link_(&link), baud_(baud), attempts_(attempts) {}
 
     // One command and its answer: the cells read (after writing, for the writes). `work`
     // is the time the talker needs before it answers (its pulses or write cycles). The
@@ -95,6 +102,12 @@ public:
                               const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& expected,
                               std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
+    // The line reopened at another speed (a new link); the counts go on.
+    void reopened(ByteLink& link, int baud)
+    {
+        link_ = &link;
+        baud_ = baud;
+    }
     // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }
     std::uint64_t bytesReceived() const { return received_; }
@@ -110,12 +123,14 @@ private:
                                                       const std::vector<std::uint8_t>* hashOf,
                                                       std::chrono::microseconds work, int attempts);
     std::chrono::milliseconds lineTime(std::size_t bytes) const;
+    // Puts a frame on the line, in bursts the talker keeps up with; false when the link failed.
+    bool send(const std::vector<std::uint8_t>& out);
     // Reads until `wanted` bytes are in, or `timeout` has passed; returns the time waited.
     std::chrono::milliseconds readSome(std::vector<std::uint8_t>& into, std::size_t wanted,
                                        std::chrono::milliseconds timeout);
     void waitForSilence();
 
-    ByteLink& link_;
+    ByteLink* link_;
     int baud_;
     int attempts_;
     std::uint8_t sequence_ = 0;

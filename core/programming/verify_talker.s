@@ -44,8 +44,6 @@
         .equ    PPROG, 0x3b
         .equ    TDRE, 0x80
         .equ    RDRF, 0x20
-        .equ    LINE_FAULTS, 0x0e       ; overrun, noise, framing
-        .equ    ACK, 0x79
         .equ    NAK, 0x1f
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
@@ -68,7 +66,8 @@ settle: dex                             ; two characters' time more
         ldaa    *bprot
         staa    BPROT,x
 .endif
-        ldaa    #0x30                   ; 9600 baud at E = 2 MHz
+        .byte   0x86                    ; ldaa #: the talker's speed, set by the host
+speed:  .byte   0x30                    ; (9600 baud at E = 2 MHz)
         staa    BAUD,x
         bra     main
 init_end:
@@ -82,6 +81,7 @@ poll:   .byte   0                       ; data-polling limit, in TCNT high-byte 
 config: .word   0xffff                  ; $103F when the run may write CONFIG
 bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
 .endif
+fallbk: .byte   0                       ; silences before the talker is back at 9600 baud
 
 ; The working cells, the frame and the stack, over the start-up.
         .equ    crc, 0
@@ -115,8 +115,7 @@ cnext:  dex
 done:   rts
 ; Takes A bytes (0: 256) from Y on, and into the CRC. A silence or a spoiled byte drops
 ; the frame.
-got:    brset   SCSR,x #LINE_FAULTS main
-        ldab    SCDR,x
+got:    ldab    SCDR,x
         stab    0,y
         bsr     crcstep
         beq     done
@@ -126,9 +125,12 @@ gwait:  brset   SCSR,x #RDRF got
         ldab    TCNT,x
         subb    *since
         bpl     gwait                   ; until 128 steps: 16.4 ms
+        dec     fallbk                  ; a silence: one fewer before 9600 baud
+        bne     main
+        ldab    #0x30
+        stab    BAUD,x
 
 main:   lds     #stack_top              ; whatever was under way is forgotten
-        ldab    SCDR,x                  ; after a spoiled byte, clears its flags
         clra
         clrb
         std     *crc
@@ -157,9 +159,8 @@ trailer:
         bsr     getn
         ldd     *crc
         bne     nak
-        ldab    *code
-        cmpb    #'R'
-        beq     ack
+        stab    *fallbk                 ; a good frame: 256 silences more at this speed
+        brset   *code #0x40 answer      ; "R"; the writes' codes have bit 6 clear
 ; A write: the frame's cells, each checked against the window before it is touched. The
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
 write:  lds     #buffer - 1
@@ -208,11 +209,9 @@ pulse:  subd    #1
 wnext:  iny
         dec     left
         bne     wloop
-ack:    ldab    #ACK
-; The answer B to the frame received (its CRC is 0 now): B, the frame's sequence, address
-; and count, the count cells from the address (after writing, for a write), the CRC.
+; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
+; count, the count cells from the address (after writing, for a write), the CRC.
 answer: lds     #stack_top
-        stab    *code
         ldy     #code
         ldaa    #5
         bsr     sendy
