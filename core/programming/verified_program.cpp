@@ -99,6 +99,11 @@ void VerifiedRun::refuseEarly()
 {
     if (r_.image.empty() && !r_.config)
         throw RunFailure(RunOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
+    if (!sciBaudRegister(r_.talkerBaud))
+        throw RunFailure(RunOutcome::Refused,
+                         "ERREUR : vitesse du talker " + std::to_string(r_.talkerBaud) + " bauds impossible : " +
+                             std::string(kTalkerBaudRule) + ".",
+                         "Échec : vitesse du talker refusée.");
     if (r_.action == VerifiedAction::Read)
         return;  // any address may be read
     if (auto refusal = refusedAddress(r_.image, r_.target))
