@@ -2,10 +2,12 @@
 // pulses, a 10 ms device write cycle): quick estimates of the figures the real-time
 // benchmarks measure over ptys, each printed as a ratio to its bound.
 //   Blank A1, 512 random cells: bound = the download's line time + 512 x 10 ms.
-//   Blank 32 KB device at $8000, 4 KB of random data at 9600 baud: bound = the download +
-//   the data bytes once at 9600 baud.
+//   Blank 32 KB device at $8000, 4 KB and 32 KB of random data (the second without the
+//   A1's own EEPROM, which hides the device there) at 9600 and 125000 baud: bound = the
+//   download + the data bytes once at the line's speed (at 125000, + 10 ms a 64-byte page).
 //   The same 2 KB file again into an 811E2 that holds it: against the first run of it.
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -70,7 +72,7 @@ int main()
                     verdict(result), wall, bound, wall / bound);
         verified = verified && result.outcome == RunOutcome::Verified;
     }
-    for (int size : {4096, 32768}) {
+    for (const auto& [size, baud] : {std::pair{4096, 9600}, {32768, 9600}, {4096, 125000}, {32768, 125000}}) {
         ExternalDevice device;
         sim::McuConfig config = strictBoard(McuVariant::MC68HC11A1);
         config.externalEeprom = device;
@@ -78,13 +80,17 @@ int main()
         sim::SimulatedPorts board(config);
         VerifiedRequest request;
         request.target.device = device;
+        request.talkerBaud = baud;
         request.image = randomImage(0x8000, size);
+        std::erase_if(request.image, [](const auto& cell) { return cell.first >= 0xB600 && cell.first <= 0xB7FF; });
+        const auto bytes = static_cast<double>(request.image.size());
         RunResult result;
         const double wall = timedRun(board, request, result);
-        const double bound = download + size * 10.0 / kTalkerBaud;
-        std::printf("blank 32 KB device at $8000, %d random bytes at 9600 baud: %s, %.3f s virtual, bound %.3f s, "
+        const double pages = baud == kTalkerBaud ? 0 : std::ceil(bytes / 64) * 0.010;
+        const double bound = download + bytes * 10.0 / baud + pages;
+        std::printf("blank 32 KB device at $8000, %.0f random bytes at %d baud: %s, %.3f s virtual, bound %.3f s, "
                     "ratio %.3f (goal: at most 1.25)\n",
-                    size, verdict(result), wall, bound, wall / bound);
+                    bytes, baud, verdict(result), wall, bound, wall / bound);
         verified = verified && result.outcome == RunOutcome::Verified;
     }
     {
