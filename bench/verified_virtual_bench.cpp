@@ -16,19 +16,13 @@
 #include "core/programming/verified_program.h"
 #include "sim/simulated_ports.h"
 #include "tests/support/scripted_prompter.h"
+#include "tests/support/strict_board.h"
 
 namespace {
 
 using namespace talvero;
 
-sim::McuConfig strictBoard(McuVariant variant)
-{
-    sim::McuConfig config;
-    config.variant = variant;
-    config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
-    config.eepromTiming.shortPulseFails = true;
-    return config;
-}
+using talvero::testing::strictBoard;
 
 MemoryImage randomImage(std::uint16_t first, int size)
 {

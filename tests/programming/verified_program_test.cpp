@@ -11,6 +11,7 @@
 #include "core/s19/loader.h"
 #include "sim/simulated_ports.h"
 #include "tests/support/s19_builder.h"
+#include "tests/support/strict_board.h"
 #include "tests/support/temp_dir.h"
 #include "tests/programming/scripted_target.h"
 #include "tests/support/scripted_prompter.h"
@@ -20,14 +21,7 @@ using namespace talvero::test;
 
 namespace {
 
-sim::McuConfig strictBoard(McuVariant variant)
-{
-    sim::McuConfig config;
-    config.variant = variant;
-    config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
-    config.eepromTiming.shortPulseFails = true;
-    return config;
-}
+using talvero::testing::strictBoard;
 
 // An A1 board in expanded mode with `device` on its bus, whose write cycle takes
 // `cycleMicros`.
