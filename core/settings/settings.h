@@ -23,6 +23,9 @@ struct Settings {
     // [PROGRAMMATION] EEPROM_EXTERNE=8k@E000,nosdp: the device of an external board, as
     // --external-eeprom names it; empty, it is derived from the file. Read, never written.
     std::string externalEeprom;
+    // [PROGRAMMATION] VITESSE_TALKER=125000: the verified path's line speed once its talker
+    // runs (125000, 62500, 31250, 15625 or 9600). Read, never written.
+    int talkerBaud = 9600;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()
