@@ -1,5 +1,6 @@
 #include "cli/program_command.h"
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "cmdline/french_app.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/program_run.h"
+#include "core/programming/verify_protocol.h"
 #include "core/s19/record_check.h"
 #include "core/session.h"
 #include "core/settings/settings_file.h"
@@ -46,6 +48,7 @@ struct Options {
     bool noReadback = false;  // the stream path on a line without a receive wire
     std::optional<std::uint8_t> config;
     bool allowSecurity = false;
+    std::optional<int> talkerBaud;
 };
 
 int listPorts(std::ostream& out, bool json)
@@ -120,6 +123,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     request.externalDevice = options.board.externalEeprom;
     if (options.config)
         request.config = ConfigRequest{*options.config, options.allowSecurity};
+    request.talkerBaud = options.talkerBaud;
     const ProgramPath path = choosePath(session, request);
     if (path == ProgramPath::Verified && options.acceptChecksumErrors) {
         return report.fail({ProgramUsage, "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
@@ -231,6 +235,18 @@ Command addProgramCommand(CLI::App& app)
     command->add_flag("--allow-security", options->allowSecurity,
                       "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
                       "suivant efface l'EEPROM et la RAM");
+    cmdline::addValue(*command, "--talker-baud",
+                      "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "
+                      "dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER",
+                      "N", std::string(verify_protocol::kTalkerBaudRule),
+                      [](const std::string& text) -> std::optional<int> {
+                          int baud = 0;
+                          const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), baud);
+                          if (fault != std::errc{} || end != text.data() + text.size() || !verify_protocol::sciBaudRegister(baud))
+                              return std::nullopt;
+                          return baud;
+                      },
+                      [options](int baud) { options->talkerBaud = baud; });
     command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
     addResetOptions(*command, options->reset);
     groupOptionsSince(*command, 1, kTargetGroup);  // all but --help

@@ -57,7 +57,7 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
     addValue(app, "--external-eeprom",
              "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
              "hors simulateur, l'EEPROM de la cible",
-             "8k|32k[@BASE][,sdp|,nosdp]", std::string(kExternalDeviceNameRule),
+             "8k|32k[@BASE][,[no]sdp][,[no]page]", std::string(kExternalDeviceNameRule),
              externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });
     addValue(app, "--eeprom-image", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin",
              "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });

@@ -29,7 +29,7 @@ public:
     // been pointed elsewhere meanwhile.
     bool makeLink(const std::string& linkPath, std::string& error);
 
-    // The speed is the one the host set on the slave. With no host on the port, a wait
+    // The speed is the one the host set on the slave, a standard rate or any other (125000). With no host on the port, a wait
     // sleeps its time out.
     int hostBaud() const override;
     bool waitForHost(long timeoutMicroseconds) override;
@@ -46,8 +46,5 @@ private:
     std::string linkPath_;
     std::uint64_t bytesDropped_ = 0;
 };
-
-// Maps a termios speed constant (B1200...) to baud, 0 when unknown.
-int baudFromSpeed(unsigned speed);
 
 } // namespace simtool

@@ -50,7 +50,9 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     if (const auto& device = mcu.config().externalEeprom) {
         text += "  EEPROM externe : " + std::to_string(device->size / 1024) + " Ko, " + talvero::hex4(device->base) + "-" +
             talvero::hex4(device->end()) + ", " +
-            (device->softwareProtected ? "avec protection logicielle" : "sans protection logicielle") + "\n";
+            (device->softwareProtected ? "avec protection logicielle" : "sans protection logicielle") +
+            (device->pageSize > 1 ? ", pages de " + std::to_string(device->pageSize) + " octets" : std::string(", sans mode page")) +
+            ", cycle d'écriture de " + talvero::cmdline::frenchDecimal(device->writeCycleMicros / 1000.0, 2) + " ms\n";
         line("octets EEPROM externe écrits", stats.externalBytesWritten);
     }
     line("opcodes illégaux", stats.illegalOpcodes);

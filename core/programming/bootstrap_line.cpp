@@ -203,22 +203,37 @@ void BootstrapLine::finish(EchoCheck& echo, std::chrono::milliseconds targetDela
         throw RunFailure(*fault, echo.stage());
 }
 
+RunFailure BootstrapLine::reopenFailure(int baud) const
+{
+    return RunFailure(RunOutcome::PortFailed,
+                      "ERREUR : impossible de rouvrir " + com_.PortName() + " à " + std::to_string(baud) + " bauds.",
+                      "Échec : impossible de rouvrir le port.");
+}
+
 void BootstrapLine::reopenAt(int baud)
 {
     com_.setBaud(baud);
     if (!com_.Opened())
-        throw RunFailure(RunOutcome::PortFailed,
-                         "ERREUR : impossible de rouvrir " + com_.PortName() + " à " + std::to_string(baud) + " bauds.",
-                         "Échec : impossible de rouvrir le port.");
+        throw reopenFailure(baud);
 }
 
-void BootstrapLine::toTalkerSpeed(std::chrono::milliseconds pause)
+void BootstrapLine::toTalkerSpeed(std::chrono::milliseconds pause, int baud)
 {
-    reopenAt(kTalkerBaud);
+    if (!tryTalkerSpeed(pause, baud))
+        throw reopenFailure(baud);
+}
+
+bool BootstrapLine::tryTalkerSpeed(std::chrono::milliseconds pause, int baud)
+{
+    com_.setBaud(baud);
+    // A port that refused the speed before stays closed: open it afresh.
+    if (!com_.Opened() && !com_.Open())
+        return false;
     // An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at
     // 1200 baud); before that, what we send would be taken as more of the download.
     link().pause(pause);
     link().discardInput();  // whatever the speed change left on the line
+    return true;
 }
 
 } // namespace talvero

@@ -83,12 +83,15 @@ public:
     // Waits for the echo still due: its line time, the target's `targetDelay` and `margin`.
     void finish(EchoCheck& echo, std::chrono::milliseconds targetDelay, std::chrono::milliseconds margin);
     // Reopens at the talker's speed and lets it start for `pause`.
-    void toTalkerSpeed(std::chrono::milliseconds pause);
+    void toTalkerSpeed(std::chrono::milliseconds pause, int baud = kTalkerBaud);
+    // The same at a speed the port may not take: false when it refused it.
+    bool tryTalkerSpeed(std::chrono::milliseconds pause, int baud);
 
 private:
     void write(const std::string& text);
     void poll(EchoCheck& echo);
     void reopenAt(int baud);
+    RunFailure reopenFailure(int baud) const;
     void resetIntoBootstrap();
     // True once the ROM's break came: a $00 (a break read at the talker's speed) or a break
     // the link reports, within `timeout` of line time.

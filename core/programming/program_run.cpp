@@ -97,6 +97,7 @@ RunResult runVerifiedOnLoadedFile(const Session& session, VerifiedAction action,
     }
     verified->action = action;
     verified->config = request.config;
+    verified->talkerBaud = request.talkerBaud.value_or(session.settings.talkerBaud);
     return runVerified(*verified, links, prompter, sink);
 }
 

@@ -41,8 +41,7 @@ ExternalDevice deviceForModelAddress(std::uint16_t address)
     // boundary below it, as a board that wires the device's address lines straight
     // decodes it: its unlock addresses then always fall within it. Below $8000 nothing
     // reaches $FFFF: a 32 KB device at the address, whose cells end 32 KB further on.
-    ExternalDevice device;
-    device.size = address >= 0xE000 ? 8192 : 32768;
+    ExternalDevice device = externalDeviceOfSize(address >= 0xE000 ? 8192 : 32768);
     device.base = address >= 0x8000 ? static_cast<std::uint16_t>(address & ~(device.size - 1)) : address;
     return device;
 }

@@ -21,6 +21,8 @@ constexpr std::chrono::milliseconds kTalkerStartPause{80};
 constexpr std::size_t kSmallestRead = 16;
 constexpr int kReadAttemptsBeforeShrinking = 3;
 constexpr int kProbeAttempts = 6;
+// At a faster speed the line may not carry, fewer: the way back to 9600 baud is long.
+constexpr int kFastProbeAttempts = 3;
 
 // A run of consecutive addresses of the image.
 struct Span {
@@ -61,12 +63,21 @@ private:
     TalkerWindow window() const;
     void download();
     void startTalker();
+    std::chrono::microseconds workFor(std::uint8_t code, std::size_t count) const;
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                        const std::vector<std::uint8_t>& data = {}, int attempts = 0);
+    // Whether the cells hold `expected` (after the write, for a write), by a hash.
+    bool holds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
+               const std::vector<std::uint8_t>& expected);
+    [[noreturn]] void lineFailed(std::uint16_t address, int attempts);
     std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
     // The result takes the talker link's counts after each exchange.
     void countLineBytes();
     void readAll(const char* status);
+    void readSpan(const Span& span, std::size_t& read);
+    // The memory under the file, afresh: a hash per block, the bytes of a block only when
+    // its hash says it differs from the file (and, before writing, from a blank block).
+    void checkAll(const char* status, bool beforeWriting);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
                            const std::vector<std::uint8_t>& found);
@@ -88,6 +99,11 @@ void VerifiedRun::refuseEarly()
 {
     if (r_.image.empty() && !r_.config)
         throw RunFailure(RunOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
+    if (!sciBaudRegister(r_.talkerBaud))
+        throw RunFailure(RunOutcome::Refused,
+                         "ERREUR : vitesse du talker " + std::to_string(r_.talkerBaud) + " bauds impossible : " +
+                             std::string(kTalkerBaudRule) + ".",
+                         "Échec : vitesse du talker refusée.");
     if (r_.action == VerifiedAction::Read)
         return;  // any address may be read
     if (auto refusal = refusedAddress(r_.image, r_.target))
@@ -135,6 +151,7 @@ TalkerWindow VerifiedRun::window() const
     TalkerWindow window;
     if (r_.target.external())
         window.device = r_.target.device;
+    window.baud = r_.talkerBaud;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
     if (r_.target.external()) {
@@ -155,27 +172,66 @@ TalkerWindow VerifiedRun::window() const
 
 void VerifiedRun::startTalker()
 {
-    line_.toTalkerSpeed(kTalkerStartPause);
-    talker_.emplace(line_.link(), kTalkerBaud);
     // The first command tells that the talker runs, and how much the line delays; a
     // target that never answers is told after about a second.
     const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
+    const int baud = r_.talkerBaud;
+    if (baud != kTalkerBaud) {
+        if (line_.tryTalkerSpeed(kTalkerStartPause, baud)) {
+            talker_.emplace(line_.link(), baud);
+            const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
+            countLineBytes();
+            if (answered) {
+                log("Talker à " + std::to_string(baud) + " bauds.");
+                return;
+            }
+        }
+        log("ATTENTION : la ligne ne passe pas " + std::to_string(baud) + " bauds : retour à " +
+            std::to_string(kTalkerBaud) + " bauds.");
+    }
+    // After a speed the line did not carry, the talker goes back by itself once it has
+    // waited through that many silences without a good frame.
+    const auto fallback = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) * (FallbackSilences + 4) +
+                          std::chrono::milliseconds(100);
+    line_.toTalkerSpeed(baud == kTalkerBaud ? kTalkerStartPause : fallback);
+    if (talker_)
+        talker_->reopened(line_.link(), kTalkerBaud);
+    else
+        talker_.emplace(line_.link(), kTalkerBaud);
     exchange(Read, probe, 1, {}, kProbeAttempts);
+}
+
+std::chrono::microseconds VerifiedRun::workFor(std::uint8_t code, std::size_t count) const
+{
+    if (code == Read)
+        return {};
+    const auto perCell = r_.target.external() ? PollStep * pollSteps(*r_.target.device) : InternalCellTime;
+    return perCell * static_cast<long long>(count);
 }
 
 std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                 const std::vector<std::uint8_t>& data, int attempts)
 {
-    std::chrono::microseconds work{0};
-    if (code != Read) {
-        const auto perCell =
-            r_.target.external() ? PollStep * pollSteps(*r_.target.device) : InternalCellTime;
-        work = perCell * static_cast<long long>(count);
-    }
-    auto answer = talker_->exchange(code, address, count, data, work, attempts);
+    auto answer = talker_->exchange(code, address, count, data, workFor(code, count), attempts);
     countLineBytes();
-    if (answer)
-        return *answer;
+    if (!answer)
+        lineFailed(address, attempts);
+    return *answer;
+}
+
+bool VerifiedRun::holds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
+                        const std::vector<std::uint8_t>& expected)
+{
+    const std::size_t count = expected.size();
+    const auto answer = talker_->holds(code, address, count, data, expected, workFor(code, count));
+    countLineBytes();
+    if (!answer)
+        lineFailed(address, 0);
+    return *answer;
+}
+
+void VerifiedRun::lineFailed(std::uint16_t address, int attempts)
+{
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
         throw RunFailure(RunOutcome::TargetSilent,
                          "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
@@ -196,28 +252,57 @@ void VerifiedRun::readAll(const char* status)
     // The window's bars show the download and the writes; a terminal shows the reads too.
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
     std::size_t read = 0;
+    for (const Span& span : spans(r_.image, ReadBlock))
+        readSpan(span, read);
+}
+
+void VerifiedRun::checkAll(const char* status, bool beforeWriting)
+{
+    sink_.status(status);
+    sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
+    std::size_t read = 0;
     for (const Span& span : spans(r_.image, ReadBlock)) {
-        for (std::size_t done = 0; done < span.size;) {
-            const auto address = static_cast<std::uint16_t>(span.first + done);
-            const std::size_t count = std::min(readBlock_, span.size - done);
-            const std::uint64_t retriedBefore = talker_->framesRetried();
-            std::optional<std::vector<std::uint8_t>> cells;
-            if (readBlock_ > kSmallestRead)
-                cells = tryRead(address, count);
-            if (!cells && readBlock_ > kSmallestRead) {
-                readBlock_ = std::max(kSmallestRead, readBlock_ / 2);
+        std::vector<std::uint8_t> expected;
+        for (std::size_t i = 0; i < span.size; ++i)
+            expected.push_back(r_.image.at(static_cast<std::uint16_t>(span.first + i)));
+        if (!holds(Read, span.first, {}, expected)) {
+            // A new or erased part is blank: told by a second hash, it needs no read.
+            const std::vector<std::uint8_t> blank(span.size, 0xFF);
+            if (!beforeWriting || !holds(Read, span.first, {}, blank)) {
+                readSpan(span, read);
                 continue;
             }
-            if (!cells)
-                cells = exchange(Read, address, count);
-            if (talker_->framesRetried() == retriedBefore)
-                readBlock_ = std::min(ReadBlock, readBlock_ * 2);
-            for (std::size_t i = 0; i < count; ++i)
-                result_.memory[static_cast<std::uint16_t>(address + i)] = (*cells)[i];
-            done += count;
-            read += count;
-            sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+            expected = blank;
         }
+        for (std::size_t i = 0; i < span.size; ++i)
+            result_.memory[static_cast<std::uint16_t>(span.first + i)] = expected[i];
+        read += span.size;
+        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+    }
+}
+
+void VerifiedRun::readSpan(const Span& span, std::size_t& read)
+{
+    for (std::size_t done = 0; done < span.size;) {
+        const auto address = static_cast<std::uint16_t>(span.first + done);
+        const std::size_t count = std::min(readBlock_, span.size - done);
+        const std::uint64_t retriedBefore = talker_->framesRetried();
+        std::optional<std::vector<std::uint8_t>> cells;
+        if (readBlock_ > kSmallestRead)
+            cells = tryRead(address, count);
+        if (!cells && readBlock_ > kSmallestRead) {
+            readBlock_ = std::max(kSmallestRead, readBlock_ / 2);
+            continue;
+        }
+        if (!cells)
+            cells = exchange(Read, address, count);
+        if (talker_->framesRetried() == retriedBefore)
+            readBlock_ = std::min(ReadBlock, readBlock_ * 2);
+        for (std::size_t i = 0; i < count; ++i)
+            result_.memory[static_cast<std::uint16_t>(address + i)] = (*cells)[i];
+        done += count;
+        read += count;
+        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
     }
 }
 
@@ -244,10 +329,11 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
-        const auto found = exchange(code, block.first, block.size, data);
+        ++result_.blocksWritten;
+        // What the cells hold after the write, told by a hash; read only when it differs.
+        const auto found = holds(code, block.first, data, data) ? data : exchange(Read, block.first, block.size);
         for (std::size_t i = 0; i < block.size; ++i)
             result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
-        ++result_.blocksWritten;
         if (r_.target.external())
             checkDeviceWrites(block, data, found);
     }
@@ -367,13 +453,18 @@ RunResult VerifiedRun::run()
         line_.download([this] { download(); });
         talkerLoaded = true;
         startTalker();
-        readAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..." : "Lecture de la mémoire...");
+        if (r_.action == VerifiedAction::Read)
+            readAll("Lecture de la mémoire...");
+        else
+            checkAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..."
+                                                          : "Lecture de la mémoire...",
+                     r_.action == VerifiedAction::Program);
         log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
         if (r_.action == VerifiedAction::Program) {
             writeDifferences();
             // The comparison reads the memory again rather than trusting the writes' answers.
             if (result_.bytesWritten > 0)
-                readAll("Relecture de la mémoire...");
+                checkAll("Relecture de la mémoire...", false);
         }
         if (r_.action != VerifiedAction::Read)
             compare();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/link/byte_link.h"
+#include "core/programming/bootstrap_line.h"
 #include "core/programming/memory_image.h"
 #include "core/programming/run_result.h"
 #include "core/programming/target_memory.h"
@@ -40,6 +41,9 @@ struct VerifiedRequest {
     std::optional<ConfigRequest> config;
     std::string fileName;  // for the log; empty for a read
     BoardReset reset;      // how the board is brought into bootstrap mode
+    // The line's speed once the talker runs (see sciBaudRegister); back to 9600 baud, said
+    // in the log, when the first exchange at it fails.
+    int talkerBaud = kTalkerBaud;
 };
 
 RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink);

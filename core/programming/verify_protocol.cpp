@@ -32,6 +32,19 @@ std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::u
     return bytes;
 }
 
+std::optional<std::uint8_t> sciBaudRegister(int baud)
+{
+    // Prescaler 1 with SCR 0 to 3, and prescaler 13.
+    switch (baud) {
+    case 125000: return 0x00;
+    case 62500: return 0x01;
+    case 31250: return 0x02;
+    case 15625: return 0x03;
+    case 9600: return 0x30;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace verify_protocol
 
 using namespace verify_protocol;
@@ -42,6 +55,16 @@ void put16(std::array<std::uint8_t, 256>& image, std::size_t at, std::uint16_t v
 {
     image[at] = static_cast<std::uint8_t>(value >> 8);
     image[at + 1] = static_cast<std::uint8_t>(value);
+}
+
+// The speed the talker takes after the download, and how long it keeps it without a good
+// frame: 9600 baud needs no way back.
+template <typename Talker>
+void putSpeed(std::array<std::uint8_t, 256>& image, const Talker& talker, int baud)
+{
+    image[talker.speed] = sciBaudRegister(baud).value_or(0x30);
+    if (baud != 9600)
+        image[talker.fallbk] = FallbackSilences;
 }
 
 } // namespace
@@ -70,6 +93,7 @@ std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
         put16(image, talker.unlock1, unlock1);
         put16(image, talker.unlock2, unlock2);
         put16(image, talker.unlock3, unlock1);
+        putSpeed(image, talker, window.baud);
         return image;
     }
     const auto& talker = generated::kInternalTalker;
@@ -79,6 +103,7 @@ std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
     // Without CONFIG, the talker's check names a cell of its own RAM that no frame writes.
     put16(image, talker.config, window.config ? kConfigAddress : static_cast<std::uint16_t>(talker.scratch));
     image[talker.bprot] = window.bprot;
+    putSpeed(image, talker, window.baud);
     return image;
 }
 
@@ -108,8 +133,8 @@ std::chrono::milliseconds VerifyTalkerLink::readSome(std::vector<std::uint8_t>& 
     const std::chrono::milliseconds slice(1);
     std::chrono::milliseconds waited(0);
     std::uint8_t buffer[300];
-    while (into.size() < wanted && waited < timeout && !link_.failed()) {
-        const std::size_t got = link_.read(buffer, std::min(sizeof buffer, wanted - into.size()), slice);
+    while (into.size() < wanted && waited < timeout && !link_->failed()) {
+        const std::size_t got = link_->read(buffer, std::min(sizeof buffer, wanted - into.size()), slice);
         if (got == 0) {
             waited += slice;
             continue;
@@ -120,6 +145,23 @@ std::chrono::milliseconds VerifyTalkerLink::readSome(std::vector<std::uint8_t>& 
     return waited;
 }
 
+bool VerifyTalkerLink::send(const std::vector<std::uint8_t>& out)
+{
+    // Above 62500 baud the talker's CRC, worked bit by bit (about 180 E cycles a byte), falls
+    // behind bytes sent back to back (160 cycles a character at 125000 baud); the SCI's two
+    // characters of buffer carry it through 6, then a pause lets it catch up.
+    constexpr std::size_t burst = 6;
+    const std::size_t piece = baud_ > 62500 ? burst : out.size();
+    for (std::size_t at = 0; at < out.size(); at += piece) {
+        if (at > 0)
+            link_->pause(std::chrono::milliseconds(1));
+        const std::size_t size = std::min(piece, out.size() - at);
+        if (link_->write(out.data() + at, size) != size)
+            return false;
+    }
+    return true;
+}
+
 void VerifyTalkerLink::waitForSilence()
 {
     // The talker may be reading the rest of a frame it took for longer, or answering:
@@ -128,13 +170,13 @@ void VerifyTalkerLink::waitForSilence()
     const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) + lineTime(2) +
                        latency_ + std::chrono::milliseconds(4);
     std::vector<std::uint8_t> junk;
-    for (int round = 0; round < 200 && !link_.failed(); ++round) {
+    for (int round = 0; round < 200 && !link_->failed(); ++round) {
         junk.clear();
         readSome(junk, 1, quiet);
         if (junk.empty())
             break;
     }
-    link_.discardInput();
+    link_->discardInput();
 }
 
 std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t code, std::uint16_t address,
@@ -142,19 +184,45 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
                                                                     const std::vector<std::uint8_t>& data,
                                                                     std::chrono::microseconds work, int attempts)
 {
+    auto answer = transact(code, address, count, data, nullptr, work, attempts);
+    if (!answer)
+        return std::nullopt;
+    return std::vector<std::uint8_t>(answer->begin() + 5, answer->end() - 2);
+}
+
+std::optional<bool> VerifyTalkerLink::holds(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                            const std::vector<std::uint8_t>& data,
+                                            const std::vector<std::uint8_t>& expected, std::chrono::microseconds work,
+                                            int attempts)
+{
+    const auto answer = transact(code, address, count, data, &expected, work, attempts);
+    if (!answer)
+        return std::nullopt;
+    // The talker's CRC runs over the header, the cells it holds, then itself.
+    std::uint16_t crc = crc16(answer->data(), 5);
+    crc = crc16(expected.data(), expected.size(), crc);
+    return crc16(answer->data() + 5, 2, crc) == 0;
+}
+
+std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t code, std::uint16_t address,
+                                                                    std::size_t count,
+                                                                    const std::vector<std::uint8_t>& data,
+                                                                    const std::vector<std::uint8_t>* hashOf,
+                                                                    std::chrono::microseconds work, int attempts)
+{
     if (attempts <= 0)
         attempts = attempts_;
     const std::size_t cells = count == 0 ? 256 : count;
-    const std::size_t answerSize = AnswerOverhead + cells;
+    const std::size_t answerSize = AnswerOverhead + (hashOf ? 0 : cells);
     const auto workTime = std::chrono::duration_cast<std::chrono::milliseconds>(work) + std::chrono::milliseconds(1);
     std::chrono::milliseconds margin(30);
-    for (int attempt = 0; attempt < attempts && !link_.failed(); ++attempt) {
+    for (int attempt = 0; attempt < attempts && !link_->failed(); ++attempt) {
         if (retry_)
             ++retried_;
         retry_ = true;
-        const std::uint8_t sequence = sequence_++;
+        const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hashOf ? HashFlag : 0));
         const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data);
-        if (link_.write(out.data(), out.size()) != out.size()) {
+        if (!send(out)) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;
         }
@@ -170,13 +238,14 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
             waitForSilence();
             continue;
         }
-        if (answer[0] != Ack) {
+        if (answer[0] != code) {
             fault_ = answer[0] == Nak ? ExchangeFault::Refused : ExchangeFault::Garbled;
             waitForSilence();
             continue;
         }
         readSome(answer, answerSize, lineTime(answerSize) + latency_ + margin);
-        const bool whole = answer.size() == answerSize && crc16(answer.data(), answer.size()) == 0;
+        const bool whole =
+            answer.size() == answerSize && (hashOf != nullptr || crc16(answer.data(), answer.size()) == 0);
         if (!whole || answer[1] != sequence || answer[2] != out[2] || answer[3] != out[3] || answer[4] != out[4]) {
             fault_ = ExchangeFault::Garbled;
             waitForSilence();
@@ -187,7 +256,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
             latency_ = std::min(std::max(latency_, waited - expected), std::chrono::milliseconds(2000));
         fault_ = ExchangeFault::None;
         retry_ = false;
-        return std::vector<std::uint8_t>(answer.begin() + 5, answer.end() - 2);
+        return answer;
     }
     return std::nullopt;
 }

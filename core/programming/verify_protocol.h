@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/link/byte_link.h"
@@ -18,7 +19,7 @@
 namespace talvero {
 
 namespace verify_protocol {
-inline constexpr std::uint8_t Ack = 0x79;
+// An answer starts with its command's code; a refusal is NAK alone.
 inline constexpr std::uint8_t Nak = 0x1F;
 inline constexpr std::uint8_t Read = 'R';
 // The write codes are the values the on-chip talker puts in PPROG.
@@ -27,11 +28,23 @@ inline constexpr std::uint8_t Erase = 0x16;
 // Bytes a write frame may carry (the talker's buffer), and a read frame may ask for.
 inline constexpr std::size_t WriteBlock = 4;
 inline constexpr std::size_t ReadBlock = 256;
+// Set in a frame's sequence number, asks for a hash: the answer leaves the cells out, its
+// CRC still taken over them, so that the host that knows what they should hold learns from
+// the answer's 7 bytes whether they do. Sequence numbers count in the other 7 bits.
+inline constexpr std::uint8_t HashFlag = 0x80;
 // A frame's bytes around its data, and an answer's around its cells.
 inline constexpr std::size_t FrameOverhead = 7;
 inline constexpr std::size_t AnswerOverhead = 7;
 // The talker forgets a frame interrupted for this long (128 steps of 128 us).
 inline constexpr std::chrono::microseconds TalkerSilence{16384};
+// After a speed change, the silences of TalkerSilence the talker waits through without a
+// good frame before it goes back to 9600 baud by itself.
+inline constexpr int FallbackSilences = 24;
+
+// The SCI's BAUD value for `baud` at E = 2 MHz: 125000, 62500, 31250, 15625 or 9600.
+std::optional<std::uint8_t> sciBaudRegister(int baud);
+// Those speeds, in French, for messages.
+inline constexpr std::string_view kTalkerBaudRule = "125000, 62500, 31250, 15625 ou 9600";
 // Time the on-chip talker takes for one cell: a 10 ms pulse and its set-up.
 inline constexpr std::chrono::microseconds InternalCellTime{10100};
 // The external talker polls a cell for at most this many steps of TCNT's high byte.
@@ -55,6 +68,7 @@ struct TalkerWindow {
     bool config = false;
     std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
     std::optional<ExternalDevice> device;         // set: the external talker
+    int baud = 9600;                              // the talker's speed after the download
 };
 
 // The external talker's polling limit for one cell, in its steps: the device's own.
@@ -75,7 +89,7 @@ public:
     static constexpr int DefaultAttempts = 12;
 
     VerifyTalkerLink(ByteLink& link, int baud, int attempts = DefaultAttempts)
-        : link_(link), baud_(baud), attempts_(attempts) {}
+        : link_(&link), baud_(baud), attempts_(attempts) {}
 
     // One command and its answer: the cells read (after writing, for the writes). `work`
     // is the time the talker needs before it answers (its pulses or write cycles). The
@@ -83,7 +97,20 @@ public:
     std::optional<std::vector<std::uint8_t>> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                       const std::vector<std::uint8_t>& data = {},
                                                       std::chrono::microseconds work = {}, int attempts = 0);
+    // The same command asking for a hash: whether the count cells from the address (after
+    // writing, for a write) hold `expected`, without their bytes crossing the line; no
+    // value when the frame failed `attempts` times. A "no" may also be an answer spoiled
+    // in its CRC: the caller reads the cells before it concludes anything from it.
+    std::optional<bool> holds(std::uint8_t code, std::uint16_t address, std::size_t count,
+                              const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& expected,
+                              std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
+    // The line reopened at another speed (a new link); the counts go on.
+    void reopened(ByteLink& link, int baud)
+    {
+        link_ = &link;
+        baud_ = baud;
+    }
     // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }
     std::uint64_t bytesReceived() const { return received_; }
@@ -92,13 +119,21 @@ public:
     std::chrono::milliseconds latency() const { return latency_; }
 
 private:
+    // The answer to one command, its header checked and, unless `hashOf` is given, its
+    // CRC; with `hashOf`, a hash (the answer leaves the cells out).
+    std::optional<std::vector<std::uint8_t>> transact(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                                      const std::vector<std::uint8_t>& data,
+                                                      const std::vector<std::uint8_t>* hashOf,
+                                                      std::chrono::microseconds work, int attempts);
     std::chrono::milliseconds lineTime(std::size_t bytes) const;
+    // Puts a frame on the line, in bursts the talker keeps up with; false when the link failed.
+    bool send(const std::vector<std::uint8_t>& out);
     // Reads until `wanted` bytes are in, or `timeout` has passed; returns the time waited.
     std::chrono::milliseconds readSome(std::vector<std::uint8_t>& into, std::size_t wanted,
                                        std::chrono::milliseconds timeout);
     void waitForSilence();
 
-    ByteLink& link_;
+    ByteLink* link_;
     int baud_;
     int attempts_;
     std::uint8_t sequence_ = 0;

@@ -10,9 +10,13 @@
 ;           write], CRC high, CRC low.
 ; Answer:   ACK, the command's sequence, address and count, the count cells from the
 ;           address (after writing, for a write), CRC high, CRC low; or NAK alone when a
-;           whole frame came with a bad CRC, a bad code or count, an SCI overrun, noise or
-;           framing flag on any of its bytes, or a cell outside the window (the cells
-;           before it written).
+;           whole frame came with a bad CRC, a bad code or count, or a cell outside the
+;           window (the cells before it written). A frame with an SCI overrun, noise or
+;           framing flag on one of its bytes is dropped at that byte, unanswered.
+;           With the sequence's bit 7 set the answer leaves the cells out (a hash): its
+;           CRC is still taken over them as if they had been sent, so that the host, which
+;           knows what they should hold, learns from 7 bytes whether they do, whatever
+;           their number.
 ; The CRC is CRC-16/XMODEM (polynomial $1021, from 0) over every byte before it; the
 ; command's leaves it at 0, from which the answer's goes on. A frame broken by a silence
 ; of 16 ms (timed on TCNT) is forgotten: the host resynchronises by keeping silent, never
@@ -26,7 +30,10 @@
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
 ; The host sends only the cells that must change.
 ;
-; Registers are reached through X = $1000.
+; Memory, both builds: the start-up (19 bytes, run once) at $0000 under the working cells
+; (3), the frame (5 + 4 data + 2) and the stack (5: a call, a call, A saved); the window
+; and the device's parameters after it (7 on-chip, 5 external); the code in the rest, to
+; $FF. Registers are reached through X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
@@ -37,43 +44,19 @@
         .equ    PPROG, 0x3b
         .equ    TDRE, 0x80
         .equ    RDRF, 0x20
-        .equ    LINE_FAULTS, 0x0e       ; overrun, noise, framing
-        .equ    ACK, 0x79
         .equ    NAK, 0x1f
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
         .equ    BLOCK, 4                ; data bytes a frame may carry
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
-        .equ    SETTLE_LOOPS, 7200      ; 7 cycles a pass: 25.2 ms, three characters
+        .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
 
         .text
         .globl  _start
-_start: bra     init
-; The window, written here by the host: nothing is writable until it is set.
-wstart: .word   0xffff
-wend:   .word   0x0000
-.if EXTERNAL
-poll:   .byte   0                       ; data-polling limit, in TCNT high-byte steps
-.else
-config: .word   0xffff                  ; $103F when the run may write CONFIG
-bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
-.endif
-
-; The working cells, the frame and the stack, over the start-up, which runs once and ends
-; where they end.
-crc:    .equ    since, crc + 2
-        .equ    left, since             ; the write loop's, when nothing is received
-        .equ    code, crc + 3
-        .equ    sequence, crc + 4
-        .equ    addr, crc + 5
-        .equ    count, crc + 7
-        .equ    buffer, crc + 8
-        .equ    stack_room, 7
-        .equ    scratch, buffer + BLOCK ; free once a frame is checked
-        .equ    stack_top, buffer + BLOCK + 2 + stack_room - 1  ; after the frame's CRC
-        .skip   stack_top + 1 - (init_end - init) - .
-init:   ldy     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
-settle: dey                             ; two characters' time more
+; The start-up runs once, where the working cells, the frame and the stack will be.
+_start:
+init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
+settle: dex                             ; two characters' time more
         bne     settle
         ldx     #0x1000
 .if EXTERNAL
@@ -83,28 +66,69 @@ settle: dey                             ; two characters' time more
         ldaa    *bprot
         staa    BPROT,x
 .endif
-        ldaa    #0x30                   ; 9600 baud at E = 2 MHz
+        .byte   0x86                    ; ldaa #: the talker's speed, set by the host
+speed:  .byte   0x30                    ; (9600 baud at E = 2 MHz)
         staa    BAUD,x
         bra     main
 init_end:
+        .skip   stack_top + 1 - (init_end - init)
+; The window, written here by the host: nothing is writable until it is set.
+wstart: .word   0xffff
+wend:   .word   0x0000
+.if EXTERNAL
+poll:   .byte   0                       ; data-polling limit, in TCNT high-byte steps
+.else
+config: .word   0xffff                  ; $103F when the run may write CONFIG
+bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
+.endif
+fallbk: .byte   0                       ; silences before the talker is back at 9600 baud
 
-; Takes A bytes (0: 256) from Y on, and into the CRC. A silence drops the frame.
+; The working cells, the frame and the stack, over the start-up.
+        .equ    crc, 0
+        .equ    since, crc + 2
+        .equ    left, since             ; the write loop's, when nothing is received
+        .equ    code, crc + 3
+        .equ    sequence, crc + 4
+        .equ    addr, crc + 5
+        .equ    count, crc + 7
+        .equ    buffer, crc + 8
+        .equ    stack_room, 5
+        .equ    scratch, buffer + BLOCK ; free once a frame is checked
+        .equ    stack_top, buffer + BLOCK + 2 + stack_room - 1  ; after the frame's CRC
+; Adds B to the CRC, steps Y on and counts A down (Z set at 0); X back on the registers.
+crcstep: psha
+        eorb    *crc
+        tba
+        ldab    *crc + 1
+        ldx     #8
+cbit:   lsld
+        bcc     cnext
+        eora    #0x10
+        eorb    #0x21
+cnext:  dex
+        bne     cbit
+        std     *crc
+        ldx     #0x1000
+        pula
+        iny
+        deca
+done:   rts
+; Takes A bytes (0: 256) from Y on, and into the CRC. A silence or a spoiled byte drops
+; the frame.
+got:    ldab    SCDR,x
+        stab    0,y
+        bsr     crcstep
+        beq     done
 getn:   ldab    TCNT,x
         stab    *since
 gwait:  brset   SCSR,x #RDRF got
         ldab    TCNT,x
         subb    *since
         bpl     gwait                   ; until 128 steps: 16.4 ms
-        bra     main
-got:    brclr   SCSR,x #LINE_FAULTS clean
-        com     crc                     ; a spoiled byte spoils the frame's CRC
-clean:  ldab    SCDR,x
-        stab    0,y
-        iny
-        bsr     crcb
-        deca
-        bne     getn
-        rts
+        dec     fallbk                  ; a silence: one fewer before 9600 baud
+        bne     main
+        ldab    #0x30
+        stab    BAUD,x
 
 main:   lds     #stack_top              ; whatever was under way is forgotten
         clra
@@ -113,7 +137,7 @@ main:   lds     #stack_top              ; whatever was under way is forgotten
         ldy     #code
         ldaa    #5                      ; code, sequence, address, count
         bsr     getn
-        ldaa    *count
+        ldaa    #2                      ; the CRC
         ldab    *code
         cmpb    #'R'
         beq     trailer                 ; a read brings no data
@@ -126,41 +150,17 @@ main:   lds     #stack_top              ; whatever was under way is forgotten
         cmpb    #ERASE
         bne     nak
 .endif
-data:   deca
+data:   ldaa    *count
+        deca
         cmpa    #BLOCK - 1
         bhi     nak                     ; 0, or more than the buffer holds
-        inca
-        bsr     getn
+        adda    #3                      ; the data and the CRC
 trailer:
-        ldaa    #2
         bsr     getn
         ldd     *crc
         bne     nak
-        ldab    *code
-        cmpb    #'R'
-        bne     write
-ack:    ldab    #ACK
-; The answer B to the frame received (its CRC is 0 now): B, the frame's sequence, address
-; and count, the count cells from the address (after writing, for a write), the CRC.
-answer: lds     #stack_top
-        stab    *code
-        ldy     #code
-        ldaa    #5
-        bsr     sendy
-        ldy     *addr
-        ldaa    *count
-        bsr     sendy
-        ldab    *crc
-        bsr     putraw
-        ldab    *crc + 1
-        .byte   0x8c                    ; cpx #: skips the next instruction
-nak:    ldab    #NAK
-        bsr     putraw
-        bra     main
-
-
-
-
+        stab    *fallbk                 ; a good frame: 256 silences more at this speed
+        brset   *code #0x40 answer      ; "R"; the writes' codes have bit 6 clear
 ; A write: the frame's cells, each checked against the window before it is touched. The
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
 write:  lds     #buffer - 1
@@ -209,32 +209,33 @@ pulse:  subd    #1
 wnext:  iny
         dec     left
         bne     wloop
-        bra     ack
-
-
-; Adds B to the CRC; keeps A and X.
-crcb:   psha
-        pshx
-        eorb    *crc
-        tba
+; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
+; count, the count cells from the address (after writing, for a write), the CRC.
+answer: lds     #stack_top
+        ldy     #code
+        ldaa    #5
+        bsr     sendy
+        ldy     *addr
+        ldaa    *count
+        ldab    *sequence
+        bpl     cells
+walk:   ldab    0,y                     ; a hash: the cells into the CRC, unsent
+        bsr     crcstep
+        bne     walk
+        .byte   0x8c                    ; cpx #: skips the next instruction
+cells:  bsr     sendy
+        ldab    *crc
+        bsr     putraw
         ldab    *crc + 1
-        ldx     #8
-cbit:   lsld
-        bcc     cnext
-        eora    #0x10
-        eorb    #0x21
-cnext:  dex
-        bne     cbit
-        std     *crc
-        pulx
-        pula
-        rts
+        .byte   0x8c                    ; cpx #: skips the next instruction
+nak:    ldab    #NAK
+        bsr     putraw
+        bra     main
+
 ; Sends A bytes from Y (0: 256), and into the CRC.
 sendy:  ldab    0,y
         bsr     putraw
-        bsr     crcb
-        iny
-        deca
+        bsr     crcstep
         bne     sendy
         rts
 

@@ -29,6 +29,9 @@ struct Settings {
     // into bootstrap mode (--reset and --reset-invert say it for one command). None by
     // default: the user resets the board before the run. Read, never written.
     BoardReset reset;
+    // [PROGRAMMATION] VITESSE_TALKER=125000: the verified path's line speed once its talker
+    // runs (125000, 62500, 31250, 15625 or 9600). Read, never written.
+    int talkerBaud = 9600;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()

@@ -108,6 +108,7 @@ void SettingsFile::load(Settings& settings) const
     settings.verifiedPath = readFlag(profile, "PROGRAMMATION", "VERIFIEE", settings.verifiedPath);
     settings.externalEeprom = profile.readString("PROGRAMMATION", "EEPROM_EXTERNE", settings.externalEeprom);
     readBoardReset(profile, settings.reset);
+    settings.talkerBaud = readInteger(profile, "PROGRAMMATION", "VITESSE_TALKER", settings.talkerBaud);
 
     for (int number = kFirstMappedPort; number <= kLastMappedPort; ++number) {
         const auto known = settings.portMap.find(number);

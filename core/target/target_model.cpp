@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/s19/convert.h"
 
@@ -30,33 +31,49 @@ std::optional<McuVariant> mcuFromName(std::string_view name)
     return std::nullopt;
 }
 
+ExternalDevice externalDeviceOfSize(std::uint32_t size)
+{
+    ExternalDevice device;
+    device.size = size;
+    device.base = static_cast<std::uint16_t>(0x10000 - size);
+    if (size == 8192)
+        device.pageSize = 1;
+    return device;
+}
+
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name)
 {
     const auto comma = name.find(',');
     const std::string_view devicePart = name.substr(0, comma);
-    ExternalDevice device;
-    if (comma != std::string_view::npos) {
-        const std::string protection = Upper_Str(name.substr(comma + 1));
-        if (protection == "NOSDP")
-            device.softwareProtected = false;
-        else if (protection != "SDP")
-            return std::nullopt;
-    }
     const auto at = devicePart.find('@');
     const std::string kind = Upper_Str(devicePart.substr(0, at));
-    if (kind == "8K")
-        device.size = 8192;
-    else if (kind == "32K")
-        device.size = 32768;
-    else
+    if (kind != "8K" && kind != "32K")
         return std::nullopt;
-    device.base = static_cast<std::uint16_t>(0x10000 - device.size);
+    ExternalDevice device = externalDeviceOfSize(kind == "8K" ? 8192 : 32768);
     if (at != std::string_view::npos) {
         // Chip selects are decoded on 4 KB blocks.
         const auto base = parseHexAddress(devicePart.substr(at + 1));
         if (!base || *base % 0x1000 != 0)
             return std::nullopt;
         device.base = *base;
+    }
+    // Each feature is named at most once: ",sdp,nosdp" says nothing.
+    bool protectionNamed = false, pagesNamed = false;
+    for (std::size_t from = comma; from != std::string_view::npos;) {
+        const std::size_t next = name.find(',', from + 1);
+        const std::string feature = Upper_Str(name.substr(from + 1, next == std::string_view::npos ? next : next - from - 1));
+        from = next;
+        if (feature == "SDP" || feature == "NOSDP") {
+            if (std::exchange(protectionNamed, true))
+                return std::nullopt;
+            device.softwareProtected = feature == "SDP";
+        } else if (feature == "PAGE" || feature == "NOPAGE") {
+            if (std::exchange(pagesNamed, true))
+                return std::nullopt;
+            device.pageSize = feature == "PAGE" ? 64 : 1;
+        } else {
+            return std::nullopt;
+        }
     }
     if (device.softwareProtected && !device.unlockReachable())
         return std::nullopt;

@@ -70,6 +70,12 @@ struct ExternalDevice {
     // a programmer must allow for; and the cycle this device takes, which the simulator plays.
     double ratedWriteCycleMicros = 10000;
     double writeCycleMicros = 1000;
+    // Bytes one write cycle takes together: 64 on parts with page mode (every 28C256, the
+    // 28C64B), 1 on those without (the 28C64). The bytes of a page are loaded one by one,
+    // each within byteLoadMicros (tBLC) of the one before; a longer gap, or a byte outside
+    // the page, starts the cycle.
+    std::uint32_t pageSize = 64;
+    double byteLoadMicros = 150;
 
     // The CPU addresses the device sees as $5555 and $2AAA of its own: the unlock's.
     std::uint16_t unlockAddress1() const { return static_cast<std::uint16_t>(base + (0x5555 & (size - 1))); }
@@ -83,15 +89,22 @@ struct ExternalDevice {
     double writePollTimeoutMicros() const { return 2 * std::max(writeCycleMicros, ratedWriteCycleMicros); }
 };
 
+// A device of 8192 or 32768 bytes with its kind's figures, ending at $FFFF: the 32 KB kind
+// writes by pages, the 8 KB kind byte by byte (the 28C64; its B part is named ",page").
+ExternalDevice externalDeviceOfSize(std::uint32_t size);
+
 // "8k" or "32k", any case, ending at $FFFF, or followed by "@" and a base on a 4 KB
-// boundary, in hexadecimal with or without "$" or "0x" ("32k@8000"); then, if need be,
-// ",sdp" (the default) or ",nosdp". A protected device whose unlock lies past $FFFF is
-// refused: it could never be written.
+// boundary, in hexadecimal with or without "$" or "0x" ("32k@8000"); then, if need be and
+// in either order, ",sdp" (the default) or ",nosdp", and ",page" (64-byte pages, the
+// default of 32k) or ",nopage" (byte writes only, the default of 8k: the 28C64 has no page
+// mode, the 28C64B has). A protected device whose unlock lies past $FFFF is refused: it
+// could never be written.
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name);
 // What externalDeviceFromName accepts, in French, for messages.
 inline constexpr std::string_view kExternalDeviceNameRule =
     "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale multiple de 1000, puis de ,sdp (protection "
     "logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de "
-    "déverrouillage $5555 au plus à $FFFF (8k jusqu'à E000, 32k jusqu'à A000)";
+    "déverrouillage $5555 au plus à $FFFF (8k jusqu'à E000, 32k jusqu'à A000) ; ,page (écriture par pages de 64 "
+    "octets, par défaut en 32k) ou ,nopage (octet par octet, par défaut en 8k)";
 
 } // namespace talvero

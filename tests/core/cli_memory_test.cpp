@@ -101,11 +101,12 @@ TEST_F(CliMemory, VerifyJsonGivesTheOutcomeAndTheFirstDifference)
         int code;
         const char* outcome;
         nlohmann::json failure;
+        bool memoryCameBack;  // a board that holds the file answers with a hash alone
     };
     const Case cases[] = {
-        {"programmed board", {"--eeprom-image", image}, cli::ProgramVerified, "verified", nullptr},
+        {"programmed board", {"--eeprom-image", image}, cli::ProgramVerified, "verified", nullptr, false},
         {"blank board", {}, cli::ProgramVerifyFailed, "verify_failed",
-         {{"address", 0xF800}, {"expected", 0x40}, {"found", 0xFF}, {"differing_bytes", 32}}},
+         {{"address", 0xF800}, {"expected", 0x40}, {"found", 0xFF}, {"differing_bytes", 32}}, true},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {file, "--port", "sim", "--variant", "E2", "--json"};
@@ -128,7 +129,7 @@ TEST_F(CliMemory, VerifyJsonGivesTheOutcomeAndTheFirstDifference)
         EXPECT_EQ(json["stages"][0]["name"], "bootstrap") << c.name;
         EXPECT_EQ(json["stages"][0]["bytes_sent"], 257) << c.name;  // $FF, then the 256-byte talker
         EXPECT_EQ(json["stages"][1]["name"], "talker") << c.name;
-        EXPECT_GT(json["stages"][1]["bytes_received"].get<int>(), 32) << c.name;
+        EXPECT_EQ(json["stages"][1]["bytes_received"].get<int>() > 32, c.memoryCameBack) << c.name;
         EXPECT_GE(json["seconds"].get<double>(), 0.0) << c.name;
         if (c.code == cli::ProgramVerified)
             EXPECT_EQ(json["message"], "") << c.name;

@@ -263,6 +263,36 @@ TEST_F(CliProgram, SaysWhichTalkerItUsesAndWhy)
     EXPECT_EQ(program({file, "--talker", talker, "--builtin-talker"}).code, cli::ProgramUsage);
 }
 
+// The talker's line speed from the option, else from the settings file; a speed the SCI
+// cannot make at E = 2 MHz is refused before anything is sent.
+TEST_F(CliProgram, TalkerSpeedFromTheOptionOrTheSettings)
+{
+    const std::string file = dir.write("a1.s19", countingRecords(16, 0xB600));
+    const std::string fast = dir.write("fast.ini", "[PROGRAMMATION]\nVITESSE_TALKER=62500\n");
+    const std::string odd = dir.write("odd.ini", "[PROGRAMMATION]\nVITESSE_TALKER=19200\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int code;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"option", {file, "--port", "sim", "--talker-baud", "125000"}, cli::ProgramVerified,
+         "Talker à 125000 bauds."},
+        {"settings", {file, "--port", "sim", "--settings", fast}, cli::ProgramVerified, "Talker à 62500 bauds."},
+        {"option over the settings", {file, "--port", "sim", "--settings", fast, "--talker-baud", "31250"},
+         cli::ProgramVerified, "Talker à 31250 bauds."},
+        {"settings no SCI speed", {file, "--port", "sim", "--settings", odd}, cli::ProgramRefused,
+         "ERREUR : vitesse du talker 19200 bauds impossible : 125000, 62500, 31250, 15625 ou 9600."},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = program(c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.line), std::string::npos) << c.name << "\n" << run.out << run.err;
+    }
+    EXPECT_EQ(program({file, "--port", "sim", "--talker-baud", "19200"}).code, cli::ProgramUsage);
+}
+
 TEST_F(CliProgram, ChecksumErrorsAreSentOnlyWithTheOption)
 {
     const std::string file = dir.write("sum.s19", countingRecords(16, 0xB600) + "S104B6105A00\r\n");

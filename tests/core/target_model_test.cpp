@@ -60,26 +60,35 @@ TEST(TargetModel, McuNamesInFullOrShortInAnyCase)
         EXPECT_EQ(mcuFromName(c.text), c.variant) << '"' << c.text << '"';
 }
 
-TEST(TargetModel, ExternalDeviceNamesWithTheirBaseAndProtection)
+TEST(TargetModel, ExternalDeviceNamesWithTheirBaseProtectionAndPages)
 {
-    struct Device { std::uint32_t size; std::uint16_t base; bool sdp; std::uint16_t unlock1, unlock2, end; };
+    struct Device { std::uint32_t size; std::uint16_t base; bool sdp; std::uint16_t unlock1, unlock2, end; std::uint32_t page; };
     struct Case { const char* text; std::optional<Device> device; };
     const Case cases[] = {
-        {"32k", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF}},
-        {"8K", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF}},
-        {"32k@8000", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF}},
-        {"32K@0", Device{32768, 0x0000, true, 0x5555, 0x2AAA, 0x7FFF}},
-        {"8k@$2000", Device{8192, 0x2000, true, 0x3555, 0x2AAA, 0x3FFF}},
-        {"8k@0x4000", Device{8192, 0x4000, true, 0x5555, 0x4AAA, 0x5FFF}},
-        {"8k@C000", Device{8192, 0xC000, true, 0xD555, 0xCAAA, 0xDFFF}},
-        {"8k@E000,nosdp", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF}},
-        {"8k@e000,SDP", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF}},
-        {"8k@1000", Device{8192, 0x1000, true, 0x2555, 0x1AAA, 0x2FFF}},  // any 4 KB boundary
-        {"32k@9000", Device{32768, 0x9000, true, 0xE555, 0xBAAA, 0xFFFF}},
-        {"32k@A000", Device{32768, 0xA000, true, 0xF555, 0xCAAA, 0xFFFF}},
-        {"32k@C000,nosdp", Device{32768, 0xC000, false, 0x1555, 0xEAAA, 0xFFFF}},
-        {"8k@F000,nosdp", Device{8192, 0xF000, false, 0x0555, 0xFAAA, 0xFFFF}},
-        {"8k,nosdp", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF}},
+        {"32k", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF, 64}},
+        {"8K", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF, 1}},
+        {"32k@8000", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF, 64}},
+        {"32K@0", Device{32768, 0x0000, true, 0x5555, 0x2AAA, 0x7FFF, 64}},
+        {"8k@$2000", Device{8192, 0x2000, true, 0x3555, 0x2AAA, 0x3FFF, 1}},
+        {"8k@0x4000", Device{8192, 0x4000, true, 0x5555, 0x4AAA, 0x5FFF, 1}},
+        {"8k@C000", Device{8192, 0xC000, true, 0xD555, 0xCAAA, 0xDFFF, 1}},
+        {"8k@E000,nosdp", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF, 1}},
+        {"8k@e000,SDP", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF, 1}},
+        {"8k@1000", Device{8192, 0x1000, true, 0x2555, 0x1AAA, 0x2FFF, 1}},  // any 4 KB boundary
+        {"32k@9000", Device{32768, 0x9000, true, 0xE555, 0xBAAA, 0xFFFF, 64}},
+        {"32k@A000", Device{32768, 0xA000, true, 0xF555, 0xCAAA, 0xFFFF, 64}},
+        {"32k@C000,nosdp", Device{32768, 0xC000, false, 0x1555, 0xEAAA, 0xFFFF, 64}},
+        {"8k@F000,nosdp", Device{8192, 0xF000, false, 0x0555, 0xFAAA, 0xFFFF, 1}},
+        {"8k,nosdp", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF, 1}},
+        {"8k@E000,page", Device{8192, 0xE000, true, 0xF555, 0xEAAA, 0xFFFF, 64}},  // a 28C64B
+        {"8k,NOSDP,Page", Device{8192, 0xE000, false, 0xF555, 0xEAAA, 0xFFFF, 64}},
+        {"32k,nopage", Device{32768, 0x8000, true, 0xD555, 0xAAAA, 0xFFFF, 1}},
+        {"32k@8000,nopage,nosdp", Device{32768, 0x8000, false, 0xD555, 0xAAAA, 0xFFFF, 1}},
+        {"32k,page,nopage", std::nullopt},
+        {"32k,page,page", std::nullopt},
+        {"8k,page,sdp,nosdp", std::nullopt},
+        {"8k,pages", std::nullopt},
+        {"8k@E000,page,", std::nullopt},
         {"32k@B000", std::nullopt},  // protected, but its $5555 would lie past $FFFF
         {"8k@F000", std::nullopt},
         {"8k@F000,sdp", std::nullopt},
@@ -106,6 +115,7 @@ TEST(TargetModel, ExternalDeviceNamesWithTheirBaseAndProtection)
         EXPECT_EQ(device->unlockAddress1(), c.device->unlock1) << c.text;
         EXPECT_EQ(device->unlockAddress2(), c.device->unlock2) << c.text;
         EXPECT_EQ(device->end(), c.device->end) << c.text;
+        EXPECT_EQ(device->pageSize, c.device->page) << c.text;
         // What the name does not say keeps the kind's figures.
         EXPECT_EQ(device->writeCycleMicros, 1000);
         EXPECT_EQ(device->writePollTimeoutMicros(), 20000) << "twice the 10 ms the kind allows";
@@ -148,6 +158,7 @@ TEST(TargetModel, LoadedFileTargetComesFromItsModelRow)
             EXPECT_EQ(target->device->base, c.device->second);
             EXPECT_TRUE(target->device->softwareProtected);
             EXPECT_TRUE(target->device->unlockReachable());
+            EXPECT_EQ(target->device->pageSize, c.device->first == 8192 ? 1u : 64u) << "the kind's page mode";
         }
         // A device the user names wins over the derived one.
         const ExternalDevice named = *externalDeviceFromName("8k@C000,nosdp");

@@ -21,9 +21,13 @@ struct LineFault {
     enum Kind { Drop, Add, Duplicate, SwapWithNext, LoseAnswer, RepeatAnswer } kind;
     bool inAnswer;          // in the answer to the frame rather than in the frame
     std::uint8_t code;      // the frame: the first one with this code at the talker's speed
+                            // (HashedRead: the first read that asks for a hash)
     std::size_t position = 0;
     std::uint8_t delta = 0;  // Add: added to the byte
 };
+
+// The code that names, in a LineFault, a read asking for a hash.
+inline constexpr std::uint8_t HashedRead = verify_protocol::Read | verify_protocol::HashFlag;
 
 class FaultyLink : public ByteLink {
 public:
@@ -101,7 +105,8 @@ private:
 
     void spoilFrame(std::vector<std::uint8_t>& frame)
     {
-        const std::uint8_t code = frame[0];
+        const bool hash = frame[1] & verify_protocol::HashFlag;
+        const std::uint8_t code = frame[0] == verify_protocol::Read && hash ? HashedRead : frame[0];
         if (std::find(seenCodes_.begin(), seenCodes_.end(), code) != seenCodes_.end())
             return;  // only the first frame of each code
         seenCodes_.push_back(code);
@@ -112,7 +117,8 @@ private:
                 continue;
             if (fault.inAnswer) {
                 answerFaults_.push_back(fault);
-                answerSize_ = verify_protocol::AnswerOverhead + (frame[4] == 0 ? 256 : frame[4]);
+                // A hash's answer leaves the cells out.
+                answerSize_ = verify_protocol::AnswerOverhead + (hash ? 0 : frame[4] == 0 ? 256 : frame[4]);
                 answerSeen_ = 0;
                 answerCopy_.clear();
             } else {

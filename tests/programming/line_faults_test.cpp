@@ -24,17 +24,26 @@ namespace {
 constexpr std::uint16_t kFileStart = 0xB700;
 constexpr int kFileSize = 8;
 
-enum class Data { Zeros, Ones, Random };
+// Held: what the EEPROM holds already, so that the first hash finds it equal.
+enum class Data { Zeros, Ones, Random, Held };
 
 struct Case {
     std::string name;
     Data data;
     std::vector<LineFault> faults;
+    // A hash answer spoiled in its CRC alone reads as cells that differ: the host reads
+    // them instead of sending the hash again.
+    bool retried = true;
 };
+
+// What the board's EEPROM holds before the run, the file's cells included.
+std::uint8_t heldByte(std::uint16_t address) { return static_cast<std::uint8_t>(0x5A ^ (address & 0x7F)); }
 
 std::uint8_t fileByte(Data data, int i)
 {
     static const std::uint8_t random[] = {0x3C, 0xC3, 0xA7, 0xFF, 0x5A, 0x81, 0x12, 0xE4};
+    if (data == Data::Held)
+        return heldByte(static_cast<std::uint16_t>(kFileStart + i));
     return data == Data::Zeros ? 0x00 : data == Data::Ones ? 0xFF : random[i];
 }
 
@@ -68,6 +77,16 @@ std::vector<Case> cases()
     all.push_back({"write answer repeated", Data::Zeros, {{LineFault::RepeatAnswer, true, w}}});
     all.push_back({"read answer lost", Data::Random, {{LineFault::LoseAnswer, true, Read}}});
     all.push_back({"byte of an erase doubled", Data::Ones, {{LineFault::Duplicate, false, Erase, 6}}});
+    // The hashes that tell what the memory holds before writing and prove it afterwards.
+    for (std::size_t at = 0; at < verify_protocol::FrameOverhead; ++at)
+        all.push_back({"lost byte " + std::to_string(at) + " of a hash", Data::Zeros,
+                       {{LineFault::Drop, false, HashedRead, at}}});
+    all.push_back({"address and check bits of a hash", Data::Zeros,
+                   {{LineFault::Add, false, HashedRead, 3, 0x01}, {LineFault::Add, false, HashedRead, 5, 0xFF}}});
+    all.push_back({"hash answer address bytes swapped", Data::Zeros, {{LineFault::SwapWithNext, true, HashedRead, 2}}});
+    all.push_back({"hash answer lost", Data::Zeros, {{LineFault::LoseAnswer, true, HashedRead}}});
+    all.push_back({"hash answer repeated", Data::Random, {{LineFault::RepeatAnswer, true, HashedRead}}});
+    all.push_back({"hash answer's CRC", Data::Held, {{LineFault::Add, true, HashedRead, 5, 0x01}}, false});
     return all;
 }
 
@@ -82,10 +101,11 @@ TEST_P(LineFaults, NoWrongCellAndVerifiedOnlyWhenEqual)
         config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
         config.eepromTiming.shortPulseFails = true;
         sim::SimulatedPorts board(config);
-        // The EEPROM holds other data everywhere, the file's cells included: for random
-        // data, zeros, so that every cell is erased, then programmed.
+        // The EEPROM holds other data everywhere, the file's cells included (but for a file
+        // of what it holds): for random data, zeros, so that every cell is erased, then
+        // programmed.
         for (std::uint16_t a = 0xB600; a <= 0xB7FF; ++a)
-            board.mcu().poke(a, static_cast<std::uint8_t>(0x5A ^ (a & 0x7F)));
+            board.mcu().poke(a, heldByte(a));
         if (c.data == Data::Random)
             for (int i = 0; i < kFileSize; ++i)
                 board.mcu().poke(static_cast<std::uint16_t>(kFileStart + i), 0x00);
@@ -115,7 +135,8 @@ TEST_P(LineFaults, NoWrongCellAndVerifiedOnlyWhenEqual)
             EXPECT_TRUE(equal) << "verified with a wrong byte";
         // One fault on a line that otherwise works: sent again until it goes through.
         EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
-        EXPECT_GT(result.framesRetried, 0u);
+        if (c.retried)
+            EXPECT_GT(result.framesRetried, 0u);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/s19/loader.h"
 #include "sim/simulated_ports.h"
 #include "tests/support/s19_builder.h"
+#include "tests/support/strict_board.h"
 #include "tests/support/temp_dir.h"
 #include "tests/programming/scripted_target.h"
 #include "tests/support/scripted_prompter.h"
@@ -20,14 +21,7 @@ using namespace talvero::test;
 
 namespace {
 
-sim::McuConfig strictBoard(McuVariant variant)
-{
-    sim::McuConfig config;
-    config.variant = variant;
-    config.eepromTiming.minimumPulseMicros = sim::StrictPulseMicros;
-    config.eepromTiming.shortPulseFails = true;
-    return config;
-}
+using talvero::testing::strictBoard;
 
 // An A1 board in expanded mode with `device` on its bus, whose write cycle takes
 // `cycleMicros`.
@@ -104,6 +98,12 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         EXPECT_EQ(board.mcu().stats().shortPulses, 0u);
         EXPECT_EQ(board.mcu().stats().overruns, 0u);
         EXPECT_EQ(sink.statusText, "Programmation vérifiée.");
+        // No cell crossed the line from the target: the first command's answer (one cell),
+        // then 7-byte hashes alone, per 256-byte block the file's and the blank one before
+        // writing and the file's after, and one per write.
+        using verify_protocol::AnswerOverhead;
+        const std::uint64_t blocks = static_cast<std::uint64_t>(t.size) / verify_protocol::ReadBlock;
+        EXPECT_EQ(first.bytesReceived, AnswerOverhead + 1 + AnswerOverhead * (3 * blocks + first.blocksWritten));
 
         const std::uint64_t pulses = board.mcu().stats().eepromBytesWritten;
         const RunResult second = run(board, request);
@@ -111,6 +111,7 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         EXPECT_EQ(second.bytesWritten, 0u);
         EXPECT_EQ(second.blocksWritten, 0u);
         EXPECT_EQ(board.mcu().stats().eepromBytesWritten, pulses);
+        EXPECT_EQ(second.bytesReceived, AnswerOverhead + 1 + AnswerOverhead * blocks);  // a hash per block
     }
 }
 
@@ -435,7 +436,7 @@ TEST_F(VerifiedProgram, TalkerRefusesBadFramesAndComesBack)
     const auto answer = answerTo(frame(Read, 6, 0xB600, 2));
     ASSERT_EQ(answer.size(), AnswerOverhead + 2);
     EXPECT_EQ(std::vector<std::uint8_t>(answer.begin(), answer.begin() + 5),
-              (std::vector<std::uint8_t>{Ack, 6, 0xB6, 0x00, 2}));
+              (std::vector<std::uint8_t>{Read, 6, 0xB6, 0x00, 2}));
     EXPECT_EQ(crc16(answer.data(), answer.size()), 0);
 }
 
@@ -502,5 +503,108 @@ TEST_F(VerifiedProgram, WindowCommandTakesTheVerifiedPathOnlyWhenTheSettingsAskF
         EXPECT_EQ(sink.statusText,
                   verifiedPath ? "Programmation vérifiée. Mémoire relue."
                                : "Chargement du fichier dans l'Eeprom terminé... Écho seul contrôlé, mémoire non relue.");
+    }
+}
+
+namespace {
+
+// A port between the host and the board that does not carry one speed: it refuses to
+// open at it, or opens and goes on at 9600 baud on the wire (an adapter that ignores a
+// rate it lacks).
+enum class Carries { Yes, Refuses, Ignores };
+
+class SpeedLimitedLink : public ByteLink {
+public:
+    SpeedLimitedLink(std::unique_ptr<ByteLink> inner, int speed, Carries carries)
+        : inner_(std::move(inner)), speed_(speed), carries_(carries) {}
+    bool open(int baud, std::string& error) override
+    {
+        if (baud == speed_ && carries_ == Carries::Refuses) {
+            error = "vitesse refusée";
+            return false;
+        }
+        return inner_->open(baud == speed_ && carries_ == Carries::Ignores ? kTalkerBaud : baud, error);
+    }
+    void close() override { inner_->close(); }
+    bool isOpen() const override { return inner_->isOpen(); }
+    std::size_t write(const std::uint8_t* data, std::size_t size) override { return inner_->write(data, size); }
+    bool drain() override { return inner_->drain(); }
+    std::size_t available() override { return inner_->available(); }
+    std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) override
+    {
+        return inner_->read(buffer, max, timeout);
+    }
+    void pause(std::chrono::milliseconds duration) override { inner_->pause(duration); }
+    void discardInput() override { inner_->discardInput(); }
+    bool failed() const override { return inner_->failed(); }
+    std::string description() const override { return inner_->description(); }
+
+private:
+    std::unique_ptr<ByteLink> inner_;
+    int speed_;
+    Carries carries_;
+};
+
+class SpeedLimitedPorts : public LinkProvider {
+public:
+    SpeedLimitedPorts(sim::SimulatedPorts& board, int speed, Carries carries)
+        : board_(board), speed_(speed), carries_(carries) {}
+    std::unique_ptr<ByteLink> linkForPort(int port) override
+    {
+        return std::make_unique<SpeedLimitedLink>(board_.linkForPort(port), speed_, carries_);
+    }
+
+private:
+    sim::SimulatedPorts& board_;
+    int speed_;
+    Carries carries_;
+};
+
+} // namespace
+
+// After the download the talker takes the speed asked for; when the line does not carry
+// it, both ends go back to 9600 baud, the log says so, and the run ends as any other: the
+// memory equals the file, on-chip and on an external device alike.
+TEST_F(VerifiedProgram, FasterLineAfterTheDownloadOrBackTo9600)
+{
+    struct Case {
+        const char* name;
+        int baud;
+        Carries carries;
+        bool external;
+    };
+    const Case cases[] = {
+        {"125000 carried", 125000, Carries::Yes, false},
+        {"62500 carried, external", 62500, Carries::Yes, true},
+        {"31250 carried", 31250, Carries::Yes, false},
+        {"15625 carried", 15625, Carries::Yes, false},
+        {"125000 refused by the port", 125000, Carries::Refuses, false},
+        {"125000 not carried by the line", 125000, Carries::Ignores, false},
+        {"62500 not carried, external", 62500, Carries::Ignores, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimulatedPorts board(c.external ? externalBoard(ExternalDevice{}, 10000)
+                                             : strictBoard(McuVariant::MC68HC11A1));
+        VerifiedRequest request;
+        request.talkerBaud = c.baud;
+        if (c.external)
+            request.target.device = ExternalDevice{};
+        request.image = countingImage(c.external ? 0x8000 : 0xB600, 300);
+        SpeedLimitedPorts ports(board, c.baud, c.carries);
+        board.resetTarget();
+        sink = RecordingSink{};
+        const RunResult result = runVerified(request, ports, prompter, sink);
+        ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        for (const auto& [address, value] : request.image) {
+            const std::uint8_t held =
+                c.external ? board.mcu().externalEeprom()->peek(address) : board.mcu().peek(address);
+            ASSERT_EQ(held, value) << std::hex << address;
+        }
+        const std::string speed = std::to_string(c.baud);
+        EXPECT_EQ(sink.logged("Talker à " + speed + " bauds."), c.carries == Carries::Yes);
+        EXPECT_EQ(sink.logged("ATTENTION : la ligne ne passe pas " + speed + " bauds : retour à 9600 bauds."),
+                  c.carries != Carries::Yes);
+        EXPECT_EQ(board.mcu().stats().overruns, 0u);
     }
 }

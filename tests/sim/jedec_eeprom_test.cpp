@@ -1,4 +1,5 @@
-// The external JEDEC EEPROM: software data protection, the write cycle and data polling.
+// The external JEDEC EEPROM: software data protection, page mode, the write cycle and data
+// polling.
 
 #include "sim/jedec_eeprom.h"
 #include "sim/mcu.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,12 @@ protected:
         return config;
     }
     static JedecEeprom make() { return JedecEeprom(deviceConfig(), EClock); }
+    // E cycles from a lone byte's write to its cell: the load window of a device with page
+    // mode (150 us), then the cycle.
+    static std::uint64_t byteReady()
+    {
+        return (deviceConfig().pageSize > 1 ? 300 : 0) + 1000;
+    }
     // The unlock as a program on the MCU writes it, at the CPU addresses the device sees
     // as its own $5555 and $2AAA.
     static void unlock(JedecEeprom& eeprom, std::uint64_t now)
@@ -50,9 +58,9 @@ TEST_P(JedecTest, UnlockWriteCycleAndDataPolling)
     const std::uint8_t second = device.read(target, 30);
     EXPECT_EQ(first & 0x80, 0x80) << "bit 7 is the complement of the byte's";
     EXPECT_NE(first & 0x40, second & 0x40) << "bit 6 toggles";
-    device.write(target, 0x00, 40);
-    EXPECT_EQ(device.read(target, 1009) & 0x80, 0x80);
-    EXPECT_EQ(device.read(target, 1010), 0x3C) << "then the new byte";
+    device.write(target, 0x00, 400);
+    EXPECT_EQ(device.read(target, 10 + byteReady() - 1) & 0x80, 0x80);
+    EXPECT_EQ(device.read(target, 10 + byteReady()), 0x3C) << "then the new byte";
     EXPECT_EQ(device.bytesWritten(), 1u);
     EXPECT_EQ(device.refusedWrites(), 1u) << "the write during the cycle";
     EXPECT_EQ(device.cells()[device.deviceAddress(target)], 0x3C);
@@ -115,6 +123,9 @@ TEST_P(JedecTest, TheMcuReadsTheDeviceAsItChanges)
     config.resetMode = ResetMode::Expanded;
     config.externalEeprom = deviceConfig();
     config.externalEeprom->softwareProtected = false;
+    // The CPU runs the erased memory, whose $FF stores into the device: no load window, so
+    // that they fall into the cycle and are refused.
+    config.externalEeprom->byteLoadMicros = 0;
     Mcu mcu(config);
     Bus& bus = mcu.bus();
     const std::uint16_t target = GetParam().target;
@@ -170,7 +181,9 @@ TEST(JedecOnTheBus, TheUnlockAtTheDevicesOwnAddressesWritesTheRightCells)
         McuConfig config;
         config.resetMode = ResetMode::Expanded;
         config.externalEeprom = *talvero::externalDeviceFromName(c.name);
-        config.externalEeprom->writeCycleMicros = 0;  // each write is done by the next access
+        // Each write is done by the next access.
+        config.externalEeprom->writeCycleMicros = 0;
+        config.externalEeprom->byteLoadMicros = 0;
         const talvero::ExternalDevice& device = *config.externalEeprom;
         Mcu mcu(config);
         Bus& bus = mcu.bus();
@@ -191,6 +204,104 @@ TEST(JedecOnTheBus, TheUnlockAtTheDevicesOwnAddressesWritesTheRightCells)
         const auto changed = std::ranges::count_if(cells, [](std::uint8_t cell) { return cell != 0xFF; });
         EXPECT_EQ(changed, sdp ? 1 : 3);
     }
+}
+
+// Page mode by the data sheet's rules: the bytes of one page, each within 150 us of the one
+// before, take one write cycle together; a longer gap or a byte of another page starts
+// it, and what comes during the cycle is lost. Until then every read polls, whatever the
+// address: bit 7 of the last byte loaded complemented, bit 6 toggling.
+TEST(JedecPages, BytesOfOnePageWithinTheLoadTimeShareOneCycle)
+{
+    constexpr int Polling = -1;
+    struct Step {
+        std::uint64_t at;
+        bool write;
+        std::uint16_t address;
+        int value;  // read: the byte expected, or Polling
+    };
+    struct Case {
+        const char* what;
+        const char* device;
+        std::vector<Step> steps;
+        std::uint8_t polled;  // the last byte loaded, whose bit 7 polling shows
+        std::uint64_t written, refused;
+    };
+    constexpr bool W = true, R = false;
+    // 500 us cycles: 1000 E cycles; the load window is 300.
+    const Case cases[] = {
+        {"four bytes, 100 cycles apart: one cycle from the window's end", "32k@8000,nosdp",
+         {{0, W, 0x9200, 0x10}, {100, W, 0x9201, 0x21}, {200, W, 0x923F, 0x3F}, {250, R, 0x9200, Polling},
+          {300, W, 0x9203, 0x43}, {1599, R, 0x9200, Polling}, {1599, R, 0x8000, Polling},
+          {1600, R, 0x9200, 0x10}, {1600, R, 0x9201, 0x21}, {1600, R, 0x923F, 0x3F}, {1600, R, 0x9203, 0x43}},
+         0x43, 4, 0},
+        {"a gap of the whole load time: the second byte falls into the cycle", "32k@8000,nosdp",
+         {{0, W, 0x9200, 0x90}, {300, W, 0x9201, 0x21}, {1299, R, 0x9201, Polling}, {1300, R, 0x9200, 0x90},
+          {1300, R, 0x9201, 0xFF}},
+         0x90, 1, 1},
+        {"a byte of another page starts the cycle at once", "32k@8000,nosdp",
+         {{0, W, 0x923F, 0x10}, {100, W, 0x9240, 0x21}, {1099, R, 0x923F, Polling}, {1100, R, 0x923F, 0x10},
+          {1100, R, 0x9240, 0xFF}},
+         0x10, 1, 1},
+        {"the same cell twice keeps the last", "32k@8000,nosdp",
+         {{0, W, 0x9200, 0x11}, {100, W, 0x9200, 0x82}, {1399, R, 0x9200, Polling}, {1400, R, 0x9200, 0x82}},
+         0x82, 1, 0},
+        {"a write after the cycle starts the next page", "32k@8000,nosdp",
+         {{0, W, 0x9200, 0x11}, {1300, R, 0x9200, 0x11}, {1300, W, 0x9240, 0x22}, {1400, W, 0x9241, 0x33},
+          {2699, R, 0x9200, Polling}, {2700, R, 0x9240, 0x22}, {2700, R, 0x9241, 0x33}},
+         0x33, 3, 0},
+        {"a protected page: the unlock, then the page's bytes as data", "32k@8000",
+         {{0, W, 0xD555, 0xAA}, {10, W, 0xAAAA, 0x55}, {20, W, 0xD555, 0xA0}, {30, W, 0x9200, 0x10},
+          {60, W, 0x9201, 0xA1}, {1389, R, 0x9200, Polling}, {1390, R, 0x9200, 0x10}, {1390, R, 0x9201, 0xA1},
+          {2000, W, 0x9202, 0x32}, {3000, R, 0x9202, 0xFF}},
+         0xA1, 2, 1},
+        {"without page mode each byte starts its own cycle", "32k,nopage,nosdp",
+         {{0, W, 0x9200, 0x10}, {100, W, 0x9201, 0x21}, {999, R, 0x9200, Polling}, {1000, R, 0x9200, 0x10},
+          {1000, R, 0x9201, 0xFF}},
+         0x10, 1, 1},
+        {"a 28C64B loads pages too", "8k,page,nosdp",
+         {{0, W, 0xE000, 0x10}, {200, W, 0xE001, 0x21}, {1499, R, 0xE000, Polling}, {1500, R, 0xE000, 0x10},
+          {1500, R, 0xE001, 0x21}},
+         0x21, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        talvero::ExternalDevice config = *talvero::externalDeviceFromName(c.device);
+        config.writeCycleMicros = 500;
+        JedecEeprom device(config, EClock);
+        std::optional<std::uint8_t> lastPoll;
+        for (const Step& step : c.steps) {
+            if (step.write) {
+                device.write(step.address, static_cast<std::uint8_t>(step.value), step.at);
+                continue;
+            }
+            const std::uint8_t value = device.read(step.address, step.at);
+            if (step.value != Polling) {
+                EXPECT_EQ(value, step.value) << std::hex << step.address << " at " << std::dec << step.at;
+                continue;
+            }
+            EXPECT_EQ(value & 0x80, ~c.polled & 0x80) << "bit 7 of the last byte loaded, complemented, at " << step.at;
+            if (lastPoll) {
+                EXPECT_NE(value & 0x40, *lastPoll & 0x40) << "bit 6 toggles, at " << step.at;
+            }
+            lastPoll = value;
+        }
+        EXPECT_EQ(device.bytesWritten(), c.written);
+        EXPECT_EQ(device.refusedWrites(), c.refused);
+    }
+}
+
+// A page still loading when the board is saved goes into the image with the rest.
+TEST(JedecPages, FinishingWritesALoadedPage)
+{
+    talvero::ExternalDevice config = *talvero::externalDeviceFromName("32k@8000,nosdp");
+    JedecEeprom device(config, EClock);
+    device.write(0x9200, 0x10, 0);
+    device.write(0x9201, 0x21, 1);
+    device.finishWrite();
+    EXPECT_FALSE(device.writePending());
+    EXPECT_EQ(device.read(0x9200, 2), 0x10);
+    EXPECT_EQ(device.read(0x9201, 2), 0x21);
+    EXPECT_EQ(device.bytesWritten(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, JedecTest,

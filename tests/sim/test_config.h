@@ -17,8 +17,7 @@ inline McuConfig configFor(talvero::McuVariant variant, ResetMode mode = ResetMo
 
 inline talvero::ExternalDevice externalDevice(std::uint32_t size, std::uint16_t base)
 {
-    talvero::ExternalDevice device;
-    device.size = size;
+    talvero::ExternalDevice device = talvero::externalDeviceOfSize(size);
     device.base = base;
     return device;
 }

@@ -87,11 +87,12 @@ TEST(Options, StrictBoardsExternalDeviceTakesItsLongestWriteCycle)
         double writeCycleMicros;
         const char* summary;
     } cases[] = {
-        {{"--external-eeprom", "8k"}, 1000, "EEPROM externe : 8 Ko, $E000-$FFFF, avec protection logicielle"},
-        {{"--external-eeprom", "8k@C000,nosdp", "--strict-eeprom"}, 10000,
-         "EEPROM externe : 8 Ko, $C000-$DFFF, sans protection logicielle"},
+        {{"--external-eeprom", "8k"}, 1000,
+         "EEPROM externe : 8 Ko, $E000-$FFFF, avec protection logicielle, sans mode page, cycle d'écriture de 1,00 ms"},
+        {{"--external-eeprom", "8k@C000,nosdp,page", "--strict-eeprom"}, 10000,
+         "EEPROM externe : 8 Ko, $C000-$DFFF, sans protection logicielle, pages de 64 octets, cycle d'écriture de 10,00 ms"},
         {{"--external-eeprom", "32k", "--strict-eeprom", "--write-cycle-us", "30000"}, 30000,
-         "EEPROM externe : 32 Ko, $8000-$FFFF, avec protection logicielle"},
+         "EEPROM externe : 32 Ko, $8000-$FFFF, avec protection logicielle, pages de 64 octets, cycle d'écriture de 30,00 ms"},
     };
     for (const auto& c : cases) {
         const sim::McuConfig config = simtool::mcuConfigFor(parsed(c.arguments), true);
