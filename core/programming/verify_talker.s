@@ -25,8 +25,10 @@
 ;   "R"  read count cells (0: 256).
 ;   $02  program count cells (1 to BLOCK) from the address. On-chip: a 10 ms programming
 ;        pulse each (bits from 1 to 0 only), the code being PPROG's value. External: the
-;        unlock sequence, the byte, then data polling until the cell shows it or the
-;        window's limit passes (the answer's cells then tell).
+;        unlock sequence, the cells loaded as one page (the host keeps a frame inside one
+;        of the device's pages, one cell for a device without page mode), then data
+;        polling on the last until it shows its byte or the window's limit passes (the
+;        answer's cells, or the hashes, then tell).
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
 ; The host sends only the cells that must change.
 ;
@@ -165,14 +167,7 @@ trailer:
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
 write:  lds     #buffer - 1
         ldy     *addr
-        ldaa    *count
-        staa    *left
-wloop:  pulb
 .if EXTERNAL
-        cpy     *wstart
-        bcs     nak
-        cpy     *wend
-        bhi     nak
         ldaa    #0xaa                   ; the unlock sequence, at addresses the host
         .byte   0xb7                    ; writes in (staa extended); for a device
 unlock1: .word  0                       ; without software data protection, they
@@ -182,14 +177,27 @@ unlock2: .word  0
         ldaa    #0xa0
         .byte   0xb7
 unlock3: .word  0
+        ldaa    *count                  ; then the cells, one page (the host keeps a frame
+wloop:  pulb                            ; inside one), each 17 us after the one before
+        cpy     *wstart
+        bcs     nak
+        cpy     *wend
+        bhi     nak
         stab    0,y
+        iny
+        deca
+        bne     wloop
+        dey                             ; the last cell tells when the page is written
         ldaa    TCNT,x
         adda    *poll
-jpoll:  cmpb    0,y                     ; a cell not done in time shows in the answer
-        beq     wnext
+jpoll:  cmpb    0,y                     ; a page not done in time shows in the hashes
+        beq     answer
         cmpa    TCNT,x
         bne     jpoll
 .else
+        ldaa    *count
+        staa    *left
+wloop:  pulb
         cpy     *config
         beq     inside
         cpy     *wstart
@@ -205,10 +213,10 @@ inside: ldaa    *code
 pulse:  subd    #1
         bne     pulse
         clr     PPROG,x
-.endif
-wnext:  iny
+        iny
         dec     left
         bne     wloop
+.endif
 ; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
 ; count, the count cells from the address (after writing, for a write), the CRC.
 answer: lds     #stack_top
