@@ -1,7 +1,8 @@
 // The verified path on the in-process simulator, timed on its virtual clock (strict 10 ms
 // pulses, a 10 ms device write cycle): quick estimates of the figures the real-time
 // benchmarks measure over ptys, each printed as a ratio to its bound.
-//   Blank A1, 512 random cells: bound = the download's line time + 512 x 10 ms.
+//   Blank A1, 512 random cells, at 9600 and 125000 baud: bound = the download's line time
+//   + 512 x 10 ms.
 //   Blank 32 KB device at $8000, 4 KB and 32 KB of random data (the second without the
 //   A1's own EEPROM, which hides the device there) at 9600 and 125000 baud: bound = the
 //   download + the data bytes once at the line's speed (at 125000, + 10 ms a 64-byte page).
@@ -55,15 +56,17 @@ int main()
 {
     constexpr double download = (1 + BootstrapImageSize) * 10.0 / 1200;
     bool verified = true;
-    {
+    for (int baud : {9600, 125000}) {
         sim::SimulatedPorts board(strictBoard(McuVariant::MC68HC11A1));
         VerifiedRequest request;
+        request.talkerBaud = baud;
         request.image = randomImage(0xB600, 512);
         RunResult result;
         const double wall = timedRun(board, request, result);
         const double bound = download + 512 * 0.010;
-        std::printf("blank A1, 512 random cells: %s, %.3f s virtual, bound %.3f s, ratio %.3f (goal: at most 1.05)\n",
-                    verdict(result), wall, bound, wall / bound);
+        std::printf("blank A1, 512 random cells at %d baud: %s, %.3f s virtual, bound %.3f s, ratio %.3f "
+                    "(goal: at most 1.05)\n",
+                    baud, verdict(result), wall, bound, wall / bound);
         verified = verified && result.outcome == RunOutcome::Verified;
     }
     for (const auto& [size, baud] : {std::pair{4096, 9600}, {32768, 9600}, {4096, 125000}, {32768, 125000}}) {

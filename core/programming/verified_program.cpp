@@ -332,7 +332,7 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     // A frame for an external device stays inside one of its pages: a cell alone without
     // page mode.
     const std::uint32_t page = r_.target.external() ? std::max<std::uint32_t>(1, r_.target.device->pageSize) : 0;
-    for (const Span& block : spans(chosen, WriteBlock, page)) {
+    for (const Span& block : spans(chosen, r_.target.external() ? ExternalWriteBlock : WriteBlock, page)) {
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));

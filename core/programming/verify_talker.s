@@ -32,10 +32,10 @@
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
 ; The host sends only the cells that must change.
 ;
-; Memory, both builds: the start-up (19 bytes, run once) at $0000 under the working cells
-; (3), the frame (5 + 4 data + 2) and the stack (5: a call, a call, A saved); the window
-; and the device's parameters after it (7 on-chip, 5 external); the code in the rest, to
-; $FF. Registers are reached through X = $1000.
+; Memory: the start-up (19 bytes, run once) at $0000 under the working cells (3), the
+; frame (5 + BLOCK data + 2: 4 on-chip, 6 external) and the stack (5: a call, a call, A
+; saved); the window and the device's parameters after it (8 bytes on-chip, 6 external);
+; the code in the rest, to $FF, no byte left. Registers are reached through X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
@@ -49,7 +49,11 @@
         .equ    NAK, 0x1f
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
-        .equ    BLOCK, 4                ; data bytes a frame may carry
+.if EXTERNAL
+        .equ    BLOCK, 6                ; data bytes a frame may carry
+.else
+        .equ    BLOCK, 4
+.endif
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
         .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
 

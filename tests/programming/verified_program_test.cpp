@@ -185,11 +185,11 @@ TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
         std::size_t frames;  // 8 cells from 2 before a page's end
     };
     const Case cases[] = {
-        {"32k@8000", 0x803E, 3},
+        {"32k@8000", 0x803E, 2},
         {"32k@8000,nopage", 0x803E, 8},
         {"8k@E000", 0xE03E, 8},
-        {"8k@E000,page", 0xE03E, 3},
-        {"8k@E000,nosdp,page", 0xE03E, 3},
+        {"8k@E000,page", 0xE03E, 2},
+        {"8k@E000,nosdp,page", 0xE03E, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
