@@ -1,5 +1,7 @@
 #include "simtool/pty_port.h"
 
+#include "simtool/line_speed.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -40,22 +42,6 @@ std::uint64_t drain(int fd)
 }
 
 } // namespace
-
-int baudFromSpeed(unsigned speed)
-{
-    struct Entry { speed_t speed; int baud; };
-    static constexpr Entry table[] = {
-        {B50, 50}, {B75, 75}, {B110, 110}, {B134, 134}, {B150, 150}, {B200, 200},
-        {B300, 300}, {B600, 600}, {B1200, 1200}, {B1800, 1800}, {B2400, 2400},
-        {B4800, 4800}, {B9600, 9600}, {B19200, 19200}, {B38400, 38400},
-        {B57600, 57600}, {B115200, 115200}, {B230400, 230400}, {B460800, 460800},
-        {B500000, 500000}, {B576000, 576000}, {B921600, 921600}, {B1000000, 1000000},
-    };
-    for (const Entry& entry : table)
-        if (entry.speed == speed)
-            return entry.baud;
-    return 0;
-}
 
 PtyPort::~PtyPort()
 {
@@ -114,10 +100,8 @@ bool PtyPort::makeLink(const std::string& linkPath, std::string& error)
 
 int PtyPort::hostBaud() const
 {
-    termios settings{};
-    if (::tcgetattr(master_, &settings) != 0)
-        return 0;
-    return baudFromSpeed(cfgetospeed(&settings));
+    // The master reads the slave's settings: those the host set.
+    return lineBaud(master_);
 }
 
 bool PtyPort::waitForHost(long timeoutMicroseconds) const

@@ -27,7 +27,8 @@ public:
     // been pointed elsewhere meanwhile.
     bool makeLink(const std::string& linkPath, std::string& error);
 
-    // The speed in baud the host last set on the line, 0 if it is not a standard speed.
+    // The speed in baud the host last set on the line, a standard rate or any other
+    // (125000); 0 while it holds the line hung up (B0).
     int hostBaud() const;
     // Waits up to `timeoutMicroseconds` for bytes from the host. True when some are waiting.
     // With no host on the port and nothing left to read, it sleeps the time out.
@@ -53,8 +54,5 @@ private:
     std::string linkPath_;
     std::uint64_t bytesDropped_ = 0;
 };
-
-// Maps a termios speed constant (B1200...) to baud, 0 when unknown.
-int baudFromSpeed(unsigned speed);
 
 } // namespace simtool

@@ -58,27 +58,31 @@ void PtySession::followHandOver()
 void PtySession::followHostSpeed()
 {
     const int baud = port_.hostBaud();
-    // B0 (hang up) and speeds we cannot name leave the line as it was.
+    // B0 (hang up) leaves the line as it was.
     if (baud == 0 || baud == hostBaud_)
         return;
     hostBaud_ = baud;
     hostReceiver_.setBitCycles(mcu_.cyclesPerBit(baud));
 }
 
+std::uint64_t PtySession::presentCycle() const
+{
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    return cycleStart_ + static_cast<std::uint64_t>(elapsed * mcu_.eClockHz());
+}
+
 void PtySession::run(const volatile std::sig_atomic_t& stop, std::optional<double> seconds)
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point wallStart = Clock::now();
-    const std::uint64_t cycleStart = mcu_.cycles();
+    wallStart_ = std::chrono::steady_clock::now();
+    cycleStart_ = mcu_.cycles();
     const double hz = mcu_.eClockHz();
     const auto maxSlice = static_cast<std::uint64_t>(MaxSliceSeconds * hz);
     const std::optional<std::uint64_t> end =
-        seconds ? std::optional<std::uint64_t>(cycleStart + static_cast<std::uint64_t>(*seconds * hz)) : std::nullopt;
+        seconds ? std::optional<std::uint64_t>(cycleStart_ + static_cast<std::uint64_t>(*seconds * hz)) : std::nullopt;
 
     // A trace or a chronogram that can no longer be written ends the session as a signal does.
     while (!stop && !(tracer_ && tracer_->failed()) && !(pins_ && pins_->failed())) {
-        const double elapsed = std::chrono::duration<double>(Clock::now() - wallStart).count();
-        std::uint64_t due = cycleStart + static_cast<std::uint64_t>(elapsed * hz);
+        std::uint64_t due = presentCycle();
         if (end)
             due = std::min(due, *end);
         if (due > mcu_.cycles())
@@ -141,9 +145,13 @@ void PtySession::takeFromHost()
     if (count == 0)
         return;
     const double bitCycles = mcu_.cyclesPerBit(hostBaud_);
+    // The bytes start no earlier than the host wrote them, which is now: the MCU has run
+    // up to the last look at the clock, and a host that answers a character within that
+    // moment must not be seen answering it in no time, before the MCU has acted on it.
+    const auto writtenAt = static_cast<double>(std::max(mcu_.cycles(), presentCycle()));
     for (std::size_t i = 0; i < count; ++i) {
         for (const std::uint8_t byte : throughLine(LineDirection::ToMcu, buffer[i]))
-            mcu_.rxLine().sendByte(byte, bitCycles, static_cast<double>(mcu_.cycles()));
+            mcu_.rxLine().sendByte(byte, bitCycles, writtenAt);
     }
     counts_.bytesFromHost += count;
     // Idle counts from the end of the last frame, not from when the bytes were read.

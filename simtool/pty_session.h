@@ -49,6 +49,8 @@ public:
     const HostCounts& counts() const { return counts_; }
 
 private:
+    // The cycle the wall clock stands at.
+    std::uint64_t presentCycle() const;
     void advanceTo(std::uint64_t cycle);
     // How many of the host's bytes the line takes now: none while it is busy far enough ahead.
     std::size_t rxRoomAhead() const;
@@ -72,6 +74,8 @@ private:
     PinRecorder* pins_;
     sim::LineReceiver hostReceiver_;
     int hostBaud_ = 9600;  // the pty's speed until the host sets one
+    std::chrono::steady_clock::time_point wallStart_;  // when run began, at cycleStart_
+    std::uint64_t cycleStart_ = 0;
     HostCounts counts_;
     std::optional<double> resetIdleSeconds_;
     std::optional<std::uint64_t> lastHostCycle_;  // set while the host has spoken since the last reset

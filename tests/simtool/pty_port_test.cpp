@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 
+#include "custom_speed.h"
 #include "simtool/pty_port.h"
 
 namespace {
@@ -143,12 +144,23 @@ TEST(PtyPort, LinkPointsAtThePortAndGoesAwayWithIt)
     std::filesystem::remove_all(directory);
 }
 
-TEST(PtyPort, MapsStandardSpeeds)
+// A host sets the SCI's speeds past the download by number (none has a B constant):
+// the port reads each, and a standard one after them.
+TEST(PtyPort, SeesSpeedsSetByNumber)
 {
-    EXPECT_EQ(simtool::baudFromSpeed(B1200), 1200);
-    EXPECT_EQ(simtool::baudFromSpeed(B9600), 9600);
-    EXPECT_EQ(simtool::baudFromSpeed(B115200), 115200);
-    EXPECT_EQ(simtool::baudFromSpeed(B0), 0);
+    simtool::PtyPort port;
+    std::string error;
+    ASSERT_TRUE(port.open(error)) << error;
+    Host host(port.slavePath());
+    ASSERT_GE(host.fd, 0);
+    for (const int baud : {125000, 62500, 31250, 15625, 7812}) {
+        ASSERT_TRUE(simtool_test::setCustomSpeed(host.fd, baud)) << baud;
+        EXPECT_EQ(port.hostBaud(), baud);
+    }
+    host.setBaud(B1200);
+    EXPECT_EQ(port.hostBaud(), 1200);
+    host.setBaud(B0);
+    EXPECT_EQ(port.hostBaud(), 0) << "a hang-up names no speed";
 }
 
 } // namespace
