@@ -30,14 +30,16 @@ struct Span {
     std::size_t size;
 };
 
-// The image's addresses as runs, each cut to at most `limit` bytes.
-std::vector<Span> spans(const MemoryImage& image, std::size_t limit)
+// The image's addresses as runs, each cut to at most `limit` bytes, and where an address
+// starts a page of `page` bytes (0: no pages).
+std::vector<Span> spans(const MemoryImage& image, std::size_t limit, std::uint32_t page = 0)
 {
     std::vector<Span> result;
     for (const auto& [address, value] : image) {
         if (!result.empty()) {
             Span& last = result.back();
-            if (last.size < limit && static_cast<unsigned>(last.first) + last.size == address) {
+            const bool pageStart = page != 0 && address % page == 0;
+            if (last.size < limit && !pageStart && static_cast<unsigned>(last.first) + last.size == address) {
                 ++last.size;
                 continue;
             }
@@ -205,8 +207,10 @@ std::chrono::microseconds VerifiedRun::workFor(std::uint8_t code, std::size_t co
 {
     if (code == Read)
         return {};
-    const auto perCell = r_.target.external() ? PollStep * pollSteps(*r_.target.device) : InternalCellTime;
-    return perCell * static_cast<long long>(count);
+    // The external talker loads a frame as one page and waits once for its write cycle.
+    if (r_.target.external())
+        return PollStep * pollSteps(*r_.target.device);
+    return InternalCellTime * static_cast<long long>(count);
 }
 
 std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
@@ -325,7 +329,10 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     MemoryImage chosen;
     for (std::uint16_t address : cells)
         chosen[address] = code == Erase ? 0xFF : r_.image.at(address);
-    for (const Span& block : spans(chosen, WriteBlock)) {
+    // A frame for an external device stays inside one of its pages: a cell alone without
+    // page mode.
+    const std::uint32_t page = r_.target.external() ? std::max<std::uint32_t>(1, r_.target.device->pageSize) : 0;
+    for (const Span& block : spans(chosen, r_.target.external() ? ExternalWriteBlock : WriteBlock, page)) {
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));

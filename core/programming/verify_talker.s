@@ -25,15 +25,17 @@
 ;   "R"  read count cells (0: 256).
 ;   $02  program count cells (1 to BLOCK) from the address. On-chip: a 10 ms programming
 ;        pulse each (bits from 1 to 0 only), the code being PPROG's value. External: the
-;        unlock sequence, the byte, then data polling until the cell shows it or the
-;        window's limit passes (the answer's cells then tell).
+;        unlock sequence, the cells loaded as one page (the host keeps a frame inside one
+;        of the device's pages, one cell for a device without page mode), then data
+;        polling on the last until it shows its byte or the window's limit passes (the
+;        answer's cells, or the hashes, then tell).
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
 ; The host sends only the cells that must change.
 ;
-; Memory, both builds: the start-up (19 bytes, run once) at $0000 under the working cells
-; (3), the frame (5 + 4 data + 2) and the stack (5: a call, a call, A saved); the window
-; and the device's parameters after it (7 on-chip, 5 external); the code in the rest, to
-; $FF. Registers are reached through X = $1000.
+; Memory: the start-up (19 bytes, run once) at $0000 under the working cells (3), the
+; frame (5 + BLOCK data + 2: 4 on-chip, 6 external) and the stack (5: a call, a call, A
+; saved); the window and the device's parameters after it (8 bytes on-chip, 6 external);
+; the code in the rest, to $FF, no byte left. Registers are reached through X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
@@ -47,7 +49,11 @@
         .equ    NAK, 0x1f
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
-        .equ    BLOCK, 4                ; data bytes a frame may carry
+.if EXTERNAL
+        .equ    BLOCK, 6                ; data bytes a frame may carry
+.else
+        .equ    BLOCK, 4
+.endif
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
         .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
 
@@ -165,14 +171,7 @@ trailer:
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
 write:  lds     #buffer - 1
         ldy     *addr
-        ldaa    *count
-        staa    *left
-wloop:  pulb
 .if EXTERNAL
-        cpy     *wstart
-        bcs     nak
-        cpy     *wend
-        bhi     nak
         ldaa    #0xaa                   ; the unlock sequence, at addresses the host
         .byte   0xb7                    ; writes in (staa extended); for a device
 unlock1: .word  0                       ; without software data protection, they
@@ -182,14 +181,27 @@ unlock2: .word  0
         ldaa    #0xa0
         .byte   0xb7
 unlock3: .word  0
+        ldaa    *count                  ; then the cells, one page (the host keeps a frame
+wloop:  pulb                            ; inside one), each 17 us after the one before
+        cpy     *wstart
+        bcs     nak
+        cpy     *wend
+        bhi     nak
         stab    0,y
+        iny
+        deca
+        bne     wloop
+        dey                             ; the last cell tells when the page is written
         ldaa    TCNT,x
         adda    *poll
-jpoll:  cmpb    0,y                     ; a cell not done in time shows in the answer
-        beq     wnext
+jpoll:  cmpb    0,y                     ; a page not done in time shows in the hashes
+        beq     answer
         cmpa    TCNT,x
         bne     jpoll
 .else
+        ldaa    *count
+        staa    *left
+wloop:  pulb
         cpy     *config
         beq     inside
         cpy     *wstart
@@ -205,10 +217,10 @@ inside: ldaa    *code
 pulse:  subd    #1
         bne     pulse
         clr     PPROG,x
-.endif
-wnext:  iny
+        iny
         dec     left
         bne     wloop
+.endif
 ; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
 ; count, the count cells from the address (after writing, for a write), the CRC.
 answer: lds     #stack_top

@@ -174,6 +174,39 @@ TEST_F(VerifiedProgram, ExternalDevicesOfEachSizeBaseAndProtection)
     }
 }
 
+// A device with page mode takes each frame as one page: the unlock, its cells within the
+// byte-load time, one write cycle; a frame never crosses a page. Without page mode, a cell
+// a frame. Either way the memory ends equal to the file, and the device refused no write.
+TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
+{
+    struct Case {
+        const char* device;
+        std::uint16_t first;
+        std::size_t frames;  // 8 cells from 2 before a page's end
+    };
+    const Case cases[] = {
+        {"32k@8000", 0x803E, 2},
+        {"32k@8000,nopage", 0x803E, 8},
+        {"8k@E000", 0xE03E, 8},
+        {"8k@E000,page", 0xE03E, 2},
+        {"8k@E000,nosdp,page", 0xE03E, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        const ExternalDevice device = *externalDeviceFromName(c.device);
+        sim::SimulatedPorts board(externalBoard(device, 10000));
+        VerifiedRequest request;
+        request.target.device = device;
+        request.image = countingImage(c.first, 8);
+        const RunResult result = run(board, request);
+        ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        EXPECT_EQ(result.blocksWritten, c.frames);
+        for (const auto& [address, value] : request.image)
+            EXPECT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
+        EXPECT_EQ(board.mcu().externalEeprom()->refusedWrites(), 0u);
+    }
+}
+
 // A device slower than its kind's data sheets allow: its first write is reported with its
 // address, and nothing more is sent to it.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
