@@ -1,5 +1,8 @@
 #include "gui/dialogs/port_devices.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -36,8 +39,11 @@ std::vector<PortDevice> portDevices(const PortMap& portMap, int count)
 std::string portDeviceText(const PortDevice& device)
 {
     if (device.path.empty())
-        return "→ aucun périphérique";
-    return "→ " + device.path + (device.present ? " (présent)" : " (absent)");
+        return QCoreApplication::translate("talvero::gui::Tconfig", "→ aucun périphérique").toStdString();
+    const QString path = QString::fromStdString(device.path);
+    const QString text = device.present ? QCoreApplication::translate("talvero::gui::Tconfig", "→ %1 (présent)")
+                                        : QCoreApplication::translate("talvero::gui::Tconfig", "→ %1 (absent)");
+    return text.arg(path).toStdString();
 }
 
 } // namespace talvero::gui
