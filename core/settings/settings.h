@@ -23,6 +23,9 @@ struct Settings {
     // [PROGRAMMATION] EEPROM_EXTERNE=8k@E000,nosdp: the device of an external board, as
     // --external-eeprom names it; empty, it is derived from the file. Read, never written.
     std::string externalEeprom;
+    // [DIVERS] LANGUE=fr or en: the window's language; empty (the default), or any other
+    // value, follows the user's locale. Read, never written.
+    std::string windowLanguage;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()

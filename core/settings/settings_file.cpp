@@ -81,6 +81,7 @@ void SettingsFile::load(Settings& settings) const
     settings.comPort = readInteger(profile, "COMMUNICATION", "PORT", settings.comPort);
     settings.monitorVisible = readFlag(profile, "DIVERS", "MONITEUR", settings.monitorVisible);
     settings.openAtStart = readFlag(profile, "DIVERS", "OPENFILE", settings.openAtStart);
+    settings.windowLanguage = profile.readString("DIVERS", "LANGUE", settings.windowLanguage);
     settings.externalTalkerPath = profile.readString("TALKER", "PATH", settings.externalTalkerPath);
     settings.externalTalkerActive = readFlag(profile, "TALKER", "ACTIVE", settings.externalTalkerActive);
     settings.lastDirectory = profile.readString("PATH", "PATH1", settings.lastDirectory);
