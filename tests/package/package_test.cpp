@@ -20,14 +20,19 @@ struct Shell {
     std::string out;  // standard output and error together
 };
 
+std::string fileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 Shell shell(const std::string& command, const fs::path& scratch)
 {
     const fs::path log = scratch / "shell.log";
     const int raw = std::system((command + " >" + log.string() + " 2>&1").c_str());
-    std::ifstream file(log, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(log)};
 }
 
 class DebianPackage : public ::testing::Test {
@@ -102,10 +107,22 @@ TEST_F(DebianPackage, DesktopEntryAndMetainfoPassTheirValidators)
         "appstreamcli validate --no-net " + (root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml").string(),
         work->path());
     EXPECT_EQ(metainfo.status, 0) << metainfo.out;
-    std::ifstream file(root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml");
-    std::ostringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("<release version=\"" TALVERO_VERSION "\""), std::string::npos) << text.str();
+    const std::string text = fileText(root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml");
+    EXPECT_NE(text.find("<release version=\"" TALVERO_VERSION "\""), std::string::npos) << text;
+}
+
+// English for every system, French where the user's language is French.
+TEST_F(DebianPackage, DesktopEntryAndMetainfoSpeakEnglishAndFrench)
+{
+    const std::string desktop = fileText(root / "usr/share/applications/org.talvero.Talvero.desktop");
+    for (const char* line : {"\nName=Talvero\n", "\nName[fr]=Talvero\n", "\nComment=Programs 68HC11",
+                             "\nComment[fr]=Programme les microcontrôleurs 68HC11"})
+        EXPECT_NE(desktop.find(line), std::string::npos) << line << "\n" << desktop;
+    const std::string metainfo = fileText(root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml");
+    for (const char* element : {"<name>Talvero</name>", "<name xml:lang=\"fr\">Talvero</name>",
+                                "<summary>Programmer for 68HC11", "<summary xml:lang=\"fr\">Programmateur",
+                                "<p xml:lang=\"fr\">"})
+        EXPECT_NE(metainfo.find(element), std::string::npos) << element << "\n" << metainfo;
 }
 
 TEST_F(DebianPackage, ManPagesRender)
