@@ -7,9 +7,12 @@
 
 namespace talvero::cli {
 
-int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   i18n::Language language)
 {
-    CLI::App app("Programmation des 68HC11 : fichiers S19, port série ou 68HC11 simulé.", "talvero-cli");
+    cmdline::useLanguageOf(arguments, language);
+    CLI::App app(i18n::translate("cli", "Programmation des 68HC11 : fichiers S19, port série ou 68HC11 simulé."),
+                 "talvero-cli");
     cmdline::setUpApp(app);
     const Command commands[] = {addInfoCommand(app), addProgramCommand(app), addVerifyCommand(app),
                                 addReadCommand(app), addPortsCommand(app)};
@@ -18,7 +21,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     for (const Command& command : commands)
         if (command.app->parsed())
             return command.run(out, err);
-    return cmdline::refuse(app, "Aucune commande donnée.", err, kUsageExit);
+    return cmdline::refuse(app, i18n::translate("cli", "Aucune commande donnée."), err, kUsageExit);
 }
 
 } // namespace talvero::cli

@@ -93,7 +93,8 @@ int main(int argc, char** argv)
     // From the start, so that a signal never ends the program without its images saved.
     installStopHandlers();
     simtool::Options options;
-    if (const auto status = simtool::parseCommandLine({argv + 1, argv + argc}, options, std::cout, std::cerr))
+    if (const auto status = simtool::parseCommandLine({argv + 1, argv + argc}, options, std::cout, std::cerr,
+                                                       talvero::i18n::chooseLanguage(std::nullopt)))
         return *status;
     std::string error;
     const bool runMode = !options.runFile.empty();

@@ -122,9 +122,10 @@ std::string conflicts(const Options& options)
 } // namespace
 
 std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::ostream& out,
-                                    std::ostream& err)
+                                    std::ostream& err, talvero::i18n::Language language)
 {
     using talvero::cmdline::nonEmpty;
+    talvero::cmdline::useLanguageOf(arguments, language);
     CLI::App app("68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.",
                  "talvero-sim");
     talvero::cmdline::setUpApp(app);

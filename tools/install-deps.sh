@@ -7,6 +7,7 @@ apt-get update
 apt-get install -y --no-install-recommends \
   cmake g++ make ninja-build pkg-config \
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev \
+  qt6-l10n-tools qt6-tools-dev \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x \
   nlohmann-json3-dev libcli11-dev libssl-dev \
