@@ -6,10 +6,12 @@
 set(source_dirs core sim cli cmdline simtool port gui)
 execute_process(
   COMMAND "${LUPDATE}" -silent -source-language fr -locations none -no-obsolete -extensions cpp,h
-          ${source_dirs} -ts ${TS_FILES}
+          -I "${SOURCE_DIR}" ${source_dirs} -ts ${TS_FILES}
   WORKING_DIRECTORY "${SOURCE_DIR}"
   RESULT_VARIABLE status
-  ERROR_VARIABLE complaints)  # it says much about classes it cannot see, nothing about texts
+  # With the include path it sees each class a definition names, and so gives tr() the
+  # class's full name as its context, as Qt's meta-object does.
+  ERROR_VARIABLE complaints)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate: ${status}\n${complaints}")
 endif()

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "translations/catalogue.h"
+
 namespace talvero::gui {
 
 namespace {
@@ -13,12 +15,15 @@ Language installed = Language::French;
 
 } // namespace
 
+Language windowLanguageFor(const Settings& settings, const std::function<const char*(const char*)>& environment)
+{
+    return i18n::chooseLanguage(i18n::parseLanguage(settings.windowLanguage), environment);
+}
+
 void installWindowLanguage(Language language)
 {
-    // One of each for the program's whole life: the application keeps only pointers.
-    static QTranslator programTexts;
+    // For the program's whole life: the application keeps only a pointer.
     static QTranslator qtTexts;
-    QCoreApplication::removeTranslator(&programTexts);
     QCoreApplication::removeTranslator(&qtTexts);
 
     const QLocale locale = language == Language::French ? QLocale(QLocale::French, QLocale::France)
@@ -27,9 +32,7 @@ void installWindowLanguage(Language language)
     if (qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    // French is the language the texts are written in: it needs no catalogue.
-    if (language != Language::French && programTexts.load(QStringLiteral(":/translations/talvero_en.qm")))
-        QCoreApplication::installTranslator(&programTexts);
+    translations::useLanguage(language);
     installed = language;
 }
 

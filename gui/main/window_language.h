@@ -4,11 +4,22 @@
 // dialogs' buttons, the boxes' "OK") and makes its locale the default one, so that dates,
 // numbers and the file types the MIME database names follow it too.
 
+#include <functional>
+
+#include "core/i18n/texts.h"
+#include "core/settings/settings.h"
+
 namespace talvero::gui {
 
-enum class Language { French, English };
+using i18n::Language;
 
-// Run before the windows are created: their texts are read once, as they are built.
+// The settings' [DIVERS] LANGUE when it names a language, else the user's locale.
+// `environment` reads a variable (getenv when empty).
+Language windowLanguageFor(const Settings& settings,
+                           const std::function<const char*(const char*)>& environment = nullptr);
+
+// Run once the application exists and before the windows are created: they read their
+// texts once, as they are built.
 void installWindowLanguage(Language language);
 
 Language windowLanguage();
