@@ -160,12 +160,20 @@ protected:
     }
 };
 
-// The main window in both states of the help toggle, each dialog, the visual help.
+// The main window in both states of the help toggle and with the loader's longest texts,
+// each dialog, the visual help.
 TEST_P(TextFitTest, EveryCaptionOfEveryWindowFitsItsControl)
 {
     struct Window {
         const char* name;
         std::function<QWidget*()> open;
+    };
+    const auto loaded = [this](int address, int bytes) {
+        return [this, address, bytes] {
+            Init_File(Form1->session(), "/nowhere/prog.s19", s19Bytes(address, bytes), prompter);
+            Form1->refreshDisplay();
+            return Form1;
+        };
     };
     const Window windows[] = {
         {"main window", [] { return Form1; }},
@@ -181,19 +189,9 @@ TEST_P(TextFitTest, EveryCaptionOfEveryWindowFitsItsControl)
          }},
         {"MCU information", [] { return static_cast<QWidget*>(McuInfos); }},
         // The longest texts the loader writes: an external EEPROM's model, a RAM image's.
-        {"main window, an external EEPROM file loaded",
-         [this] {
-             Init_File(Form1->session(), "/nowhere/prog.s19", s19Bytes(0xE000, 4000), prompter);
-             Form1->refreshDisplay();
-             return Form1;
-         }},
+        {"main window, an external EEPROM file loaded", loaded(0xE000, 4000)},
         {"MCU information, an external EEPROM file loaded", [] { return static_cast<QWidget*>(McuInfos); }},
-        {"main window, a RAM image loaded",
-         [this] {
-             Init_File(Form1->session(), "/nowhere/prog.s19", s19Bytes(0x0000, 200), prompter);
-             Form1->refreshDisplay();
-             return Form1;
-         }},
+        {"main window, a RAM image loaded", loaded(0x0000, 200)},
         {"MCU information, a RAM image loaded", [] { return static_cast<QWidget*>(McuInfos); }},
         {"about", [] { return static_cast<QWidget*>(about); }},
         {"visual help", [] { return static_cast<QWidget*>(AideCommandes); }},
