@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Ligne %1 : %2 :<byte value="xd"/>%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Line %1: %2:<byte value="xd"/>%3</translation>
     </message>
     <message>
         <source>ce n&apos;est pas un enregistrement S19</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>%1 :<byte value="xd"/>%2<byte value="xd"/>%3<byte value="xd"/>%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:<byte value="xd"/>%2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
     </message>
     <message>
         <source>ERREUR : %1 de %2 : %3 Rien n&apos;a été envoyé.</source>
@@ -575,11 +575,11 @@
     </message>
     <message>
         <source>ATTENTION !!! FICHIER INEXISTANT !!!<byte value="xd"/><byte value="xd"/>Ne peut ouvrir %1<byte value="xd"/><byte value="xd"/>Vérifiez que le nom ou le chemin est correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING !!! NO SUCH FILE !!!<byte value="xd"/><byte value="xd"/>Cannot open %1<byte value="xd"/><byte value="xd"/>Check that the name or the path is right.</translation>
     </message>
     <message>
         <source>ATTENTION !!! FICHIER ILLISIBLE !!!<byte value="xd"/><byte value="xd"/>Ne peut lire %1<byte value="xd"/><byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING !!! UNREADABLE FILE !!!<byte value="xd"/><byte value="xd"/>Cannot read %1<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>DE ($%1) A ($%2)</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!<byte value="xd"/><byte value="xd"/>Aucune ligne de %1 ne commence à une adresse connue.<byte value="xd"/><byte value="xd"/>Vérifiez que le fichier commence en $0000, %2ou de $1000 à $F000 par pas de $1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING !!! UNKNOWN START ADDRESS !!!<byte value="xd"/><byte value="xd"/>No line of %1 starts at a known address.<byte value="xd"/><byte value="xd"/>Check that the file starts at $0000, %2or from $1000 to $F000 in steps of $1000.</translation>
     </message>
     <message>
         <source>« %1 »</source>
@@ -619,7 +619,7 @@
     </message>
     <message>
         <source>ATTENTION !!! FICHIER NON S19 !!!<byte value="xd"/><byte value="xd"/>%1 n&apos;est pas un fichier S19 : %2<byte value="xd"/><byte value="xd"/>Vérifiez que vous avez choisi le bon fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING !!! NOT AN S19 FILE !!!<byte value="xd"/><byte value="xd"/>%1 is not an S19 file: %2<byte value="xd"/><byte value="xd"/>Check that you chose the right file.</translation>
     </message>
     <message>
         <source>Fichier trop grand pour la RAM : %1 octets pour %2 au plus. Programmation impossible.</source>
@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>ATTENTION, vous allez charger un programme directement dans la RAM du MCU.<byte value="xd"/><byte value="xd"/> Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING, you are about to load a program straight into the MCU&apos;s RAM.<byte value="xd"/><byte value="xd"/> Your program must hold 256 bytes AT LEAST to be run.</translation>
     </message>
     <message>
         <source>Adresse %1 hors de %2 : programmation impossible.</source>
@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>ATTENTION !!! ADRESSE HORS MEMOIRE !!!<byte value="xd"/><byte value="xd"/>L&apos;adresse %1 de %2 n&apos;est pas dans %3, la mémoire du début du fichier.<byte value="xd"/><byte value="xd"/>Un fichier ne vise qu&apos;une mémoire : rien ne sera envoyé.</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING !!! ADDRESS OUTSIDE MEMORY !!!<byte value="xd"/><byte value="xd"/>The address %1 of %2 is not in %3, the memory of the file&apos;s start.<byte value="xd"/><byte value="xd"/>A file aims at one memory only: nothing will be sent.</translation>
     </message>
     <message>
         <source>Chargement du fichier terminé.</source>
