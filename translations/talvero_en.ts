@@ -745,5 +745,69 @@
         <source>NON SELECTIONNE</source>
         <translation>NOT SELECTED</translation>
     </message>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Port introuvable.</source>
+        <translation>Port not found.</translation>
+    </message>
+    <message>
+        <source>La liaison avec %1 est perdue.</source>
+        <translation>The link with %1 is lost.</translation>
+    </message>
+    <message>
+        <source>Aucun périphérique ne correspond au port %1.</source>
+        <translation>No device matches port %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir %1: <byte value="xd"/>%2</source>
+        <translation>Cannot open %1: <byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe de %1 Ko (%2-%3%4, hors mémoire du %5)</source>
+        <translation>the external EEPROM of %1 KB (%2-%3%4, outside the %5&apos;s memory)</translation>
+    </message>
+    <message>
+        <source>, sans protection logicielle</source>
+        <translation>, no software protection</translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM interne du %1 (%2-%3)</source>
+        <translation>the internal EEPROM of the %1 (%2-%3)</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 du fichier n&apos;est pas de la mémoire inscriptible sur la cible : seule %2 peut être programmée. Rien n&apos;a été écrit.</source>
+        <translation>The file&apos;s address %1 is not writable memory on the target: only %2 can be programmed. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>la RAM du chargement (%1-%2)</source>
+        <translation>the download RAM (%1-%2)</translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe (%1-%2)</source>
+        <translation>the external EEPROM (%1-%2)</translation>
+    </message>
+    <message>
+        <source>Numéro de série : l&apos;adresse %1 n&apos;est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.</source>
+        <translation>Serial number: the address %1 is in no S1 record of the file; give an address the file programs.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1</source>
+        <translation>Cannot write the EEPROM image %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1 : dossier absent, fichier protégé en écriture ou qui n&apos;est pas un fichier ordinaire</source>
+        <translation>Cannot write the EEPROM image %1: folder missing, file write-protected or not a regular file</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (%1)</source>
+        <translation>simulated 68HC11 (%1)</translation>
+    </message>
 </context>
 </TS>

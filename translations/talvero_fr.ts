@@ -745,5 +745,69 @@
         <source>NON SELECTIONNE</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port introuvable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liaison avec %1 est perdue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun périphérique ne correspond au port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir %1: <byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe de %1 Ko (%2-%3%4, hors mémoire du %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, sans protection logicielle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM interne du %1 (%2-%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 du fichier n&apos;est pas de la mémoire inscriptible sur la cible : seule %2 peut être programmée. Rien n&apos;a été écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la RAM du chargement (%1-%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe (%1-%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro de série : l&apos;adresse %1 n&apos;est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1 : dossier absent, fichier protégé en écriture ou qui n&apos;est pas un fichier ordinaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
