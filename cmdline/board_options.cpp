@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 
 namespace talvero::cmdline {
@@ -51,7 +52,7 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
     addValue(app, "--external-eeprom",
              "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
              "hors simulateur, l'EEPROM de la cible",
-             "8k|32k[@BASE][,sdp|,nosdp]", std::string(kExternalDeviceNameRule),
+             "8k|32k[@BASE][,sdp|,nosdp]", i18n::translate("core", kExternalDeviceNameRule),
              externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });
     addValue(app, "--eeprom-image", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin",
              "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });

@@ -3,6 +3,7 @@
 // the array alone is accepted and leaves CONFIG as it is); the external one is the
 // device's whole contents.
 
+#include "core/i18n/texts.h"
 #include "core/settings/whole_file.h"
 #include "sim/internal_eeprom.h"
 #include "sim/jedec_eeprom.h"
@@ -60,7 +61,7 @@ bool writeImage(const std::string& path, std::span<const std::uint8_t> first, st
     std::string contents(first.begin(), first.end());
     contents.append(second.begin(), second.end());
     if (!talvero::replaceWholeFile(path, contents)) {
-        error = "Impossible d'écrire l'image EEPROM " + path;
+        error = talvero::i18n::format(talvero::i18n::translate("core", "Impossible d'écrire l'image EEPROM %1"), path);
         return false;
     }
     return true;
@@ -72,8 +73,10 @@ bool Mcu::checkImageCanBeSaved(const std::string& path, std::string& error)
 {
     if (talvero::mayReplaceWholeFile(path))
         return true;
-    error = "Impossible d'écrire l'image EEPROM " + path +
-            " : dossier absent, fichier protégé en écriture ou qui n'est pas un fichier ordinaire";
+    error = talvero::i18n::format(talvero::i18n::translate("core", "Impossible d'écrire l'image EEPROM %1 : dossier absent, "
+                                                                   "fichier protégé en écriture ou qui n'est pas un "
+                                                                   "fichier ordinaire"),
+                                  path);
     return false;
 }
 

@@ -269,6 +269,705 @@
     </message>
 </context>
 <context>
+    <name>core</name>
+    <message>
+        <source>Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.</source>
+        <translation>Failed: the target does not answer. Check the cable, the bootstrap mode and the port.</translation>
+    </message>
+    <message>
+        <source>Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.</source>
+        <translation>Failed: the line sends back all it is sent (looped line): no target answers.</translation>
+    </message>
+    <message>
+        <source>Échec : la cible a cessé de répondre.</source>
+        <translation>Failed: the target stopped answering.</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification : l&apos;écho de la cible diffère.</source>
+        <translation>Verification failed: the target&apos;s echo differs.</translation>
+    </message>
+    <message>
+        <source>ERREUR : écriture impossible sur %1.</source>
+        <translation>ERROR: cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>Échec : écriture impossible sur le port.</source>
+        <translation>Failed: cannot write to the port.</translation>
+    </message>
+    <message>
+        <source>ERREUR : le port %1 ne répond plus.</source>
+        <translation>ERROR: the port %1 no longer answers.</translation>
+    </message>
+    <message>
+        <source>Échec : le port ne répond plus.</source>
+        <translation>Failed: the port no longer answers.</translation>
+    </message>
+    <message>
+        <source>ERREUR : impossible de rouvrir %1 à %2 bauds.</source>
+        <translation>ERROR: cannot reopen %1 at %2 baud.</translation>
+    </message>
+    <message>
+        <source>Échec : impossible de rouvrir le port.</source>
+        <translation>Failed: cannot reopen the port.</translation>
+    </message>
+    <message>
+        <source>ERREUR : la cible ne répond pas (aucun écho pendant %1).</source>
+        <translation>ERROR: the target does not answer (no echo during %1).</translation>
+    </message>
+    <message>
+        <source>ERREUR : l&apos;écho diffère pendant %1, octet %2 : envoyé %3, reçu %4.</source>
+        <translation>ERROR: the echo differs during %1, byte %2: sent %3, received %4.</translation>
+    </message>
+    <message>
+        <source>ERREUR : la ligne renvoie tout ce qui est envoyé, même l&apos;octet $FF de synchronisation qu&apos;un 68HC11 en mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou carte non alimentée. Aucune cible n&apos;a reçu le programme.</source>
+        <translation>ERROR: the line sends back all it is sent, even the $FF sync byte that a 68HC11 in bootstrap mode never sends back: looped cable, local echo or unpowered board. No target received the program.</translation>
+    </message>
+    <message>
+        <source>ERREUR : l&apos;écho s&apos;est arrêté pendant %1, à l&apos;octet %2 (attendu %3).</source>
+        <translation>ERROR: the echo stopped during %1, at byte %2 (expected %3).</translation>
+    </message>
+    <message>
+        <source>Mémoire différente du fichier : première différence à %1, %2 octet(s) différent(s).</source>
+        <translation>Memory differs from the file: first difference at %1, %2 byte(s) differ.</translation>
+    </message>
+    <message>
+        <source>ERREUR : %1</source>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 (dossier absent ou protégé, ou pas un fichier ordinaire) : rien n&apos;a été lu.</source>
+        <translation>Cannot write to %1 (folder missing or protected, or not a regular file): nothing was read.</translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1</source>
+        <translation>Cannot write to %1</translation>
+    </message>
+    <message>
+        <source>Mémoire enregistrée dans %1 (%2 octet(s)).</source>
+        <translation>Memory saved in %1 (%2 byte(s)).</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;EEPROM lue</source>
+        <translation>Save the EEPROM read</translation>
+    </message>
+    <message>
+        <source>Fichier S19|*.s19|Tous les fichiers|*.*</source>
+        <translation>S19 file|*.s19|All files|*.*</translation>
+    </message>
+    <message>
+        <source>Chargez d&apos;abord un fichier pour une EEPROM : il dit quelle mémoire lire. Rien n&apos;a été lu.</source>
+        <translation>First load a file for an EEPROM: it tells which memory to read. Nothing was read.</translation>
+    </message>
+    <message>
+        <source>Échec : aucun fichier pour une EEPROM.</source>
+        <translation>Failed: no file for an EEPROM.</translation>
+    </message>
+    <message>
+        <source>Échec : fichier de sortie refusé.</source>
+        <translation>Failed: output file refused.</translation>
+    </message>
+    <message>
+        <source>%1 : la mémoire lue n&apos;est pas enregistrée.</source>
+        <translation>%1: the memory read is not saved.</translation>
+    </message>
+    <message>
+        <source>Échec : %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Mémoire égale au fichier</source>
+        <translation>Memory equal to the file</translation>
+    </message>
+    <message>
+        <source>Résultat : %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2 :<byte value="xd"/>%3</source>
+        <translation>Line %1: %2:<byte value="xd"/>%3</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un enregistrement S19</source>
+        <translation>this is not an S19 record</translation>
+    </message>
+    <message>
+        <source>enregistrement non pris en charge (adresses sur 16 bits seulement)</source>
+        <translation>record not supported (16-bit addresses only)</translation>
+    </message>
+    <message>
+        <source>longueur de l&apos;enregistrement incorrecte</source>
+        <translation>wrong record length</translation>
+    </message>
+    <message>
+        <source>caractère non hexadécimal</source>
+        <translation>non-hexadecimal character</translation>
+    </message>
+    <message>
+        <source>somme de contrôle fausse</source>
+        <translation>wrong checksum</translation>
+    </message>
+    <message>
+        <source>les données dépassent l&apos;adresse $FFFF</source>
+        <translation>the data go past address $FFFF</translation>
+    </message>
+    <message>
+        <source>l&apos;adresse %1 reçoit deux valeurs différentes</source>
+        <translation>address %1 gets two different values</translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun octet à programmer.</source>
+        <translation>The file holds no byte to program.</translation>
+    </message>
+    <message>
+        <source>Fichier introuvable</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Contrôle : l&apos;écho seul ; la mémoire n&apos;a pas été relue.</source>
+        <translation>Checked: the echo only; the memory was not read back.</translation>
+    </message>
+    <message>
+        <source>Écho seul contrôlé, mémoire non relue.</source>
+        <translation>Echo checked only, memory not read back.</translation>
+    </message>
+    <message>
+        <source>Contrôle : la mémoire a été relue, elle est égale au fichier.</source>
+        <translation>Checked: the memory was read back, it equals the file.</translation>
+    </message>
+    <message>
+        <source>Mémoire relue.</source>
+        <translation>Memory read back.</translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas pour une EEPROM : seul le chemin par flux le charge (--stream).</source>
+        <translation>This file is not for an EEPROM: only the stream path loads it (--stream).</translation>
+    </message>
+    <message>
+        <source>ERREUR : %1 Rien n&apos;a été envoyé.</source>
+        <translation>ERROR: %1 Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : fichier refusé.</source>
+        <translation>Failed: file refused.</translation>
+    </message>
+    <message>
+        <source>ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=%1 incorrect : attendu %2. Rien n&apos;a été envoyé.</source>
+        <translation>ERROR: bad setting [PROGRAMMATION] EEPROM_EXTERNE=%1: expected %2. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : réglage EEPROM_EXTERNE incorrect.</source>
+        <translation>Failed: bad EEPROM_EXTERNE setting.</translation>
+    </message>
+    <message>
+        <source>Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).</source>
+        <translation>Programming path: verified (verifying talker, memory read back).</translation>
+    </message>
+    <message>
+        <source>Chemin de programmation : flux (talker d&apos;origine, écho contrôlé).</source>
+        <translation>Programming path: stream (original talker, echo checked).</translation>
+    </message>
+    <message>
+        <source>ERREUR : le fichier %1 a changé depuis son chargement. Chargez-le de nouveau avant de programmer. Rien n&apos;a été envoyé.</source>
+        <translation>ERROR: the file %1 has changed since it was loaded. Load it again before programming. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.</source>
+        <translation>Failed: the file has changed since it was loaded. Load it again.</translation>
+    </message>
+    <message>
+        <source>ATTENTION : ligne %1 de %2 : %3 Envoyée quand même, comme demandé.</source>
+        <translation>WARNING: line %1 of %2: %3 Sent anyway, as asked.</translation>
+    </message>
+    <message>
+        <source>%1 refusé, ligne %2</source>
+        <translation>%1 refused, line %2</translation>
+    </message>
+    <message>
+        <source>%1 :<byte value="xd"/>%2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation>%1:<byte value="xd"/>%2<byte value="xd"/>%3<byte value="xd"/>%4</translation>
+    </message>
+    <message>
+        <source>ERREUR : %1 de %2 : %3 Rien n&apos;a été envoyé.</source>
+        <translation>ERROR: %1 of %2: %3 Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : %1 : %2</source>
+        <translation>Failed: %1: %2</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>talker</source>
+        <translation>talker</translation>
+    </message>
+    <message>
+        <source>Envois : %1</source>
+        <translation>Sent: %1</translation>
+    </message>
+    <message>
+        <source>Compléte le fichier pour éxecution</source>
+        <translation>Completing the file for execution</translation>
+    </message>
+    <message>
+        <source>Programme éxecuté.</source>
+        <translation>Program started.</translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans l&apos;Eeprom...</source>
+        <translation>Loading the file into the EEPROM...</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture en EEPROM (9600 bauds)</source>
+        <translation>the EEPROM write (9600 baud)</translation>
+    </message>
+    <message>
+        <source>Programmation terminée...</source>
+        <translation>Programming done...</translation>
+    </message>
+    <message>
+        <source>Fin du fichier : %1</source>
+        <translation>End of file: %1</translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans l&apos;Eeprom terminé...</source>
+        <translation>File loaded into the EEPROM...</translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans la Ram terminé...</source>
+        <translation>File loaded into RAM...</translation>
+    </message>
+    <message>
+        <source>le chargement en RAM (1200 bauds)</source>
+        <translation>the RAM download (1200 baud)</translation>
+    </message>
+    <message>
+        <source>Debut du fichier : %1</source>
+        <translation>Start of file: %1</translation>
+    </message>
+    <message>
+        <source>Chargement du programme en Ram en cour...</source>
+        <translation>Loading the program into RAM...</translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans la Ram...</source>
+        <translation>Loading the file into RAM...</translation>
+    </message>
+    <message>
+        <source>Chargement du Talker (EXTERNE) en Ram en cour...</source>
+        <translation>Loading the (EXTERNAL) talker into RAM...</translation>
+    </message>
+    <message>
+        <source>Chargement du Talker : %1</source>
+        <translation>Loading the talker: %1</translation>
+    </message>
+    <message>
+        <source>Chargement du talker...</source>
+        <translation>Loading the talker...</translation>
+    </message>
+    <message>
+        <source>Chargement du TALKER TALVERO en Ram en cour...</source>
+        <translation>Loading the TALVERO TALKER into RAM...</translation>
+    </message>
+    <message>
+        <source>Chargement Terminé...</source>
+        <translation>Loading done...</translation>
+    </message>
+    <message>
+        <source>ERREUR : impossible de lire %1 : %2</source>
+        <translation>ERROR: cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Échec : fichier illisible. Rien n&apos;a été envoyé.</source>
+        <translation>Failed: file unreadable. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>ERREUR : aucune adresse à traiter.</source>
+        <translation>ERROR: no address to process.</translation>
+    </message>
+    <message>
+        <source>Échec : rien à faire.</source>
+        <translation>Failed: nothing to do.</translation>
+    </message>
+    <message>
+        <source>Échec : adresse hors de la mémoire de la cible.</source>
+        <translation>Failed: address outside the target&apos;s memory.</translation>
+    </message>
+    <message>
+        <source>ERREUR : CONFIG se programme avec l&apos;EEPROM interne, pas avec une EEPROM externe.</source>
+        <translation>ERROR: CONFIG is programmed with the internal EEPROM, not with an external EEPROM.</translation>
+    </message>
+    <message>
+        <source>Échec : CONFIG refusé.</source>
+        <translation>Failed: CONFIG refused.</translation>
+    </message>
+    <message>
+        <source>ERREUR : CONFIG = %1 efface NOSEC : au prochain reset le MCU passe en mode sécurisé et le bootstrap suivant efface l&apos;EEPROM et la RAM. Valeur refusée sans l&apos;option qui l&apos;impose.</source>
+        <translation>ERROR: CONFIG = %1 clears NOSEC: at the next reset the MCU enters secure mode and the next bootstrap erases the EEPROM and the RAM. Value refused without the option that forces it.</translation>
+    </message>
+    <message>
+        <source>Échec : CONFIG refusé (mode sécurisé).</source>
+        <translation>Failed: CONFIG refused (secure mode).</translation>
+    </message>
+    <message>
+        <source>Chargement du talker de vérification en Ram (1200 bauds)...</source>
+        <translation>Loading the verifying talker into RAM (1200 baud)...</translation>
+    </message>
+    <message>
+        <source>le chargement du talker (1200 bauds)</source>
+        <translation>loading the talker (1200 baud)</translation>
+    </message>
+    <message>
+        <source>ERREUR : le talker de vérification ne répond pas (%1).</source>
+        <translation>ERROR: the verifying talker does not answer (%1).</translation>
+    </message>
+    <message>
+        <source>Échec : la cible ne répond pas.</source>
+        <translation>Failed: the target does not answer.</translation>
+    </message>
+    <message>
+        <source>refusée</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>sans réponse</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>réponse altérée</source>
+        <translation>garbled answer</translation>
+    </message>
+    <message>
+        <source>ERREUR : la ligne est inutilisable : la trame pour %1 a échoué %2 fois (dernière : %3).</source>
+        <translation>ERROR: the line is unusable: the frame for %1 failed %2 times (last: %3).</translation>
+    </message>
+    <message>
+        <source>Échec : la ligne est inutilisable.</source>
+        <translation>Failed: the line is unusable.</translation>
+    </message>
+    <message>
+        <source>ERREUR : l&apos;EEPROM externe n&apos;a pas fini d&apos;écrire %1 en %2 ms (attendu %3, lu %4) : vérifiez son temps d&apos;écriture et sa protection logicielle.</source>
+        <translation>ERROR: the external EEPROM did not finish writing %1 within %2 ms (expected %3, read %4): check its write time and its software protection.</translation>
+    </message>
+    <message>
+        <source>Échec : l&apos;EEPROM externe n&apos;a pas fini d&apos;écrire %1.</source>
+        <translation>Failed: the external EEPROM did not finish writing %1.</translation>
+    </message>
+    <message>
+        <source>Octets à changer : %1 (%2 bloc(s) envoyé(s)).</source>
+        <translation>Bytes to change: %1 (%2 block(s) sent).</translation>
+    </message>
+    <message>
+        <source>ERREUR : la mémoire diffère du fichier à %1 : attendu %2, lu %3 ; %4 octet(s) différent(s) en tout.</source>
+        <translation>ERROR: the memory differs from the file at %1: expected %2, read %3; %4 byte(s) differ in all.</translation>
+    </message>
+    <message>
+        <source>Échec de la vérification : la mémoire diffère du fichier à %1.</source>
+        <translation>Verification failed: the memory differs from the file at %1.</translation>
+    </message>
+    <message>
+        <source>ATTENTION : CONFIG = %1 efface NOSEC, imposé par l&apos;utilisateur : le MCU sera en mode sécurisé après le prochain reset.</source>
+        <translation>WARNING: CONFIG = %1 clears NOSEC, forced by the user: the MCU will be in secure mode after the next reset.</translation>
+    </message>
+    <message>
+        <source>CONFIG programmé : %1 ; le registre relu montre %2 (la valeur active jusqu&apos;au reset).</source>
+        <translation>CONFIG programmed: %1; the register read back shows %2 (the value in force until reset).</translation>
+    </message>
+    <message>
+        <source>CONFIG prend effet au prochain reset du MCU : relisez %1 après un reset pour le vérifier.</source>
+        <translation>CONFIG takes effect at the MCU&apos;s next reset: read %1 again after a reset to check it.</translation>
+    </message>
+    <message>
+        <source>Cible : %1, %2.</source>
+        <translation>Target: %1, %2.</translation>
+    </message>
+    <message>
+        <source>Lecture de la mémoire avant écriture...</source>
+        <translation>Reading the memory before writing...</translation>
+    </message>
+    <message>
+        <source>Lecture de la mémoire...</source>
+        <translation>Reading the memory...</translation>
+    </message>
+    <message>
+        <source>Mémoire lue : %1 octet(s).</source>
+        <translation>Memory read: %1 byte(s).</translation>
+    </message>
+    <message>
+        <source>Relecture de la mémoire...</source>
+        <translation>Reading the memory back...</translation>
+    </message>
+    <message>
+        <source>Programmation vérifiée : la mémoire est égale au fichier (%1 octet(s) relus).</source>
+        <translation>Programming verified: the memory equals the file (%1 byte(s) read back).</translation>
+    </message>
+    <message>
+        <source>Programmation vérifiée.</source>
+        <translation>Programming verified.</translation>
+    </message>
+    <message>
+        <source>Mémoire vérifiée : égale au fichier (%1 octet(s) comparés).</source>
+        <translation>Memory verified: equal to the file (%1 byte(s) compared).</translation>
+    </message>
+    <message>
+        <source>Mémoire vérifiée.</source>
+        <translation>Memory verified.</translation>
+    </message>
+    <message>
+        <source>Lecture terminée : %1 octet(s) lus.</source>
+        <translation>Read done: %1 byte(s) read.</translation>
+    </message>
+    <message>
+        <source>Lecture terminée.</source>
+        <translation>Read done.</translation>
+    </message>
+    <message>
+        <source>Le talker reste en Ram : un reset rend la main au programme de la cible.</source>
+        <translation>The talker stays in RAM: a reset gives control back to the target&apos;s program.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! FICHIER INEXISTANT !!!<byte value="xd"/><byte value="xd"/>Ne peut ouvrir %1<byte value="xd"/><byte value="xd"/>Vérifiez que le nom ou le chemin est correct.</source>
+        <translation>WARNING !!! NO SUCH FILE !!!<byte value="xd"/><byte value="xd"/>Cannot open %1<byte value="xd"/><byte value="xd"/>Check that the name or the path is right.</translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! FICHIER ILLISIBLE !!!<byte value="xd"/><byte value="xd"/>Ne peut lire %1<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation>WARNING !!! UNREADABLE FILE !!!<byte value="xd"/><byte value="xd"/>Cannot read %1<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>DE ($%1) A ($%2)</source>
+        <translation>FROM ($%1) TO ($%2)</translation>
+    </message>
+    <message>
+        <source>Aucun MCU reconnu : programmation impossible.</source>
+        <translation>No MCU recognised: cannot program.</translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!<byte value="xd"/><byte value="xd"/>Aucune ligne de %1 ne commence à une adresse connue.<byte value="xd"/><byte value="xd"/>Vérifiez que le fichier commence en $0000, %2ou de $1000 à $F000 par pas de $1000.</source>
+        <translation>WARNING !!! UNKNOWN START ADDRESS !!!<byte value="xd"/><byte value="xd"/>No line of %1 starts at a known address.<byte value="xd"/><byte value="xd"/>Check that the file starts at $0000, %2or from $1000 to $F000 in steps of $1000.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>&apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>la ligne 1 commence par une marque d&apos;ordre des octets UTF-8 (BOM) ; enregistrez le fichier sans BOM.</source>
+        <translation>line 1 starts with a UTF-8 byte order mark (BOM); save the file without a BOM.</translation>
+    </message>
+    <message>
+        <source>la ligne %1 n&apos;est pas un enregistrement S19 : %2.</source>
+        <translation>line %1 is not an S19 record: %2.</translation>
+    </message>
+    <message>
+        <source>il ne contient aucun enregistrement S1.</source>
+        <translation>it holds no S1 record.</translation>
+    </message>
+    <message>
+        <source>ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte trop petit avant les données).</source>
+        <translation>its first lines count no byte (empty line, end of file or count too small before the data).</translation>
+    </message>
+    <message>
+        <source>Fichier non S19 : %1</source>
+        <translation>Not an S19 file: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! FICHIER NON S19 !!!<byte value="xd"/><byte value="xd"/>%1 n&apos;est pas un fichier S19 : %2<byte value="xd"/><byte value="xd"/>Vérifiez que vous avez choisi le bon fichier.</source>
+        <translation>WARNING !!! NOT AN S19 FILE !!!<byte value="xd"/><byte value="xd"/>%1 is not an S19 file: %2<byte value="xd"/><byte value="xd"/>Check that you chose the right file.</translation>
+    </message>
+    <message>
+        <source>Fichier trop grand pour la RAM : %1 octets pour %2 au plus. Programmation impossible.</source>
+        <translation>File too large for the RAM: %1 bytes for %2 at most. Cannot program.</translation>
+    </message>
+    <message>
+        <source>Fichier trop grand pour l&apos;EEPROM : %1 octets pour %2 disponibles. Programmation impossible.</source>
+        <translation>File too large for the EEPROM: %1 bytes for %2 available. Cannot program.</translation>
+    </message>
+    <message>
+        <source>ATTENTION, vous allez charger un programme directement dans la RAM du MCU.<byte value="xd"/><byte value="xd"/> Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.</source>
+        <translation>WARNING, you are about to load a program straight into the MCU&apos;s RAM.<byte value="xd"/><byte value="xd"/> Your program must hold 256 bytes AT LEAST to be run.</translation>
+    </message>
+    <message>
+        <source>Adresse %1 hors de %2 : programmation impossible.</source>
+        <translation>Address %1 outside %2: cannot program.</translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! ADRESSE HORS MEMOIRE !!!<byte value="xd"/><byte value="xd"/>L&apos;adresse %1 de %2 n&apos;est pas dans %3, la mémoire du début du fichier.<byte value="xd"/><byte value="xd"/>Un fichier ne vise qu&apos;une mémoire : rien ne sera envoyé.</source>
+        <translation>WARNING !!! ADDRESS OUTSIDE MEMORY !!!<byte value="xd"/><byte value="xd"/>The address %1 of %2 is not in %3, the memory of the file&apos;s start.<byte value="xd"/><byte value="xd"/>A file aims at one memory only: nothing will be sent.</translation>
+    </message>
+    <message>
+        <source>Chargement du fichier terminé.</source>
+        <translation>File loaded.</translation>
+    </message>
+    <message>
+        <source>Charger un fichier...</source>
+        <translation>Load a file...</translation>
+    </message>
+    <message>
+        <source>Charger un fichier S19</source>
+        <translation>Load an S19 file</translation>
+    </message>
+    <message>
+        <source>Fichiers ascii S19|*.s19|Tous les fichiers|*.*</source>
+        <translation>ASCII S19 files|*.s19|All files|*.*</translation>
+    </message>
+    <message>
+        <source>de code %1</source>
+        <translation>of code %1</translation>
+    </message>
+    <message>
+        <source>chiffre hexadécimal en minuscule %1 en position %2 : seuls 0-9 et A-F (majuscules) sont admis.</source>
+        <translation>lower-case hexadecimal digit %1 at position %2: only 0-9 and A-F (upper case) are allowed.</translation>
+    </message>
+    <message>
+        <source>caractère %1 en position %2 : seuls les chiffres hexadécimaux 0-9 et A-F sont admis.</source>
+        <translation>character %1 at position %2: only the hexadecimal digits 0-9 and A-F are allowed.</translation>
+    </message>
+    <message>
+        <source>l&apos;enregistrement ne commence pas par « S ».</source>
+        <translation>the record does not start with &apos;S&apos;.</translation>
+    </message>
+    <message>
+        <source>l&apos;enregistrement s&apos;arrête avant son champ de longueur.</source>
+        <translation>the record stops before its length field.</translation>
+    </message>
+    <message>
+        <source>la longueur %1 ne laisse aucun octet de données (un enregistrement S1 en porte de 1 à 252).</source>
+        <translation>the length %1 leaves no data byte (an S1 record carries 1 to 252).</translation>
+    </message>
+    <message>
+        <source>la longueur %1 annonce %2 octets, soit %3 caractères, mais la ligne en compte %4.</source>
+        <translation>the length %1 announces %2 bytes, that is %3 characters, but the line has %4.</translation>
+    </message>
+    <message>
+        <source>les données vont de %1 à %2, au-delà de $FFFF.</source>
+        <translation>the data run from %1 to %2, past $FFFF.</translation>
+    </message>
+    <message>
+        <source>somme de contrôle %1 au lieu de %2.</source>
+        <translation>checksum %1 instead of %2.</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;existe pas.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Accès refusé : vous n&apos;avez pas le droit de lire ce fichier.</source>
+        <translation>Access denied: you may not read this file.</translation>
+    </message>
+    <message>
+        <source>Le chemin contient trop de liens symboliques.</source>
+        <translation>The path holds too many symbolic links.</translation>
+    </message>
+    <message>
+        <source>Le chemin est trop long.</source>
+        <translation>The path is too long.</translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts : fermez d&apos;autres programmes et réessayez.</source>
+        <translation>Too many open files: close other programs and try again.</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée/sortie pendant la lecture du fichier.</source>
+        <translation>Input/output error while reading the file.</translation>
+    </message>
+    <message>
+        <source>Lecture impossible (erreur système %1).</source>
+        <translation>Cannot read (system error %1).</translation>
+    </message>
+    <message>
+        <source>C&apos;est un répertoire, pas un fichier.</source>
+        <translation>This is a directory, not a file.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas un fichier ordinaire (périphérique, tube ou socket).</source>
+        <translation>This is not a regular file (device, pipe or socket).</translation>
+    </message>
+    <message>
+        <source>Fichier trop volumineux : la limite est de 16 Mio (%1 octets).</source>
+        <translation>File too large: the limit is 16 MiB (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>8k ou 32k, suivi si besoin de @ et d&apos;une base hexadécimale multiple de 1000, puis de ,sdp (protection logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de déverrouillage $5555 au plus à $FFFF (8k jusqu&apos;à E000, 32k jusqu&apos;à A000)</source>
+        <translation>8k or 32k, then if need be @ and a hexadecimal base that is a multiple of 1000, then ,sdp (software protection, the default) or ,nosdp (no protection); a protected EEPROM must have its unlock address $5555 at most at $FFFF (8k up to E000, 32k up to A000)</translation>
+    </message>
+    <message>
+        <source>DE ($????) A ($????)</source>
+        <translation>FROM ($????) TO ($????)</translation>
+    </message>
+    <message>
+        <source>NON SELECTIONNE</source>
+        <translation>NOT SELECTED</translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Port introuvable.</source>
+        <translation>Port not found.</translation>
+    </message>
+    <message>
+        <source>La liaison avec %1 est perdue.</source>
+        <translation>The link with %1 is lost.</translation>
+    </message>
+    <message>
+        <source>Aucun périphérique ne correspond au port %1.</source>
+        <translation>No device matches port %1.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir %1: <byte value="xd"/>%2</source>
+        <translation>Cannot open %1: <byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe de %1 Ko (%2-%3%4, hors mémoire du %5)</source>
+        <translation>the external EEPROM of %1 KB (%2-%3%4, outside the %5&apos;s memory)</translation>
+    </message>
+    <message>
+        <source>, sans protection logicielle</source>
+        <translation>, no software protection</translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM interne du %1 (%2-%3)</source>
+        <translation>the internal EEPROM of the %1 (%2-%3)</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 du fichier n&apos;est pas de la mémoire inscriptible sur la cible : seule %2 peut être programmée. Rien n&apos;a été écrit.</source>
+        <translation>The file&apos;s address %1 is not writable memory on the target: only %2 can be programmed. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>la RAM du chargement (%1-%2)</source>
+        <translation>the download RAM (%1-%2)</translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe (%1-%2)</source>
+        <translation>the external EEPROM (%1-%2)</translation>
+    </message>
+    <message>
+        <source>Numéro de série : l&apos;adresse %1 n&apos;est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.</source>
+        <translation>Serial number: the address %1 is in no S1 record of the file; give an address the file programs.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1</source>
+        <translation>Cannot write the EEPROM image %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1 : dossier absent, fichier protégé en écriture ou qui n&apos;est pas un fichier ordinaire</source>
+        <translation>Cannot write the EEPROM image %1: folder missing, file write-protected or not a regular file</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (%1)</source>
+        <translation>simulated 68HC11 (%1)</translation>
+    </message>
+</context>
+<context>
     <name>talvero::gui::TAideCommandes</name>
     <message>
         <source>Aide sur les commandes</source>

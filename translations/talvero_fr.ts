@@ -269,6 +269,705 @@
     </message>
 </context>
 <context>
+    <name>core</name>
+    <message>
+        <source>Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : la cible a cessé de répondre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec de la vérification : l&apos;écho de la cible diffère.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : écriture impossible sur %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : écriture impossible sur le port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : le port %1 ne répond plus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : le port ne répond plus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : impossible de rouvrir %1 à %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : impossible de rouvrir le port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : la cible ne répond pas (aucun écho pendant %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : l&apos;écho diffère pendant %1, octet %2 : envoyé %3, reçu %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : la ligne renvoie tout ce qui est envoyé, même l&apos;octet $FF de synchronisation qu&apos;un 68HC11 en mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou carte non alimentée. Aucune cible n&apos;a reçu le programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : l&apos;écho s&apos;est arrêté pendant %1, à l&apos;octet %2 (attendu %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire différente du fichier : première différence à %1, %2 octet(s) différent(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1 (dossier absent ou protégé, ou pas un fichier ordinaire) : rien n&apos;a été lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ne peut écrire dans %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire enregistrée dans %1 (%2 octet(s)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;EEPROM lue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier S19|*.s19|Tous les fichiers|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargez d&apos;abord un fichier pour une EEPROM : il dit quelle mémoire lire. Rien n&apos;a été lu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : aucun fichier pour une EEPROM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : fichier de sortie refusé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : la mémoire lue n&apos;est pas enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire égale au fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne %1 : %2 :<byte value="xd"/>%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un enregistrement S19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>enregistrement non pris en charge (adresses sur 16 bits seulement)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>longueur de l&apos;enregistrement incorrecte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractère non hexadécimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>somme de contrôle fausse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les données dépassent l&apos;adresse $FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;adresse %1 reçoit deux valeurs différentes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier ne contient aucun octet à programmer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier introuvable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrôle : l&apos;écho seul ; la mémoire n&apos;a pas été relue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écho seul contrôlé, mémoire non relue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrôle : la mémoire a été relue, elle est égale au fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire relue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce fichier n&apos;est pas pour une EEPROM : seul le chemin par flux le charge (--stream).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : %1 Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : fichier refusé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=%1 incorrect : attendu %2. Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : réglage EEPROM_EXTERNE incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin de programmation : flux (talker d&apos;origine, écho contrôlé).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : le fichier %1 a changé depuis son chargement. Chargez-le de nouveau avant de programmer. Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION : ligne %1 de %2 : %3 Envoyée quand même, comme demandé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refusé, ligne %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 :<byte value="xd"/>%2<byte value="xd"/>%3<byte value="xd"/>%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : %1 de %2 : %3 Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envois : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compléte le fichier pour éxecution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programme éxecuté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans l&apos;Eeprom...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;écriture en EEPROM (9600 bauds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmation terminée...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fin du fichier : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans l&apos;Eeprom terminé...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans la Ram terminé...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le chargement en RAM (1200 bauds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debut du fichier : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du programme en Ram en cour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du fichier dans la Ram...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du Talker (EXTERNE) en Ram en cour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du Talker : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du talker...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du TALKER TALVERO en Ram en cour...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement Terminé...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : impossible de lire %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : fichier illisible. Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : aucune adresse à traiter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : rien à faire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : adresse hors de la mémoire de la cible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : CONFIG se programme avec l&apos;EEPROM interne, pas avec une EEPROM externe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : CONFIG refusé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : CONFIG = %1 efface NOSEC : au prochain reset le MCU passe en mode sécurisé et le bootstrap suivant efface l&apos;EEPROM et la RAM. Valeur refusée sans l&apos;option qui l&apos;impose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : CONFIG refusé (mode sécurisé).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du talker de vérification en Ram (1200 bauds)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le chargement du talker (1200 bauds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : le talker de vérification ne répond pas (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : la cible ne répond pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refusée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans réponse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>réponse altérée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : la ligne est inutilisable : la trame pour %1 a échoué %2 fois (dernière : %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : la ligne est inutilisable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : l&apos;EEPROM externe n&apos;a pas fini d&apos;écrire %1 en %2 ms (attendu %3, lu %4) : vérifiez son temps d&apos;écriture et sa protection logicielle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : l&apos;EEPROM externe n&apos;a pas fini d&apos;écrire %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octets à changer : %1 (%2 bloc(s) envoyé(s)).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : la mémoire diffère du fichier à %1 : attendu %2, lu %3 ; %4 octet(s) différent(s) en tout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec de la vérification : la mémoire diffère du fichier à %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION : CONFIG = %1 efface NOSEC, imposé par l&apos;utilisateur : le MCU sera en mode sécurisé après le prochain reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONFIG programmé : %1 ; le registre relu montre %2 (la valeur active jusqu&apos;au reset).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CONFIG prend effet au prochain reset du MCU : relisez %1 après un reset pour le vérifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible : %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture de la mémoire avant écriture...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture de la mémoire...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire lue : %1 octet(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relecture de la mémoire...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmation vérifiée : la mémoire est égale au fichier (%1 octet(s) relus).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmation vérifiée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire vérifiée : égale au fichier (%1 octet(s) comparés).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire vérifiée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture terminée : %1 octet(s) lus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture terminée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le talker reste en Ram : un reset rend la main au programme de la cible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! FICHIER INEXISTANT !!!<byte value="xd"/><byte value="xd"/>Ne peut ouvrir %1<byte value="xd"/><byte value="xd"/>Vérifiez que le nom ou le chemin est correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! FICHIER ILLISIBLE !!!<byte value="xd"/><byte value="xd"/>Ne peut lire %1<byte value="xd"/><byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DE ($%1) A ($%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun MCU reconnu : programmation impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!<byte value="xd"/><byte value="xd"/>Aucune ligne de %1 ne commence à une adresse connue.<byte value="xd"/><byte value="xd"/>Vérifiez que le fichier commence en $0000, %2ou de $1000 à $F000 par pas de $1000.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la ligne 1 commence par une marque d&apos;ordre des octets UTF-8 (BOM) ; enregistrez le fichier sans BOM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la ligne %1 n&apos;est pas un enregistrement S19 : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il ne contient aucun enregistrement S1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte trop petit avant les données).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier non S19 : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! FICHIER NON S19 !!!<byte value="xd"/><byte value="xd"/>%1 n&apos;est pas un fichier S19 : %2<byte value="xd"/><byte value="xd"/>Vérifiez que vous avez choisi le bon fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier trop grand pour la RAM : %1 octets pour %2 au plus. Programmation impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier trop grand pour l&apos;EEPROM : %1 octets pour %2 disponibles. Programmation impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION, vous allez charger un programme directement dans la RAM du MCU.<byte value="xd"/><byte value="xd"/> Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse %1 hors de %2 : programmation impossible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION !!! ADRESSE HORS MEMOIRE !!!<byte value="xd"/><byte value="xd"/>L&apos;adresse %1 de %2 n&apos;est pas dans %3, la mémoire du début du fichier.<byte value="xd"/><byte value="xd"/>Un fichier ne vise qu&apos;une mémoire : rien ne sera envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement du fichier terminé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger un fichier...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger un fichier S19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichiers ascii S19|*.s19|Tous les fichiers|*.*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de code %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chiffre hexadécimal en minuscule %1 en position %2 : seuls 0-9 et A-F (majuscules) sont admis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractère %1 en position %2 : seuls les chiffres hexadécimaux 0-9 et A-F sont admis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;enregistrement ne commence pas par « S ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;enregistrement s&apos;arrête avant son champ de longueur.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la longueur %1 ne laisse aucun octet de données (un enregistrement S1 en porte de 1 à 252).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la longueur %1 annonce %2 octets, soit %3 caractères, mais la ligne en compte %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les données vont de %1 à %2, au-delà de $FFFF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>somme de contrôle %1 au lieu de %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;existe pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accès refusé : vous n&apos;avez pas le droit de lire ce fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chemin contient trop de liens symboliques.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chemin est trop long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trop de fichiers ouverts : fermez d&apos;autres programmes et réessayez.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;entrée/sortie pendant la lecture du fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lecture impossible (erreur système %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est un répertoire, pas un fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas un fichier ordinaire (périphérique, tube ou socket).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier trop volumineux : la limite est de 16 Mio (%1 octets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8k ou 32k, suivi si besoin de @ et d&apos;une base hexadécimale multiple de 1000, puis de ,sdp (protection logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de déverrouillage $5555 au plus à $FFFF (8k jusqu&apos;à E000, 32k jusqu&apos;à A000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DE ($????) A ($????)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NON SELECTIONNE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port introuvable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liaison avec %1 est perdue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun périphérique ne correspond au port %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir %1: <byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe de %1 Ko (%2-%3%4, hors mémoire du %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, sans protection logicielle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM interne du %1 (%2-%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;adresse %1 du fichier n&apos;est pas de la mémoire inscriptible sur la cible : seule %2 peut être programmée. Rien n&apos;a été écrit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la RAM du chargement (%1-%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;EEPROM externe (%1-%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro de série : l&apos;adresse %1 n&apos;est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;image EEPROM %1 : dossier absent, fichier protégé en écriture ou qui n&apos;est pas un fichier ordinaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>talvero::gui::TAideCommandes</name>
     <message>
         <source>Aide sur les commandes</source>

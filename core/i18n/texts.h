@@ -6,13 +6,20 @@
 // Mark a text with translate("context", "texte"): lupdate finds the calls by that name and
 // lists their texts in translations/*.ts, so the core marks its texts without Qt. Where a
 // sentence holds values, mark it whole with %1..%9 and fill it with format(), so that a
-// language can put the values where its grammar wants them.
+// language can put the values where its grammar wants them. A text kept in a table or a
+// constant is marked where it is written with QT_TRANSLATE_NOOP("context", "texte"), and
+// translated where it is shown with translate("context", entry).
 
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Qt's own definition when Qt is there too: the same marker, for lupdate.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
 
 namespace talvero::i18n {
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/i18n/texts.h"
 #include "core/settings/profile_document.h"
 #include "core/settings/whole_file.h"
 
@@ -101,7 +102,7 @@ void SettingsFile::load(Settings& settings) const
 
 bool SettingsFile::save(const Settings& settings, std::string& error) const
 {
-    const std::string message = "Ne peut écrire dans " + path_.string();
+    const std::string message = i18n::format(i18n::translate("core", "Ne peut écrire dans %1"), path_.string());
     const WholeFile file = readWholeFile(path_, kMaxSettingsBytes);
     // What cannot be read cannot be kept: better no write than a file that lost its other keys.
     if (file.state == FileState::Unreadable) {
