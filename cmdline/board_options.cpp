@@ -60,7 +60,7 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
         ->type_name("ADRESSE,LONGUEUR")
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->check(frenchCheck([](const std::string& text) { return parseDump(text).has_value(); },
+        ->check(valueCheck([](const std::string& text) { return parseDump(text).has_value(); },
                             "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"))
         ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
     for (const bool weak : {false, true}) {
@@ -72,7 +72,7 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
             ->type_name("ADRESSE[:BITS]")
             ->allow_extra_args(false)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->check(frenchCheck([](const std::string& text) { return parseCellFault(text).has_value(); },
+            ->check(valueCheck([](const std::string& text) { return parseCellFault(text).has_value(); },
                                 "ADRESSE en hexadécimal, suivie si besoin de : et d'un masque de bits $01 à $FF"))
             ->each([&options, weak](const std::string& text) {
                 sim::EepromCellFault fault = *parseCellFault(text);

@@ -14,7 +14,7 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
         text += "  " + std::string(label) + " : " + std::to_string(value) + "\n";
     };
     text += "  durée simulée : "
-        + talvero::cmdline::frenchDecimal(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3) + " s\n";
+        + talvero::cmdline::decimalText(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3) + " s\n";
     line("octets reçus de l'hôte", host.bytesFromHost);
     line("caractères reçus par le SCI", stats.charsReceived);
     line("débordements (OR)", stats.overruns);
@@ -36,7 +36,7 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     line("octets EEPROM écrits", stats.eepromBytesWritten);
     line("effacements EEPROM", stats.eepromErases);
     const std::string pulse = "impulsions de programmation trop courtes (< "
-        + talvero::cmdline::frenchDecimal(mcu.config().eepromTiming.minimumPulseMicros / 1000.0, 2) + " ms)";
+        + talvero::cmdline::decimalText(mcu.config().eepromTiming.minimumPulseMicros / 1000.0, 2) + " ms)";
     line(pulse.c_str(), stats.shortPulses);
     line("écritures EEPROM refusées (protection)", stats.refusedEepromWrites);
     if (const auto& device = mcu.config().externalEeprom) {

@@ -11,6 +11,352 @@
         <source>Aucune commande donnée.</source>
         <translation>No command given.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Pas de question en ligne de commande : abandon.</source>
+        <translation>No questions on the command line: giving up.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de dialogue en ligne de commande, donnez le fichier en argument.</source>
+        <translation>%1: no dialog on the command line, give the file as an argument.</translation>
+    </message>
+    <message>
+        <source>--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu&apos;avec le 68HC11 simulé (--port sim), pas avec un port réel.</source>
+        <translation>--eeprom-image, --dump, --stuck-cell and --weak-cell work with the simulated 68HC11 only (--port sim), not with a real port.</translation>
+    </message>
+    <message>
+        <source>Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim).</source>
+        <translation>Bad port: &apos;%1&apos; (a number from 1 to 4, a device path, or sim).</translation>
+    </message>
+    <message>
+        <source>Port : COM%1 (%2), %3.</source>
+        <translation>Port: COM%1 (%2), %3.</translation>
+    </message>
+    <message>
+        <source>Cette version ne gère que le 68HC11 simulé : --port sim</source>
+        <translation>This build handles the simulated 68HC11 only: --port sim</translation>
+    </message>
+    <message>
+        <source>l&apos;option --port</source>
+        <translation>the --port option</translation>
+    </message>
+    <message>
+        <source>par défaut, aucun port dans les réglages</source>
+        <translation>by default, no port in the settings</translation>
+    </message>
+    <message>
+        <source>les réglages</source>
+        <translation>the settings</translation>
+    </message>
+    <message>
+        <source>Cible : %1 — simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation>Target: %1 — simulation, no real board was programmed.</translation>
+    </message>
+    <message>
+        <source>Cible : %1</source>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n&apos;avait été envoyé. Le port est fermé.</source>
+        <translation>Result: interrupted (Ctrl-C or SIGTERM); nothing had been sent. The port is closed.</translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé.</source>
+        <translation>Result: interrupted (Ctrl-C or SIGTERM); done so far: %1. The port is closed.</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu (voir ci-dessus).</source>
+        <translation>the file could not be read (see above).</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Fichier non programmable : %1</source>
+        <translation>File cannot be programmed: %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2 octet(s), %3</source>
+        <translation>%1 — %2 byte(s), %3</translation>
+    </message>
+    <message>
+        <source>Le port n&apos;a pas pu être ouvert : rien n&apos;a été envoyé.</source>
+        <translation>The port could not be opened: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Ligne : ouverture à %1 bauds impossible : %2</source>
+        <translation>Line: cannot open at %1 baud: %2</translation>
+    </message>
+    <message>
+        <source>Ligne : passage à %1 bauds.</source>
+        <translation>Line: switching to %1 baud.</translation>
+    </message>
+    <message>
+        <source>Ligne : ouverte à %1 bauds.</source>
+        <translation>Line: open at %1 baud.</translation>
+    </message>
+    <message>
+        <source>Ligne : écriture refusée après %1 octets envoyés à %2 bauds.</source>
+        <translation>Line: write refused after %1 bytes sent at %2 baud.</translation>
+    </message>
+    <message>
+        <source>Ligne : premier écho %1 après le premier octet envoyé.</source>
+        <translation>Line: first echo %1 after the first byte sent.</translation>
+    </message>
+    <message>
+        <source>Ligne : pause de %1 ms.</source>
+        <translation>Line: pause of %1 ms.</translation>
+    </message>
+    <message>
+        <source>Ligne : %1 octet(s) reçu(s) avant l&apos;échange, ignoré(s).</source>
+        <translation>Line: %1 byte(s) received before the exchange, ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne : fermée.</source>
+        <translation>Line: closed.</translation>
+    </message>
+    <message>
+        <source>Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4</source>
+        <translation>Line: at %1 baud, %2 bytes sent and %3 received in %4</translation>
+    </message>
+    <message>
+        <source> (%1 octets/s, la ligne en permet %2)</source>
+        <translation> (%1 bytes/s, the line allows %2)</translation>
+    </message>
+    <message>
+        <source> ; plus long silence de l&apos;écho : %1</source>
+        <translation>; longest echo silence: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION : le talker du chemin par flux efface toute l&apos;EEPROM interne avant d&apos;écrire, CONFIG compris (remis à son état effacé) : les octets hors du fichier sont perdus.</source>
+        <translation>WARNING: the stream path&apos;s talker erases the whole internal EEPROM before writing, CONFIG included (back to its erased state): bytes outside the file are lost.</translation>
+    </message>
+    <message>
+        <source>Aucun port série trouvé.</source>
+        <translation>No serial port found.</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (intégré)</source>
+        <translation>simulated 68HC11 (built in)</translation>
+    </message>
+    <message>
+        <source>Fichier de réglages introuvable : %1</source>
+        <translation>Settings file not found: %1</translation>
+    </message>
+    <message>
+        <source>Talker : aucun, le fichier est chargé directement en RAM.</source>
+        <translation>Talker: none, the file is loaded straight into RAM.</translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (option --talker).</source>
+        <translation>Talker: external, %1 (option --talker).</translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; --builtin-talker pour le talker intégré).</source>
+        <translation>Talker: external, %1 (settings %2, [TALKER] ACTIVE=1; --builtin-talker for the built-in talker).</translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le talker externe des réglages %1.</source>
+        <translation>Talker: built-in (TALVERO TALKER), forced by --builtin-talker despite the external talker of the settings %1.</translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO).</source>
+        <translation>Talker: built-in (TALVERO TALKER).</translation>
+    </message>
+    <message>
+        <source>--accept-checksum-errors ne sert qu&apos;avec le chemin par flux (--stream) : le chemin vérifié refuse toute somme de contrôle fausse.</source>
+        <translation>--accept-checksum-errors works with the stream path only (--stream): the verified path refuses any wrong checksum.</translation>
+    </message>
+    <message>
+        <source>Chemin : vérifié (talker de vérification, relecture de la mémoire).</source>
+        <translation>Path: verified (verifying talker, memory read back).</translation>
+    </message>
+    <message>
+        <source>Chemin : flux sans relecture (ligne sans fil de réception).</source>
+        <translation>Path: stream without read-back (line without a receive wire).</translation>
+    </message>
+    <message>
+        <source>Chemin : flux (talker d&apos;origine, écho contrôlé), comme la fenêtre.</source>
+        <translation>Path: stream (original talker, echo checked), as the window does.</translation>
+    </message>
+    <message>
+        <source>Fichier pour la RAM : chemin par flux (écho contrôlé).</source>
+        <translation>File for the RAM: stream path (echo checked).</translation>
+    </message>
+    <message>
+        <source>Talker externe : chemin par flux (écho contrôlé).</source>
+        <translation>External talker: stream path (echo checked).</translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé sans rien relire : rien n&apos;a été vérifié.</source>
+        <translation>Result: file sent without reading anything back: nothing was verified.</translation>
+    </message>
+    <message>
+        <source>Résultat : ÉCHEC. %1</source>
+        <translation>Result: FAILED. %1</translation>
+    </message>
+    <message>
+        <source>Résultat : programmation vérifiée : la mémoire relue est égale au fichier (%1 octet(s) écrits).</source>
+        <translation>Result: programming verified: the memory read back equals the file (%1 byte(s) written).</translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n&apos;a pas été relue).</source>
+        <translation>Result: file sent, echo correct (the line sent back every byte; the memory was not read back).</translation>
+    </message>
+    <message>
+        <source>Réponse du programme : %1</source>
+        <translation>Program&apos;s answer: %1</translation>
+    </message>
+    <message>
+        <source>programme le MCU, comme « Programmer mcu » de la fenêtre</source>
+        <translation>programs the MCU, as the window&apos;s &quot;Programmer mcu&quot; does</translation>
+    </message>
+    <message>
+        <source>le fichier S19</source>
+        <translation>the S19 file</translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim (le 68HC11 simulé) ; sans --port, le port des réglages. Répété ou en liste (P1,P2,...) : une carte par port, programmées ensemble ; sim:N pour N cartes simulées</source>
+        <translation>a port number 1 to 4, a device path, or sim (the simulated 68HC11); without --port, the settings&apos; port. Repeated or as a list (P1,P2,...): one board per port, programmed together; sim:N for N simulated boards</translation>
+    </message>
+    <message>
+        <source>talker externe (fichier S19)</source>
+        <translation>external talker (S19 file)</translation>
+    </message>
+    <message>
+        <source>le talker intégré, même si les réglages désignent un talker externe</source>
+        <translation>the built-in talker, even if the settings name an external one</translation>
+    </message>
+    <message>
+        <source>le fichier de réglages à lire (au lieu de KOVALINE.INI)</source>
+        <translation>the settings file to read (instead of KOVALINE.INI)</translation>
+    </message>
+    <message>
+        <source>envoie aussi les enregistrements dont seule la somme de contrôle est fausse</source>
+        <translation>also sends the records whose checksum alone is wrong</translation>
+    </message>
+    <message>
+        <source>chemin par flux de la fenêtre : enregistrements S1 au talker d&apos;origine, écho contrôlé ; pour l&apos;EEPROM interne, ce talker efface d&apos;abord toute l&apos;EEPROM et CONFIG</source>
+        <translation>the window&apos;s stream path: S1 records to the original talker, echo checked; for the internal EEPROM, this talker first erases the whole EEPROM and CONFIG</translation>
+    </message>
+    <message>
+        <source>ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification</source>
+        <translation>line without a receive wire: stream path reading nothing back, so no verification</translation>
+    </message>
+    <message>
+        <source>programme CONFIG (EEPROM interne) ; effet au prochain reset</source>
+        <translation>programs CONFIG (internal EEPROM); takes effect at the next reset</translation>
+    </message>
+    <message>
+        <source>un octet hexadécimal</source>
+        <translation>a hexadecimal byte</translation>
+    </message>
+    <message>
+        <source>accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap suivant efface l&apos;EEPROM et la RAM</source>
+        <translation>accepts a CONFIG value without NOSEC: secure mode at the next reset, the next bootstrap erases the EEPROM and the RAM</translation>
+    </message>
+    <message>
+        <source>les ports série présents, puis fin</source>
+        <translation>the serial ports present, then stop</translation>
+    </message>
+    <message>
+        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
+
+Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
+
+Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
+
+Exemples :
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv</source>
+        <translation>By default, the verifying talker writes what differs and reads back all the file&apos;s memory. With --stream (and for a RAM file or an external talker), the stream path checks the line&apos;s echo, not the memory; for the internal EEPROM, its talker erases the whole EEPROM and CONFIG before writing: bytes outside the file are lost.
+
+The simulated board&apos;s options go with --port sim; without --variant, the simulated board is the MCU whose EEPROM takes the file (an A1 for the RAM or an external EEPROM); --variant also gives the MCU of a board with an external EEPROM.
+
+Exit codes: 0 programming verified (stream path: echo correct), 2 command line, 3 file, 4 port, 5 silent target, 6 verification failed, 7 sent without read-back, 8 address or CONFIG refused, 9 interrupted (Ctrl-C or SIGTERM); with several boards, the worst.
+
+Examples:
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record log.csv</translation>
+    </message>
+    <message>
+        <source>Aucun fichier S19 donné.</source>
+        <translation>No S19 file given.</translation>
+    </message>
+    <message>
+        <source>--config ne sert qu&apos;avec le chemin vérifié.</source>
+        <translation>--config works with the verified path only.</translation>
+    </message>
+    <message>
+        <source>--eeprom-image ne sert qu&apos;avec une seule carte, sans --serial ni --record.</source>
+        <translation>--eeprom-image works with one board only, without --serial or --record.</translation>
+    </message>
+    <message>
+        <source>les ports série présents</source>
+        <translation>the serial ports present</translation>
+    </message>
+    <message>
+        <source>un document JSON au lieu du texte</source>
+        <translation>a JSON document instead of the text</translation>
+    </message>
+    <message>
+        <source>La liste finit toujours par sim, le 68HC11 simulé intégré.
+
+Codes de sortie : 0, 2 ligne de commande.
+
+Exemples :
+  talvero-cli ports
+  talvero-cli ports --json</source>
+        <translation>The list always ends with sim, the built-in simulated 68HC11.
+
+Exit codes: 0, 2 command line.
+
+Examples:
+  talvero-cli ports
+  talvero-cli ports --json</translation>
+    </message>
+    <message>
+        <source> o  %1 écoulé, reste %2</source>
+        <translation> B  %1 elapsed, %2 left</translation>
+    </message>
+    <message>
+        <source>Sortie </source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>rien que la ligne « Résultat » et les erreurs : ni barre, ni états, ni journal</source>
+        <translation>only the &quot;Result&quot; line and the errors: no bar, no states, no log</translation>
+    </message>
+    <message>
+        <source>détail de la ligne : vitesses, pauses, délais de l&apos;écho</source>
+        <translation>line details: speeds, pauses, echo delays</translation>
+    </message>
+    <message>
+        <source>un document JSON sur la sortie standard ; le texte passe sur l&apos;erreur standard</source>
+        <translation>a JSON document on standard output; the text goes to standard error</translation>
+    </message>
+    <message>
+        <source>%1 %2 bauds</source>
+        <translation>%1 %2 baud</translation>
+    </message>
+    <message>
+        <source>%1, %2/%3 octet(s)</source>
+        <translation>%1, %2/%3 byte(s)</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -109,6 +455,10 @@
     <message>
         <source>« %1 » (%2).</source>
         <translation>&apos;%1&apos; (%2).</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,337 @@
         <source>Aucune commande donnée.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas de question en ligne de commande : abandon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : pas de dialogue en ligne de commande, donnez le fichier en argument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu&apos;avec le 68HC11 simulé (--port sim), pas avec un port réel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port : COM%1 (%2), %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette version ne gère que le 68HC11 simulé : --port sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;option --port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par défaut, aucun port dans les réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible : %1 — simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n&apos;avait été envoyé. Le port est fermé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu (voir ci-dessus).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier non programmable : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 octet(s), %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port n&apos;a pas pu être ouvert : rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : ouverture à %1 bauds impossible : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : passage à %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : ouverte à %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : écriture refusée après %1 octets envoyés à %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : premier écho %1 après le premier octet envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : pause de %1 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : %1 octet(s) reçu(s) avant l&apos;échange, ignoré(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : fermée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 octets/s, la ligne en permet %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ; plus long silence de l&apos;écho : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION : le talker du chemin par flux efface toute l&apos;EEPROM interne avant d&apos;écrire, CONFIG compris (remis à son état effacé) : les octets hors du fichier sont perdus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun port série trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (intégré)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier de réglages introuvable : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : aucun, le fichier est chargé directement en RAM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (option --talker).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; --builtin-talker pour le talker intégré).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le talker externe des réglages %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--accept-checksum-errors ne sert qu&apos;avec le chemin par flux (--stream) : le chemin vérifié refuse toute somme de contrôle fausse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : vérifié (talker de vérification, relecture de la mémoire).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : flux sans relecture (ligne sans fil de réception).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : flux (talker d&apos;origine, écho contrôlé), comme la fenêtre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier pour la RAM : chemin par flux (écho contrôlé).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker externe : chemin par flux (écho contrôlé).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé sans rien relire : rien n&apos;a été vérifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : ÉCHEC. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : programmation vérifiée : la mémoire relue est égale au fichier (%1 octet(s) écrits).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n&apos;a pas été relue).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réponse du programme : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programme le MCU, comme « Programmer mcu » de la fenêtre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier S19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim (le 68HC11 simulé) ; sans --port, le port des réglages. Répété ou en liste (P1,P2,...) : une carte par port, programmées ensemble ; sim:N pour N cartes simulées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talker externe (fichier S19)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le talker intégré, même si les réglages désignent un talker externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier de réglages à lire (au lieu de KOVALINE.INI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envoie aussi les enregistrements dont seule la somme de contrôle est fausse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chemin par flux de la fenêtre : enregistrements S1 au talker d&apos;origine, écho contrôlé ; pour l&apos;EEPROM interne, ce talker efface d&apos;abord toute l&apos;EEPROM et CONFIG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programme CONFIG (EEPROM interne) ; effet au prochain reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un octet hexadécimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap suivant efface l&apos;EEPROM et la RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les ports série présents, puis fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
+
+Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
+
+Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
+
+Exemples :
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun fichier S19 donné.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--config ne sert qu&apos;avec le chemin vérifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eeprom-image ne sert qu&apos;avec une seule carte, sans --serial ni --record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les ports série présents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un document JSON au lieu du texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste finit toujours par sim, le 68HC11 simulé intégré.
+
+Codes de sortie : 0, 2 ligne de commande.
+
+Exemples :
+  talvero-cli ports
+  talvero-cli ports --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> o  %1 écoulé, reste %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortie </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rien que la ligne « Résultat » et les erreurs : ni barre, ni états, ni journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>détail de la ligne : vitesses, pauses, délais de l&apos;écho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un document JSON sur la sortie standard ; le texte passe sur l&apos;erreur standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 bauds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2/%3 octet(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -108,6 +439,10 @@
     </message>
     <message>
         <source>« %1 » (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
