@@ -357,6 +357,372 @@ Examples:
         <source>%1, %2/%3 octet(s)</source>
         <translation>%1, %2/%3 byte(s)</translation>
     </message>
+    <message>
+        <source>interrompue</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>vérifiée</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>écho conforme</source>
+        <translation>echo correct</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>refusée</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>cible muette</source>
+        <translation>silent target</translation>
+    </message>
+    <message>
+        <source>vérification en échec</source>
+        <translation>verification failed</translation>
+    </message>
+    <message>
+        <source>non vérifiée</source>
+        <translation>not verified</translation>
+    </message>
+    <message>
+        <source>échec</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>vérifié</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>flux (écho)</source>
+        <translation>stream (echo)</translation>
+    </message>
+    <message>
+        <source>flux (sans relecture)</source>
+        <translation>stream (no read-back)</translation>
+    </message>
+    <message>
+        <source>Port simulé incorrect : « %1 » (sim, sim:N jusqu&apos;à %2 cartes, sim:muette ou sim:echo).</source>
+        <translation>Bad simulated port: &apos;%1&apos; (sim, sim:N up to %2 boards, sim:muette or sim:echo).</translation>
+    </message>
+    <message>
+        <source>Port vide dans la liste des ports.</source>
+        <translation>Empty port in the list of ports.</translation>
+    </message>
+    <message>
+        <source>Port donné deux fois : « %1 » ; une carte par port.</source>
+        <translation>Port given twice: &apos;%1&apos;; one board per port.</translation>
+    </message>
+    <message>
+        <source>Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte par port.</source>
+        <translation>The same device is given twice: &apos;%1&apos; and &apos;%2&apos; (%3); one board per port.</translation>
+    </message>
+    <message>
+        <source>Port : COM%1, %2.</source>
+        <translation>Port: COM%1, %2.</translation>
+    </message>
+    <message>
+        <source>Cartes sim# : simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation>Boards sim#: simulation, no real board was programmed.</translation>
+    </message>
+    <message>
+        <source>Mémoire de %1 :</source>
+        <translation>Memory of %1:</translation>
+    </message>
+    <message>
+        <source>Le relevé n&apos;a pas pu être écrit en entier : %1</source>
+        <translation>The record could not be written in full: %1</translation>
+    </message>
+    <message>
+        <source>écrit un numéro de série par carte à cette adresse (hexadécimal), dans les données du fichier</source>
+        <translation>writes a serial number per board at this address (hexadecimal), in the file&apos;s data</translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation>a hexadecimal address from 0 to FFFF</translation>
+    </message>
+    <message>
+        <source>octets du numéro de série (2 par défaut)</source>
+        <translation>bytes of the serial number (2 by default)</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 ou 4</source>
+        <translation>1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>ordre des octets du numéro (big par défaut, celui du 68HC11)</source>
+        <translation>byte order of the number (big by default, the 68HC11&apos;s)</translation>
+    </message>
+    <message>
+        <source>big (poids fort d&apos;abord) ou little</source>
+        <translation>big (most significant first) or little</translation>
+    </message>
+    <message>
+        <source>premier numéro (1 par défaut ; le fichier d&apos;état peut le dépasser)</source>
+        <translation>first number (1 by default; the state file may go past it)</translation>
+    </message>
+    <message>
+        <source>un nombre décimal</source>
+        <translation>a decimal number</translation>
+    </message>
+    <message>
+        <source>fichier gardant le prochain numéro libre d&apos;une exécution à l&apos;autre</source>
+        <translation>file keeping the next free number from one run to the next</translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation>a file path</translation>
+    </message>
+    <message>
+        <source>relevé : une ligne par carte ajoutée à ce fichier (.csv ou .jsonl)</source>
+        <translation>record: one line per board appended to this file (.csv or .jsonl)</translation>
+    </message>
+    <message>
+        <source>format du relevé, quelle que soit l&apos;extension</source>
+        <translation>format of the record, whatever the extension</translation>
+    </message>
+    <message>
+        <source>csv ou jsonl</source>
+        <translation>csv or jsonl</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Octets</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>N° série</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>%1 carte(s) sur %2 en échec.</source>
+        <translation>%1 board(s) of %2 failed.</translation>
+    </message>
+    <message>
+        <source>Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format.</source>
+        <translation>Unknown record format for &apos;%1&apos;: extension .csv or .jsonl, or --record-format.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le relevé : %1</source>
+        <translation>Cannot open the record: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de verrouiller le fichier d&apos;état des numéros de série : %1</source>
+        <translation>Cannot lock the serial number state file: %1</translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série illisible : %1</source>
+        <translation>Serial number state file unreadable: %1</translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série incorrect (un nombre attendu) : %1</source>
+        <translation>Bad serial number state file (a number expected): %1</translation>
+    </message>
+    <message>
+        <source>Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s).</source>
+        <translation>Serial numbers used up: %1 number(s) from %2 do not fit in %3 byte(s).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier d&apos;état des numéros de série : %1</source>
+        <translation>Cannot write the serial number state file: %1</translation>
+    </message>
+    <message>
+        <source>chargement direct en RAM</source>
+        <translation>direct load into RAM</translation>
+    </message>
+    <message>
+        <source>EEPROM interne, talker intégré</source>
+        <translation>internal EEPROM, built-in talker</translation>
+    </message>
+    <message>
+        <source>EEPROM externe, talker intégré</source>
+        <translation>external EEPROM, built-in talker</translation>
+    </message>
+    <message>
+        <source>EEPROM, talker externe</source>
+        <translation>EEPROM, external talker</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>aucun, %1 octets de trop</source>
+        <translation>none, %1 bytes too many</translation>
+    </message>
+    <message>
+        <source>sans objet (chargement en RAM)</source>
+        <translation>not applicable (RAM load)</translation>
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Fichier      : %1
+MCU          : %2
+EEPROM       : %3
+RAM          : %4
+Taille       : %5
+Adresses     : %6
+Utilisés     : %7
+Libres       : %8
+Mode cible   : %9
+</source>
+        <translation>File:         %1
+MCU:          %2
+EEPROM:       %3
+RAM:          %4
+Size:         %5
+Addresses:    %6
+Used:         %7
+Free:         %8
+Target mode:  %9
+</translation>
+    </message>
+    <message>
+        <source>Programmable : %1
+État         : %2
+</source>
+        <translation>Programmable: %1
+Status:       %2
+</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ce que la fenêtre montrerait après le chargement du fichier S19</source>
+        <translation>what the window would show after loading the S19 file</translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou
+refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).
+
+Exemples :
+  talvero-cli info prog.s19
+  talvero-cli info --json prog.s19 | jq .programmable</source>
+        <translation>Exit codes: 0 file can be programmed, 2 command line, 3 file unreadable, not S19 or
+refused by &quot;program&quot; (truncated record, wrong checksum, too large).
+
+Examples:
+  talvero-cli info prog.s19
+  talvero-cli info --json prog.s19 | jq .programmable</translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim</source>
+        <translation>a port number 1 to 4, a device path, or sim</translation>
+    </message>
+    <message>
+        <source>Chemin : vérification seule (talker de vérification, rien n&apos;est écrit).</source>
+        <translation>Path: verification only (verifying talker, nothing is written).</translation>
+    </message>
+    <message>
+        <source>Résultat : mémoire vérifiée : égale au fichier.</source>
+        <translation>Result: memory verified: equal to the file.</translation>
+    </message>
+    <message>
+        <source>compare la mémoire du MCU au fichier, sans rien écrire</source>
+        <translation>compares the MCU&apos;s memory with the file, writing nothing</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est écrit : le talker de vérification relit les adresses du fichier et les compare. Une différence est nommée par sa première adresse, avec le nombre d&apos;octets différents.
+
+Avec --port sim et sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour une EEPROM externe).
+
+Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 différence, 8 adresse refusée.
+
+Exemples :
+  talvero-cli verify prog.s19 --port /dev/ttyUSB0
+  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json</source>
+        <translation>Nothing is written: the verifying talker reads the file&apos;s addresses back and compares them. A difference is named by its first address, with the number of differing bytes.
+
+With --port sim and without --variant, the simulated board is the MCU whose EEPROM takes the file (an A1 for an external EEPROM).
+
+Exit codes: 0 memory equal to the file, 2 command line, 3 file, 4 port, 5 silent target, 6 difference, 8 address refused.
+
+Examples:
+  talvero-cli verify prog.s19 --port /dev/ttyUSB0
+  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json</translation>
+    </message>
+    <message>
+        <source>lit la mémoire du MCU : fichier S19 ou hexadécimal</source>
+        <translation>reads the MCU&apos;s memory: S19 file or hexadecimal</translation>
+    </message>
+    <message>
+        <source>les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets dès $B600)</source>
+        <translation>the bytes to read: address and length in hexadecimal (B600,200: 512 bytes from $B600)</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation>ADDRESS,LENGTH in hexadecimal, not past $FFFF</translation>
+    </message>
+    <message>
+        <source>toute l&apos;EEPROM interne de ce MCU</source>
+        <translation>the whole internal EEPROM of this MCU</translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation>A1, E2 or F1</translation>
+    </message>
+    <message>
+        <source>fichier S19 à écrire (fins de ligne CR LF) ; sans lui, l&apos;hexadécimal sur la sortie</source>
+        <translation>S19 file to write (CR LF line ends); without it, hexadecimal on the output</translation>
+    </message>
+    <message>
+        <source>Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.
+
+Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 8 adresse refusée.
+
+Exemples :
+  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0
+  talvero-cli read --range 103F,1 --port sim
+  talvero-cli read --range F800,800 --port 2 --json</source>
+        <translation>The file given to -o is checked before talking to the target, and replaced whole at the end.
+
+Exit codes: 0 memory read, 2 command line, 3 file, 4 port, 5 silent target, 8 address refused.
+
+Examples:
+  talvero-cli read --eeprom A1 -o backup.s19 --port /dev/ttyUSB0
+  talvero-cli read --range 103F,1 --port sim
+  talvero-cli read --range F800,800 --port 2 --json</translation>
+    </message>
+    <message>
+        <source>Donnez --range ou --eeprom.</source>
+        <translation>Give --range or --eeprom.</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>

@@ -342,6 +342,341 @@ Exemples :
         <source>%1, %2/%3 octet(s)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>interrompue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vérifiée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>écho conforme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refusée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cible muette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vérification en échec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non vérifiée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>échec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vérifié</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flux (écho)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flux (sans relecture)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port simulé incorrect : « %1 » (sim, sim:N jusqu&apos;à %2 cartes, sim:muette ou sim:echo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port vide dans la liste des ports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port donné deux fois : « %1 » ; une carte par port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte par port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port : COM%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartes sim# : simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire de %1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le relevé n&apos;a pas pu être écrit en entier : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>écrit un numéro de série par carte à cette adresse (hexadécimal), dans les données du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets du numéro de série (2 par défaut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2, 3 ou 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordre des octets du numéro (big par défaut, celui du 68HC11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>big (poids fort d&apos;abord) ou little</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>premier numéro (1 par défaut ; le fichier d&apos;état peut le dépasser)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre décimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier gardant le prochain numéro libre d&apos;une exécution à l&apos;autre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relevé : une ligne par carte ajoutée à ce fichier (.csv ou .jsonl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format du relevé, quelle que soit l&apos;extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv ou jsonl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N° série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carte(s) sur %2 en échec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le relevé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de verrouiller le fichier d&apos;état des numéros de série : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série illisible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série incorrect (un nombre attendu) : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier d&apos;état des numéros de série : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chargement direct en RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM interne, talker intégré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM externe, talker intégré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM, talker externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun, %1 octets de trop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans objet (chargement en RAM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier      : %1
+MCU          : %2
+EEPROM       : %3
+RAM          : %4
+Taille       : %5
+Adresses     : %6
+Utilisés     : %7
+Libres       : %8
+Mode cible   : %9
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmable : %1
+État         : %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce que la fenêtre montrerait après le chargement du fichier S19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou
+refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).
+
+Exemples :
+  talvero-cli info prog.s19
+  talvero-cli info --json prog.s19 | jq .programmable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : vérification seule (talker de vérification, rien n&apos;est écrit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : mémoire vérifiée : égale au fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare la mémoire du MCU au fichier, sans rien écrire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est écrit : le talker de vérification relit les adresses du fichier et les compare. Une différence est nommée par sa première adresse, avec le nombre d&apos;octets différents.
+
+Avec --port sim et sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour une EEPROM externe).
+
+Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 différence, 8 adresse refusée.
+
+Exemples :
+  talvero-cli verify prog.s19 --port /dev/ttyUSB0
+  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lit la mémoire du MCU : fichier S19 ou hexadécimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets dès $B600)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toute l&apos;EEPROM interne de ce MCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier S19 à écrire (fins de ligne CR LF) ; sans lui, l&apos;hexadécimal sur la sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.
+
+Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 8 adresse refusée.
+
+Exemples :
+  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0
+  talvero-cli read --range 103F,1 --port sim
+  talvero-cli read --range F800,800 --port 2 --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donnez --range ou --eeprom.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
