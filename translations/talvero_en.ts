@@ -826,6 +826,58 @@ Examples:
         <source>%1,%2</source>
         <translation>%1.%2</translation>
     </message>
+    <message>
+        <source>MCU simulé (A1 par défaut)</source>
+        <translation>simulated MCU (A1 by default)</translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation>A1, E2 or F1</translation>
+    </message>
+    <message>
+        <source>EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; hors simulateur, l&apos;EEPROM de la cible</source>
+        <translation>JEDEC EEPROM on the expanded bus, ending at $FFFF unless BASE, with or without software protection; outside the simulator, the target&apos;s EEPROM</translation>
+    </message>
+    <message>
+        <source>EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation>internal EEPROM: loaded at start if the file exists, saved at the end</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation>a file path</translation>
+    </message>
+    <message>
+        <source>mémoire affichée à la fin (hexadécimal, répétable)</source>
+        <translation>memory shown at the end (hexadecimal, repeatable)</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation>ADDRESS,LENGTH</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation>ADDRESS,LENGTH in hexadecimal, not past $FFFF</translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM faible : ses BITS (tous par défaut) ne se programment que par une impulsion de 10 ms (répétable)</source>
+        <translation>weak EEPROM cell: its BITS (all by default) program only with a 10 ms pulse (repeatable)</translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)</source>
+        <translation>faulty EEPROM cell: its BITS (all by default) stay at 1 (repeatable)</translation>
+    </message>
+    <message>
+        <source>ADRESSE[:BITS]</source>
+        <translation>ADDRESS[:BITS]</translation>
+    </message>
+    <message>
+        <source>ADRESSE en hexadécimal, suivie si besoin de : et d&apos;un masque de bits $01 à $FF</source>
+        <translation>ADDRESS in hexadecimal, then if need be : and a bit mask $01 to $FF</translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1524,6 +1576,429 @@ Examples:
     <message>
         <source>68HC11 simulé (%1)</source>
         <translation>simulated 68HC11 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>sim</name>
+    <message>
+        <source>image %1 absente : EEPROM vierge, l&apos;image sera créée à la fin.</source>
+        <translation>image %1 missing: blank EEPROM, the image will be created at the end.</translation>
+    </message>
+    <message>
+        <source>bootstrap</source>
+        <translation>bootstrap</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>expanded</translation>
+    </message>
+    <message>
+        <source>monopuce</source>
+        <translation>single-chip</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>talvero-sim: lien %1 -&gt; %2</source>
+        <translation>talvero-sim: link %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir</source>
+        <translation>talvero-sim: %1 in %2 mode, E = %3 MHz; Ctrl-C to stop</translation>
+    </message>
+    <message>
+        <source>--start et --max-cycles ne servent qu&apos;avec --run.</source>
+        <translation>--start and --max-cycles work with --run only.</translation>
+    </message>
+    <message>
+        <source>--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n&apos;a pas de port.</source>
+        <translation>--link, --seconds and --reset-on-idle do not work with --run: that mode has no port.</translation>
+    </message>
+    <message>
+        <source>--write-cycle-us règle l&apos;EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation>--write-cycle-us sets the external EEPROM: add --external-eeprom.</translation>
+    </message>
+    <message>
+        <source>--external-image demande une EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation>--external-image needs an external EEPROM: add --external-eeprom.</translation>
+    </message>
+    <message>
+        <source>--line-noise ne sert pas avec --run : ce mode n&apos;a pas de ligne.</source>
+        <translation>--line-noise does not work with --run: that mode has no line.</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.</source>
+        <translation>Simulated 68HC11 on a pseudo-terminal, or, with --run, a program run with no host.</translation>
+    </message>
+    <message>
+        <source>mode au reset (bootstrap sur le port, normal avec --run)</source>
+        <translation>mode at reset (bootstrap on the port, normal with --run)</translation>
+    </message>
+    <message>
+        <source>bootstrap ou normal</source>
+        <translation>bootstrap or normal</translation>
+    </message>
+    <message>
+        <source>durée d&apos;écriture d&apos;un octet de l&apos;EEPROM externe</source>
+        <translation>write time of one byte of the external EEPROM</translation>
+    </message>
+    <message>
+        <source>un nombre de microsecondes, au plus 10000000</source>
+        <translation>a number of microseconds, at most 10000000</translation>
+    </message>
+    <message>
+        <source>EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation>external EEPROM: loaded at start if the file exists, saved at the end</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation>a file path</translation>
+    </message>
+    <message>
+        <source>impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d&apos;écriture de 10 ms</source>
+        <translation>programming pulse of 10 ms at least; external EEPROM: 10 ms write cycle</translation>
+    </message>
+    <message>
+        <source>trace des instructions, dans FICHIER ou sur l&apos;erreur standard</source>
+        <translation>instruction trace, in FILE or on standard error</translation>
+    </message>
+    <message>
+        <source>[FICHIER]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>chronogramme RxD, TxD et PD5 (GTKWave, PulseView)</source>
+        <translation>timing diagram of RxD, TxD and PD5 (GTKWave, PulseView)</translation>
+    </message>
+    <message>
+        <source>lien symbolique vers le port</source>
+        <translation>symbolic link to the port</translation>
+    </message>
+    <message>
+        <source>CHEMIN</source>
+        <translation>PATH</translation>
+    </message>
+    <message>
+        <source>s&apos;arrête après N secondes</source>
+        <translation>stops after N seconds</translation>
+    </message>
+    <message>
+        <source>un nombre de secondes positif</source>
+        <translation>a positive number of seconds</translation>
+    </message>
+    <message>
+        <source>reset après N secondes sans octet de l&apos;hôte</source>
+        <translation>reset after N seconds without a byte from the host</translation>
+    </message>
+    <message>
+        <source>charge et exécute le programme, sans port</source>
+        <translation>loads and runs the program, without a port</translation>
+    </message>
+    <message>
+        <source>FICHIER.s19</source>
+        <translation>FILE.s19</translation>
+    </message>
+    <message>
+        <source>adresse de départ de --run (sinon le vecteur de reset)</source>
+        <translation>start address of --run (else the reset vector)</translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation>a hexadecimal address from 0 to FFFF</translation>
+    </message>
+    <message>
+        <source>limite de cycles E de --run (100000000)</source>
+        <translation>E cycle limit of --run (100000000)</translation>
+    </message>
+    <message>
+        <source>un nombre de cycles positif</source>
+        <translation>a positive number of cycles</translation>
+    </message>
+    <message>
+        <source>défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes (octet perdu, bit inversé, octet doublé ; les trois par défaut)</source>
+        <translation>faults on the line, both ways: probability per byte (1e-3, 0.01), then the kinds (byte lost, bit flipped, byte doubled; all three by default)</translation>
+    </message>
+    <message>
+        <source>TAUX[,drop|flip|dup]</source>
+        <translation>RATE[,drop|flip|dup]</translation>
+    </message>
+    <message>
+        <source>une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules</source>
+        <translation>a probability from 0 to 1, then drop, flip or dup separated by commas</translation>
+    </message>
+    <message>
+        <source>graine des défauts de --line-noise (1) : la même graine, les mêmes défauts</source>
+        <translation>seed of the --line-noise faults (1): the same seed, the same faults</translation>
+    </message>
+    <message>
+        <source>un nombre entier positif ou nul</source>
+        <translation>a whole number, zero or more</translation>
+    </message>
+    <message>
+        <source>début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) ou N (après les N premiers octets de chaque sens)</source>
+        <translation>start of the faults: download (as soon as the ROM hands over to the loaded program, the default) or N (after the first N bytes each way)</translation>
+    </message>
+    <message>
+        <source>download ou un nombre d&apos;octets</source>
+        <translation>download or a number of bytes</translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,
+2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu.</source>
+        <translation>Exit codes: 0 normal end (--run: WAI or STOP), 1 command line,
+2 file or port, 3 illegal opcode, 4 cycle limit, 5 interrupted.</translation>
+    </message>
+    <message>
+        <source>--seed et --line-noise-after règlent --line-noise : ajoutez-le.</source>
+        <translation>--seed and --line-noise-after set --line-noise: add it.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1 : fichier incomplet (disque plein ?)</source>
+        <translation>Cannot write the VCD file %1: file incomplete (disk full?)</translation>
+    </message>
+    <message>
+        <source>la ROM de bootstrap simulée n&apos;a pas rendu la main.</source>
+        <translation>the simulated bootstrap ROM did not hand over.</translation>
+    </message>
+    <message>
+        <source>le programme écrit en %1, où le %2 n&apos;a pas de mémoire dans ce mode.</source>
+        <translation>the program writes at %1, where the %2 has no memory in this mode.</translation>
+    </message>
+    <message>
+        <source>le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.</source>
+        <translation>the program gives no reset vector at $FFFE: give --start ADDRESS.</translation>
+    </message>
+    <message>
+        <source>interrompu en %1</source>
+        <translation>interrupted at %1</translation>
+    </message>
+    <message>
+        <source>WAI en %1</source>
+        <translation>WAI at %1</translation>
+    </message>
+    <message>
+        <source>STOP en %1</source>
+        <translation>STOP at %1</translation>
+    </message>
+    <message>
+        <source>opcode illégal %1 en %2</source>
+        <translation>illegal opcode %1 at %2</translation>
+    </message>
+    <message>
+        <source>limite de %1 cycles atteinte en %2</source>
+        <translation>limit of %1 cycles reached at %2</translation>
+    </message>
+    <message>
+        <source>arrêt : %1
+cycles : %2
+instructions : %3
+</source>
+        <translation>stop: %1
+cycles: %2
+instructions: %3
+</translation>
+    </message>
+    <message>
+        <source>TxD : &quot;%1&quot;</source>
+        <translation>TxD: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le pseudo-terminal : %1</source>
+        <translation>Cannot create the pseudo-terminal: %1</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà et n&apos;est pas un lien : il est laissé tel quel.</source>
+        <translation>%1 exists already and is not a link: it is left as it is.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le lien %1 : %2</source>
+        <translation>Cannot create the link %1: %2</translation>
+    </message>
+    <message>
+        <source>talvero-sim: l&apos;hôte a quitté le port ; %1 octets qu&apos;il avait écrits et que la ligne n&apos;avait pas portés sont abandonnés</source>
+        <translation>talvero-sim: the host left the port; %1 bytes it had written that the line had not carried are dropped</translation>
+    </message>
+    <message>
+        <source>talvero-sim: reset après %1 s sans octet de l&apos;hôte</source>
+        <translation>talvero-sim: reset after %1 s without a byte from the host</translation>
+    </message>
+    <message>
+        <source>ligne %1 : ce n&apos;est pas un enregistrement S19.</source>
+        <translation>line %1: this is not an S19 record.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n&apos;adresse que 16 bits).</source>
+        <translation>line %1: S%2 record not supported (the 68HC11 addresses 16 bits only).</translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement mal formé (chiffres ou longueur).</source>
+        <translation>line %1: malformed record (digits or length).</translation>
+    </message>
+    <message>
+        <source>ligne %1 : somme de contrôle fausse.</source>
+        <translation>line %1: wrong checksum.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : les données dépassent l&apos;adresse $FFFF.</source>
+        <translation>line %1: the data go past address $FFFF.</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement S1 : rien à charger.</source>
+        <translation>no S1 record: nothing to load.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire.</source>
+        <translation>Cannot read %1: not a regular file.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo).</source>
+        <translation>Cannot read %1: file too large for an S19 program (over %2 MB).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier absent ou illisible.</source>
+        <translation>Cannot read %1: file missing or unreadable.</translation>
+    </message>
+    <message>
+        <source>talvero-sim: résumé (%1)</source>
+        <translation>talvero-sim: summary (%1)</translation>
+    </message>
+    <message>
+        <source>  %1 : %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>durée simulée</source>
+        <translation>simulated time</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>octets reçus de l&apos;hôte</source>
+        <translation>bytes received from the host</translation>
+    </message>
+    <message>
+        <source>caractères reçus par le SCI</source>
+        <translation>characters received by the SCI</translation>
+    </message>
+    <message>
+        <source>débordements (OR)</source>
+        <translation>overruns (OR)</translation>
+    </message>
+    <message>
+        <source>erreurs de trame (FE)</source>
+        <translation>framing errors (FE)</translation>
+    </message>
+    <message>
+        <source>caractères envoyés par le SCI</source>
+        <translation>characters sent by the SCI</translation>
+    </message>
+    <message>
+        <source>octets remis à l&apos;hôte</source>
+        <translation>bytes passed to the host</translation>
+    </message>
+    <message>
+        <source>dont erreurs de trame côté hôte</source>
+        <translation>of which framing errors on the host side</translation>
+    </message>
+    <message>
+        <source>octets perdus faute de lecteur</source>
+        <translation>bytes lost for want of a reader</translation>
+    </message>
+    <message>
+        <source>octets de l&apos;hôte abandonnés avant la ligne</source>
+        <translation>host bytes dropped before the line</translation>
+    </message>
+    <message>
+        <source>défauts injectés vers le MCU</source>
+        <translation>faults injected towards the MCU</translation>
+    </message>
+    <message>
+        <source>défauts injectés vers l&apos;hôte</source>
+        <translation>faults injected towards the host</translation>
+    </message>
+    <message>
+        <source>%1 octets perdus, %2 bits inversés, %3 octets doublés</source>
+        <translation>%1 bytes lost, %2 bits flipped, %3 bytes doubled</translation>
+    </message>
+    <message>
+        <source>octets EEPROM écrits</source>
+        <translation>EEPROM bytes written</translation>
+    </message>
+    <message>
+        <source>effacements EEPROM</source>
+        <translation>EEPROM erases</translation>
+    </message>
+    <message>
+        <source>impulsions de programmation trop courtes (&lt; %1 ms)</source>
+        <translation>programming pulses too short (&lt; %1 ms)</translation>
+    </message>
+    <message>
+        <source>écritures EEPROM refusées (protection)</source>
+        <translation>EEPROM writes refused (protection)</translation>
+    </message>
+    <message>
+        <source>EEPROM externe</source>
+        <translation>external EEPROM</translation>
+    </message>
+    <message>
+        <source>%1 Ko, %2-%3, %4</source>
+        <translation>%1 KB, %2-%3, %4</translation>
+    </message>
+    <message>
+        <source>avec protection logicielle</source>
+        <translation>with software protection</translation>
+    </message>
+    <message>
+        <source>sans protection logicielle</source>
+        <translation>without software protection</translation>
+    </message>
+    <message>
+        <source>octets EEPROM externe écrits</source>
+        <translation>external EEPROM bytes written</translation>
+    </message>
+    <message>
+        <source>opcodes illégaux</source>
+        <translation>illegal opcodes</translation>
+    </message>
+    <message>
+        <source>changements de PD5</source>
+        <translation>PD5 changes</translation>
+    </message>
+    <message>
+        <source>PD5 à la fin</source>
+        <translation>PD5 at the end</translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>bas</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>sur l&apos;erreur standard</source>
+        <translation>on standard error</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire la trace %1 : %2</source>
+        <translation>Cannot write the trace %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1</source>
+        <translation>Cannot write the VCD file %1</translation>
     </message>
 </context>
 </TS>

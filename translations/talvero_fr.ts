@@ -780,6 +780,58 @@ Exemples :
         <source>%1,%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>MCU simulé (A1 par défaut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; hors simulateur, l&apos;EEPROM de la cible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mémoire affichée à la fin (hexadécimal, répétable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM faible : ses BITS (tous par défaut) ne se programment que par une impulsion de 10 ms (répétable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE[:BITS]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE en hexadécimal, suivie si besoin de : et d&apos;un masque de bits $01 à $FF</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>core</name>
@@ -1477,6 +1529,425 @@ Exemples :
     </message>
     <message>
         <source>68HC11 simulé (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sim</name>
+    <message>
+        <source>image %1 absente : EEPROM vierge, l&apos;image sera créée à la fin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bootstrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monopuce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: lien %1 -&gt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start et --max-cycles ne servent qu&apos;avec --run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n&apos;a pas de port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--write-cycle-us règle l&apos;EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--external-image demande une EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--line-noise ne sert pas avec --run : ce mode n&apos;a pas de ligne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode au reset (bootstrap sur le port, normal avec --run)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bootstrap ou normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durée d&apos;écriture d&apos;un octet de l&apos;EEPROM externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre de microsecondes, au plus 10000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d&apos;écriture de 10 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trace des instructions, dans FICHIER ou sur l&apos;erreur standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FICHIER]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chronogramme RxD, TxD et PD5 (GTKWave, PulseView)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lien symbolique vers le port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHEMIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s&apos;arrête après N secondes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre de secondes positif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset après N secondes sans octet de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charge et exécute le programme, sans port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER.s19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adresse de départ de --run (sinon le vecteur de reset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limite de cycles E de --run (100000000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre de cycles positif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes (octet perdu, bit inversé, octet doublé ; les trois par défaut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAUX[,drop|flip|dup]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graine des défauts de --line-noise (1) : la même graine, les mêmes défauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre entier positif ou nul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) ou N (après les N premiers octets de chaque sens)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download ou un nombre d&apos;octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,
+2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed et --line-noise-after règlent --line-noise : ajoutez-le.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1 : fichier incomplet (disque plein ?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la ROM de bootstrap simulée n&apos;a pas rendu la main.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le programme écrit en %1, où le %2 n&apos;a pas de mémoire dans ce mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrompu en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAI en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opcode illégal %1 en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limite de %1 cycles atteinte en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrêt : %1
+cycles : %2
+instructions : %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxD : &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le pseudo-terminal : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 existe déjà et n&apos;est pas un lien : il est laissé tel quel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le lien %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: l&apos;hôte a quitté le port ; %1 octets qu&apos;il avait écrits et que la ligne n&apos;avait pas portés sont abandonnés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: reset après %1 s sans octet de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : ce n&apos;est pas un enregistrement S19.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n&apos;adresse que 16 bits).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement mal formé (chiffres ou longueur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : somme de contrôle fausse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : les données dépassent l&apos;adresse $FFFF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun enregistrement S1 : rien à charger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier absent ou illisible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: résumé (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durée simulée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets reçus de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractères reçus par le SCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>débordements (OR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreurs de trame (FE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractères envoyés par le SCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets remis à l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dont erreurs de trame côté hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets perdus faute de lecteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets de l&apos;hôte abandonnés avant la ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>défauts injectés vers le MCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>défauts injectés vers l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets perdus, %2 bits inversés, %3 octets doublés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets EEPROM écrits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>effacements EEPROM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impulsions de programmation trop courtes (&lt; %1 ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>écritures EEPROM refusées (protection)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ko, %2-%3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avec protection logicielle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans protection logicielle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets EEPROM externe écrits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opcodes illégaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changements de PD5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PD5 à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sur l&apos;erreur standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire la trace %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
