@@ -1577,6 +1577,70 @@ Examples:
         <source>68HC11 simulé (%1)</source>
         <translation>simulated 68HC11 (%1)</translation>
     </message>
+    <message>
+        <source>Chargement en RAM ($0000)</source>
+        <translation>Load into RAM ($0000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 64K ($1000)</source>
+        <translation>MCU+EXTERNAL EEPROM 64K ($1000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 56K ($2000)</source>
+        <translation>MCU+EXTERNAL EEPROM 56K ($2000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 52K ($3000)</source>
+        <translation>MCU+EXTERNAL EEPROM 52K ($3000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 48K ($4000)</source>
+        <translation>MCU+EXTERNAL EEPROM 48K ($4000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 44K ($5000)</source>
+        <translation>MCU+EXTERNAL EEPROM 44K ($5000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 40K ($6000)</source>
+        <translation>MCU+EXTERNAL EEPROM 40K ($6000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 36K ($7000)</source>
+        <translation>MCU+EXTERNAL EEPROM 36K ($7000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 32K ($8000)</source>
+        <translation>MCU+EXTERNAL EEPROM 32K ($8000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 28K ($9000)</source>
+        <translation>MCU+EXTERNAL EEPROM 28K ($9000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 24K ($A000)</source>
+        <translation>MCU+EXTERNAL EEPROM 24K ($A000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 20K ($B000)</source>
+        <translation>MCU+EXTERNAL EEPROM 20K ($B000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 16K ($C000)</source>
+        <translation>MCU+EXTERNAL EEPROM 16K ($C000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 12K ($D000)</source>
+        <translation>MCU+EXTERNAL EEPROM 12K ($D000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 8K ($E000)</source>
+        <translation>MCU+EXTERNAL EEPROM 8K ($E000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
+        <translation>MCU+EXTERNAL EEPROM 4K ($F000)</translation>
+    </message>
 </context>
 <context>
     <name>sim</name>

@@ -1531,6 +1531,70 @@ Exemples :
         <source>68HC11 simulé (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chargement en RAM ($0000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 64K ($1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 56K ($2000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 52K ($3000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 48K ($4000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 44K ($5000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 40K ($6000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 36K ($7000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 32K ($8000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 28K ($9000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 24K ($A000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 20K ($B000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 16K ($C000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 12K ($D000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 8K ($E000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sim</name>
