@@ -167,14 +167,16 @@ std::string_view version()
     return TALVERO_VERSION;
 }
 
-std::string frenchDecimal(double value, int decimals)
+std::string decimalText(double value, int decimals)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
-    if (const auto point = result.find('.'); point != std::string::npos)
-        result[point] = ',';
-    return result;
+    const std::string_view number = text;
+    const std::size_t point = number.find('.');
+    if (point == std::string_view::npos)
+        return text;
+    // The whole part, then the decimals.
+    return format(translate("cmdline", "%1,%2"), number.substr(0, point), number.substr(point + 1));
 }
 
 void setUpApp(CLI::App& app, bool withVersion)
@@ -196,9 +198,11 @@ void setUpApp(CLI::App& app, bool withVersion)
         app.set_version_flag("--version", std::string(app.get_name()) + " " + std::string(version()),
                              translate("cmdline", "affiche la version"));
     // Read before the tree was built (see useLanguageOf()); declared so that it is accepted and listed.
-    app.add_option_function<std::string>("--lang", [](const std::string&) {}, translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
+    app.add_option_function<std::string>(
+           "--lang", [](const std::string&) {}, translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
         ->type_name("fr|en")
-        ->check(frenchCheck([](const std::string& code) { return i18n::parseLanguage(code).has_value(); }, translate("cmdline", "fr ou en")));
+        ->check(valueCheck([](const std::string& code) { return i18n::parseLanguage(code).has_value(); },
+                           translate("cmdline", "fr ou en")));
     // Unknown words are kept and refused after the parse, with a French message.
     app.allow_extras();
     // As before CLI11: an option given twice keeps its last value.
@@ -248,7 +252,7 @@ int refuse(const CLI::App& app, const std::string& problem, std::ostream& err, i
     return usageStatus;
 }
 
-CLI::Validator frenchCheck(std::function<bool(const std::string&)> accepts, std::string expected)
+CLI::Validator valueCheck(std::function<bool(const std::string&)> accepts, std::string expected)
 {
     return CLI::Validator(
         [accepts = std::move(accepts), expected = std::move(expected)](std::string& value) -> std::string {

@@ -28,8 +28,8 @@ void useLanguageOf(const std::vector<std::string>& arguments, i18n::Language fal
 // The project's version, as the build knows it.
 std::string_view version();
 
-// A number with a decimal comma, as French output writes it: frenchDecimal(2.25, 2) is "2,25".
-std::string frenchDecimal(double value, int decimals);
+// A number as the texts write it: decimalText(2.25, 2) is "2,25" in French, "2.25" in English.
+std::string decimalText(double value, int decimals);
 
 // The labels and errors for `app` and the subcommands added to it afterwards, --help,
 // --lang, and --version when `withVersion` (the top-level command only).
@@ -50,9 +50,9 @@ std::optional<int> parse(CLI::App& app, std::vector<std::string> arguments, std:
 int refuse(const CLI::App& app, const std::string& problem, std::ostream& err, int usageStatus,
            std::string_view errorPrefix = {});
 
-// A validator whose French explanation follows "Valeur incorrecte pour --OPTION : « VALUE » ".
+// A validator whose explanation follows "Valeur incorrecte pour --OPTION : « VALUE » ".
 // `accepts` says whether a value is good; `expected` says what is expected.
-CLI::Validator frenchCheck(std::function<bool(const std::string&)> accepts, std::string expected);
+CLI::Validator valueCheck(std::function<bool(const std::string&)> accepts, std::string expected);
 
 // An option whose text `read` turns into a value (std::optional) that `store` keeps; a text
 // `read` refuses gets "Valeur incorrecte pour NAME : « TEXT » (EXPECTED)."
@@ -64,7 +64,7 @@ CLI::Option* addValue(CLI::App& app, const std::string& name, const std::string&
         .add_option_function<std::string>(
             name, [read, store](const std::string& text) { store(*read(text)); }, description)
         ->type_name(typeName)
-        ->check(frenchCheck([read](const std::string& text) { return read(text).has_value(); }, expected));
+        ->check(valueCheck([read](const std::string& text) { return read(text).has_value(); }, expected));
 }
 
 } // namespace talvero::cmdline

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "simtool/board.h"
+#include "core/i18n/texts.h"
 #include "simtool/exit_codes.h"
 #include "simtool/options.h"
 #include "simtool/pin_recorder.h"
@@ -21,6 +23,9 @@
 #include "simtool/tracer.h"
 
 namespace {
+
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -79,11 +84,11 @@ int finishBoard(simtool::Board& board, int code)
 std::string modeText(const sim::Mcu& mcu)
 {
     switch (mcu.config().resetMode) {
-    case sim::ResetMode::Bootstrap: return "bootstrap";
-    case sim::ResetMode::Expanded: return "étendu";
+    case sim::ResetMode::Bootstrap: return translate("sim", "bootstrap");
+    case sim::ResetMode::Expanded: return translate("sim", "étendu");
     case sim::ResetMode::SingleChip: break;
     }
-    return "monopuce";
+    return translate("sim", "monopuce");
 }
 
 } // namespace
@@ -126,7 +131,7 @@ int main(int argc, char** argv)
     if (runMode) {
         simtool::ProgramRunner runner(mcu, tracing, recording);
         if (!runner.load(*program, options.start, options.externalEeprom.has_value(), error))
-            return fail(simtool::ExitSetup, options.runFile + " : " + error);
+            return fail(simtool::ExitSetup, format(translate("sim", "%1 : %2"), options.runFile, error));
         const simtool::RunOutcome outcome = runner.run(options.maxCycles, stopRequested);
         const int code = finishOutputs(tracer, pins, simtool::exitCodeFor(outcome));
         std::cout << simtool::formatOutcome(outcome, mcu, options.maxCycles);
@@ -142,10 +147,13 @@ int main(int argc, char** argv)
     if (!options.linkPath.empty()) {
         if (!port.makeLink(options.linkPath, error))
             return fail(simtool::ExitSetup, error);
-        std::cout << "talvero-sim: lien " << options.linkPath << " -> " << port.slavePath() << std::endl;
+        std::cout << format(translate("sim", "talvero-sim: lien %1 -> %2"), options.linkPath, port.slavePath()) << std::endl;
     }
-    std::cout << "talvero-sim: " << mcu.variant().name << " en mode " << modeText(mcu)
-              << ", E = " << mcu.eClockHz() / 1e6 << " MHz ; Ctrl-C pour finir" << std::endl;
+    std::ostringstream clock;
+    clock << mcu.eClockHz() / 1e6;
+    std::cout << format(translate("sim", "talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir"), mcu.variant().name,
+                        modeText(mcu), clock.str())
+              << std::endl;
 
     const std::uint64_t startCycle = mcu.cycles();
     simtool::PtySession session(mcu, port, tracing, recording);

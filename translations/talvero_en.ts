@@ -168,6 +168,718 @@
         <source>Aucune commande donnée.</source>
         <translation>No command given.</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Pas de question en ligne de commande : abandon.</source>
+        <translation>No questions on the command line: giving up.</translation>
+    </message>
+    <message>
+        <source>%1 : pas de dialogue en ligne de commande, donnez le fichier en argument.</source>
+        <translation>%1: no dialog on the command line, give the file as an argument.</translation>
+    </message>
+    <message>
+        <source>--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu&apos;avec le 68HC11 simulé (--port sim), pas avec un port réel.</source>
+        <translation>--eeprom-image, --dump, --stuck-cell and --weak-cell work with the simulated 68HC11 only (--port sim), not with a real port.</translation>
+    </message>
+    <message>
+        <source>Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim).</source>
+        <translation>Bad port: &apos;%1&apos; (a number from 1 to 4, a device path, or sim).</translation>
+    </message>
+    <message>
+        <source>Port : COM%1 (%2), %3.</source>
+        <translation>Port: COM%1 (%2), %3.</translation>
+    </message>
+    <message>
+        <source>Cette version ne gère que le 68HC11 simulé : --port sim</source>
+        <translation>This build handles the simulated 68HC11 only: --port sim</translation>
+    </message>
+    <message>
+        <source>l&apos;option --port</source>
+        <translation>the --port option</translation>
+    </message>
+    <message>
+        <source>par défaut, aucun port dans les réglages</source>
+        <translation>by default, no port in the settings</translation>
+    </message>
+    <message>
+        <source>les réglages</source>
+        <translation>the settings</translation>
+    </message>
+    <message>
+        <source>Cible : %1 — simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation>Target: %1 — simulation, no real board was programmed.</translation>
+    </message>
+    <message>
+        <source>Cible : %1</source>
+        <translation>Target: %1</translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n&apos;avait été envoyé. Le port est fermé.</source>
+        <translation>Result: interrupted (Ctrl-C or SIGTERM); nothing had been sent. The port is closed.</translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé.</source>
+        <translation>Result: interrupted (Ctrl-C or SIGTERM); done so far: %1. The port is closed.</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu (voir ci-dessus).</source>
+        <translation>the file could not be read (see above).</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Fichier non programmable : %1</source>
+        <translation>File cannot be programmed: %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2 octet(s), %3</source>
+        <translation>%1 — %2 byte(s), %3</translation>
+    </message>
+    <message>
+        <source>Le port n&apos;a pas pu être ouvert : rien n&apos;a été envoyé.</source>
+        <translation>The port could not be opened: nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Ligne : ouverture à %1 bauds impossible : %2</source>
+        <translation>Line: cannot open at %1 baud: %2</translation>
+    </message>
+    <message>
+        <source>Ligne : passage à %1 bauds.</source>
+        <translation>Line: switching to %1 baud.</translation>
+    </message>
+    <message>
+        <source>Ligne : ouverte à %1 bauds.</source>
+        <translation>Line: open at %1 baud.</translation>
+    </message>
+    <message>
+        <source>Ligne : écriture refusée après %1 octets envoyés à %2 bauds.</source>
+        <translation>Line: write refused after %1 bytes sent at %2 baud.</translation>
+    </message>
+    <message>
+        <source>Ligne : premier écho %1 après le premier octet envoyé.</source>
+        <translation>Line: first echo %1 after the first byte sent.</translation>
+    </message>
+    <message>
+        <source>Ligne : pause de %1 ms.</source>
+        <translation>Line: pause of %1 ms.</translation>
+    </message>
+    <message>
+        <source>Ligne : %1 octet(s) reçu(s) avant l&apos;échange, ignoré(s).</source>
+        <translation>Line: %1 byte(s) received before the exchange, ignored.</translation>
+    </message>
+    <message>
+        <source>Ligne : fermée.</source>
+        <translation>Line: closed.</translation>
+    </message>
+    <message>
+        <source>Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4</source>
+        <translation>Line: at %1 baud, %2 bytes sent and %3 received in %4</translation>
+    </message>
+    <message>
+        <source> (%1 octets/s, la ligne en permet %2)</source>
+        <translation> (%1 bytes/s, the line allows %2)</translation>
+    </message>
+    <message>
+        <source> ; plus long silence de l&apos;écho : %1</source>
+        <translation>; longest echo silence: %1</translation>
+    </message>
+    <message>
+        <source>ATTENTION : le talker du chemin par flux efface toute l&apos;EEPROM interne avant d&apos;écrire, CONFIG compris (remis à son état effacé) : les octets hors du fichier sont perdus.</source>
+        <translation>WARNING: the stream path&apos;s talker erases the whole internal EEPROM before writing, CONFIG included (back to its erased state): bytes outside the file are lost.</translation>
+    </message>
+    <message>
+        <source>Aucun port série trouvé.</source>
+        <translation>No serial port found.</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (intégré)</source>
+        <translation>simulated 68HC11 (built in)</translation>
+    </message>
+    <message>
+        <source>Fichier de réglages introuvable : %1</source>
+        <translation>Settings file not found: %1</translation>
+    </message>
+    <message>
+        <source>Talker : aucun, le fichier est chargé directement en RAM.</source>
+        <translation>Talker: none, the file is loaded straight into RAM.</translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (option --talker).</source>
+        <translation>Talker: external, %1 (option --talker).</translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; --builtin-talker pour le talker intégré).</source>
+        <translation>Talker: external, %1 (settings %2, [TALKER] ACTIVE=1; --builtin-talker for the built-in talker).</translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le talker externe des réglages %1.</source>
+        <translation>Talker: built-in (TALVERO TALKER), forced by --builtin-talker despite the external talker of the settings %1.</translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO).</source>
+        <translation>Talker: built-in (TALVERO TALKER).</translation>
+    </message>
+    <message>
+        <source>--accept-checksum-errors ne sert qu&apos;avec le chemin par flux (--stream) : le chemin vérifié refuse toute somme de contrôle fausse.</source>
+        <translation>--accept-checksum-errors works with the stream path only (--stream): the verified path refuses any wrong checksum.</translation>
+    </message>
+    <message>
+        <source>Chemin : vérifié (talker de vérification, relecture de la mémoire).</source>
+        <translation>Path: verified (verifying talker, memory read back).</translation>
+    </message>
+    <message>
+        <source>Chemin : flux sans relecture (ligne sans fil de réception).</source>
+        <translation>Path: stream without read-back (line without a receive wire).</translation>
+    </message>
+    <message>
+        <source>Chemin : flux (talker d&apos;origine, écho contrôlé), comme la fenêtre.</source>
+        <translation>Path: stream (original talker, echo checked), as the window does.</translation>
+    </message>
+    <message>
+        <source>Fichier pour la RAM : chemin par flux (écho contrôlé).</source>
+        <translation>File for the RAM: stream path (echo checked).</translation>
+    </message>
+    <message>
+        <source>Talker externe : chemin par flux (écho contrôlé).</source>
+        <translation>External talker: stream path (echo checked).</translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé sans rien relire : rien n&apos;a été vérifié.</source>
+        <translation>Result: file sent without reading anything back: nothing was verified.</translation>
+    </message>
+    <message>
+        <source>Résultat : ÉCHEC. %1</source>
+        <translation>Result: FAILED. %1</translation>
+    </message>
+    <message>
+        <source>Résultat : programmation vérifiée : la mémoire relue est égale au fichier (%1 octet(s) écrits).</source>
+        <translation>Result: programming verified: the memory read back equals the file (%1 byte(s) written).</translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n&apos;a pas été relue).</source>
+        <translation>Result: file sent, echo correct (the line sent back every byte; the memory was not read back).</translation>
+    </message>
+    <message>
+        <source>Réponse du programme : %1</source>
+        <translation>Program&apos;s answer: %1</translation>
+    </message>
+    <message>
+        <source>programme le MCU, comme « Programmer mcu » de la fenêtre</source>
+        <translation>programs the MCU, as the window&apos;s &quot;Programmer mcu&quot; does</translation>
+    </message>
+    <message>
+        <source>le fichier S19</source>
+        <translation>the S19 file</translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim (le 68HC11 simulé) ; sans --port, le port des réglages. Répété ou en liste (P1,P2,...) : une carte par port, programmées ensemble ; sim:N pour N cartes simulées</source>
+        <translation>a port number 1 to 4, a device path, or sim (the simulated 68HC11); without --port, the settings&apos; port. Repeated or as a list (P1,P2,...): one board per port, programmed together; sim:N for N simulated boards</translation>
+    </message>
+    <message>
+        <source>talker externe (fichier S19)</source>
+        <translation>external talker (S19 file)</translation>
+    </message>
+    <message>
+        <source>le talker intégré, même si les réglages désignent un talker externe</source>
+        <translation>the built-in talker, even if the settings name an external one</translation>
+    </message>
+    <message>
+        <source>le fichier de réglages à lire (au lieu de KOVALINE.INI)</source>
+        <translation>the settings file to read (instead of KOVALINE.INI)</translation>
+    </message>
+    <message>
+        <source>envoie aussi les enregistrements dont seule la somme de contrôle est fausse</source>
+        <translation>also sends the records whose checksum alone is wrong</translation>
+    </message>
+    <message>
+        <source>chemin par flux de la fenêtre : enregistrements S1 au talker d&apos;origine, écho contrôlé ; pour l&apos;EEPROM interne, ce talker efface d&apos;abord toute l&apos;EEPROM et CONFIG</source>
+        <translation>the window&apos;s stream path: S1 records to the original talker, echo checked; for the internal EEPROM, this talker first erases the whole EEPROM and CONFIG</translation>
+    </message>
+    <message>
+        <source>ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification</source>
+        <translation>line without a receive wire: stream path reading nothing back, so no verification</translation>
+    </message>
+    <message>
+        <source>programme CONFIG (EEPROM interne) ; effet au prochain reset</source>
+        <translation>programs CONFIG (internal EEPROM); takes effect at the next reset</translation>
+    </message>
+    <message>
+        <source>un octet hexadécimal</source>
+        <translation>a hexadecimal byte</translation>
+    </message>
+    <message>
+        <source>accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap suivant efface l&apos;EEPROM et la RAM</source>
+        <translation>accepts a CONFIG value without NOSEC: secure mode at the next reset, the next bootstrap erases the EEPROM and the RAM</translation>
+    </message>
+    <message>
+        <source>les ports série présents, puis fin</source>
+        <translation>the serial ports present, then stop</translation>
+    </message>
+    <message>
+        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
+
+Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
+
+Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
+
+Exemples :
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv</source>
+        <translation>By default, the verifying talker writes what differs and reads back all the file&apos;s memory. With --stream (and for a RAM file or an external talker), the stream path checks the line&apos;s echo, not the memory; for the internal EEPROM, its talker erases the whole EEPROM and CONFIG before writing: bytes outside the file are lost.
+
+The simulated board&apos;s options go with --port sim; without --variant, the simulated board is the MCU whose EEPROM takes the file (an A1 for the RAM or an external EEPROM); --variant also gives the MCU of a board with an external EEPROM.
+
+Exit codes: 0 programming verified (stream path: echo correct), 2 command line, 3 file, 4 port, 5 silent target, 6 verification failed, 7 sent without read-back, 8 address or CONFIG refused, 9 interrupted (Ctrl-C or SIGTERM); with several boards, the worst.
+
+Examples:
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record log.csv</translation>
+    </message>
+    <message>
+        <source>Aucun fichier S19 donné.</source>
+        <translation>No S19 file given.</translation>
+    </message>
+    <message>
+        <source>--config ne sert qu&apos;avec le chemin vérifié.</source>
+        <translation>--config works with the verified path only.</translation>
+    </message>
+    <message>
+        <source>--eeprom-image ne sert qu&apos;avec une seule carte, sans --serial ni --record.</source>
+        <translation>--eeprom-image works with one board only, without --serial or --record.</translation>
+    </message>
+    <message>
+        <source>les ports série présents</source>
+        <translation>the serial ports present</translation>
+    </message>
+    <message>
+        <source>un document JSON au lieu du texte</source>
+        <translation>a JSON document instead of the text</translation>
+    </message>
+    <message>
+        <source>La liste finit toujours par sim, le 68HC11 simulé intégré.
+
+Codes de sortie : 0, 2 ligne de commande.
+
+Exemples :
+  talvero-cli ports
+  talvero-cli ports --json</source>
+        <translation>The list always ends with sim, the built-in simulated 68HC11.
+
+Exit codes: 0, 2 command line.
+
+Examples:
+  talvero-cli ports
+  talvero-cli ports --json</translation>
+    </message>
+    <message>
+        <source> o  %1 écoulé, reste %2</source>
+        <translation> B  %1 elapsed, %2 left</translation>
+    </message>
+    <message>
+        <source>Sortie </source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>rien que la ligne « Résultat » et les erreurs : ni barre, ni états, ni journal</source>
+        <translation>only the &quot;Result&quot; line and the errors: no bar, no states, no log</translation>
+    </message>
+    <message>
+        <source>détail de la ligne : vitesses, pauses, délais de l&apos;écho</source>
+        <translation>line details: speeds, pauses, echo delays</translation>
+    </message>
+    <message>
+        <source>un document JSON sur la sortie standard ; le texte passe sur l&apos;erreur standard</source>
+        <translation>a JSON document on standard output; the text goes to standard error</translation>
+    </message>
+    <message>
+        <source>%1 %2 bauds</source>
+        <translation>%1 %2 baud</translation>
+    </message>
+    <message>
+        <source>%1, %2/%3 octet(s)</source>
+        <translation>%1, %2/%3 byte(s)</translation>
+    </message>
+    <message>
+        <source>interrompue</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>vérifiée</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>écho conforme</source>
+        <translation>echo correct</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>refusée</source>
+        <translation>refused</translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>cible muette</source>
+        <translation>silent target</translation>
+    </message>
+    <message>
+        <source>vérification en échec</source>
+        <translation>verification failed</translation>
+    </message>
+    <message>
+        <source>non vérifiée</source>
+        <translation>not verified</translation>
+    </message>
+    <message>
+        <source>échec</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>vérifié</source>
+        <translation>verified</translation>
+    </message>
+    <message>
+        <source>flux (écho)</source>
+        <translation>stream (echo)</translation>
+    </message>
+    <message>
+        <source>flux (sans relecture)</source>
+        <translation>stream (no read-back)</translation>
+    </message>
+    <message>
+        <source>Port simulé incorrect : « %1 » (sim, sim:N jusqu&apos;à %2 cartes, sim:muette ou sim:echo).</source>
+        <translation>Bad simulated port: &apos;%1&apos; (sim, sim:N up to %2 boards, sim:muette or sim:echo).</translation>
+    </message>
+    <message>
+        <source>Port vide dans la liste des ports.</source>
+        <translation>Empty port in the list of ports.</translation>
+    </message>
+    <message>
+        <source>Port donné deux fois : « %1 » ; une carte par port.</source>
+        <translation>Port given twice: &apos;%1&apos;; one board per port.</translation>
+    </message>
+    <message>
+        <source>Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte par port.</source>
+        <translation>The same device is given twice: &apos;%1&apos; and &apos;%2&apos; (%3); one board per port.</translation>
+    </message>
+    <message>
+        <source>Port : COM%1, %2.</source>
+        <translation>Port: COM%1, %2.</translation>
+    </message>
+    <message>
+        <source>Cartes sim# : simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation>Boards sim#: simulation, no real board was programmed.</translation>
+    </message>
+    <message>
+        <source>Mémoire de %1 :</source>
+        <translation>Memory of %1:</translation>
+    </message>
+    <message>
+        <source>Le relevé n&apos;a pas pu être écrit en entier : %1</source>
+        <translation>The record could not be written in full: %1</translation>
+    </message>
+    <message>
+        <source>écrit un numéro de série par carte à cette adresse (hexadécimal), dans les données du fichier</source>
+        <translation>writes a serial number per board at this address (hexadecimal), in the file&apos;s data</translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation>a hexadecimal address from 0 to FFFF</translation>
+    </message>
+    <message>
+        <source>octets du numéro de série (2 par défaut)</source>
+        <translation>bytes of the serial number (2 by default)</translation>
+    </message>
+    <message>
+        <source>1, 2, 3 ou 4</source>
+        <translation>1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>ordre des octets du numéro (big par défaut, celui du 68HC11)</source>
+        <translation>byte order of the number (big by default, the 68HC11&apos;s)</translation>
+    </message>
+    <message>
+        <source>big (poids fort d&apos;abord) ou little</source>
+        <translation>big (most significant first) or little</translation>
+    </message>
+    <message>
+        <source>premier numéro (1 par défaut ; le fichier d&apos;état peut le dépasser)</source>
+        <translation>first number (1 by default; the state file may go past it)</translation>
+    </message>
+    <message>
+        <source>un nombre décimal</source>
+        <translation>a decimal number</translation>
+    </message>
+    <message>
+        <source>fichier gardant le prochain numéro libre d&apos;une exécution à l&apos;autre</source>
+        <translation>file keeping the next free number from one run to the next</translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation>a file path</translation>
+    </message>
+    <message>
+        <source>relevé : une ligne par carte ajoutée à ce fichier (.csv ou .jsonl)</source>
+        <translation>record: one line per board appended to this file (.csv or .jsonl)</translation>
+    </message>
+    <message>
+        <source>format du relevé, quelle que soit l&apos;extension</source>
+        <translation>format of the record, whatever the extension</translation>
+    </message>
+    <message>
+        <source>csv ou jsonl</source>
+        <translation>csv or jsonl</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Octets</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>N° série</source>
+        <translation>Serial no.</translation>
+    </message>
+    <message>
+        <source>%1 carte(s) sur %2 en échec.</source>
+        <translation>%1 board(s) of %2 failed.</translation>
+    </message>
+    <message>
+        <source>Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format.</source>
+        <translation>Unknown record format for &apos;%1&apos;: extension .csv or .jsonl, or --record-format.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le relevé : %1</source>
+        <translation>Cannot open the record: %1</translation>
+    </message>
+    <message>
+        <source>Impossible de verrouiller le fichier d&apos;état des numéros de série : %1</source>
+        <translation>Cannot lock the serial number state file: %1</translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série illisible : %1</source>
+        <translation>Serial number state file unreadable: %1</translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série incorrect (un nombre attendu) : %1</source>
+        <translation>Bad serial number state file (a number expected): %1</translation>
+    </message>
+    <message>
+        <source>Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s).</source>
+        <translation>Serial numbers used up: %1 number(s) from %2 do not fit in %3 byte(s).</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier d&apos;état des numéros de série : %1</source>
+        <translation>Cannot write the serial number state file: %1</translation>
+    </message>
+    <message>
+        <source>chargement direct en RAM</source>
+        <translation>direct load into RAM</translation>
+    </message>
+    <message>
+        <source>EEPROM interne, talker intégré</source>
+        <translation>internal EEPROM, built-in talker</translation>
+    </message>
+    <message>
+        <source>EEPROM externe, talker intégré</source>
+        <translation>external EEPROM, built-in talker</translation>
+    </message>
+    <message>
+        <source>EEPROM, talker externe</source>
+        <translation>EEPROM, external talker</translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>aucun, %1 octets de trop</source>
+        <translation>none, %1 bytes too many</translation>
+    </message>
+    <message>
+        <source>sans objet (chargement en RAM)</source>
+        <translation>not applicable (RAM load)</translation>
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Fichier      : %1
+MCU          : %2
+EEPROM       : %3
+RAM          : %4
+Taille       : %5
+Adresses     : %6
+Utilisés     : %7
+Libres       : %8
+Mode cible   : %9
+</source>
+        <translation>File:         %1
+MCU:          %2
+EEPROM:       %3
+RAM:          %4
+Size:         %5
+Addresses:    %6
+Used:         %7
+Free:         %8
+Target mode:  %9
+</translation>
+    </message>
+    <message>
+        <source>Programmable : %1
+État         : %2
+</source>
+        <translation>Programmable: %1
+Status:       %2
+</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>ce que la fenêtre montrerait après le chargement du fichier S19</source>
+        <translation>what the window would show after loading the S19 file</translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou
+refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).
+
+Exemples :
+  talvero-cli info prog.s19
+  talvero-cli info --json prog.s19 | jq .programmable</source>
+        <translation>Exit codes: 0 file can be programmed, 2 command line, 3 file unreadable, not S19 or
+refused by &quot;program&quot; (truncated record, wrong checksum, too large).
+
+Examples:
+  talvero-cli info prog.s19
+  talvero-cli info --json prog.s19 | jq .programmable</translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim</source>
+        <translation>a port number 1 to 4, a device path, or sim</translation>
+    </message>
+    <message>
+        <source>Chemin : vérification seule (talker de vérification, rien n&apos;est écrit).</source>
+        <translation>Path: verification only (verifying talker, nothing is written).</translation>
+    </message>
+    <message>
+        <source>Résultat : mémoire vérifiée : égale au fichier.</source>
+        <translation>Result: memory verified: equal to the file.</translation>
+    </message>
+    <message>
+        <source>compare la mémoire du MCU au fichier, sans rien écrire</source>
+        <translation>compares the MCU&apos;s memory with the file, writing nothing</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est écrit : le talker de vérification relit les adresses du fichier et les compare. Une différence est nommée par sa première adresse, avec le nombre d&apos;octets différents.
+
+Avec --port sim et sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour une EEPROM externe).
+
+Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 différence, 8 adresse refusée.
+
+Exemples :
+  talvero-cli verify prog.s19 --port /dev/ttyUSB0
+  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json</source>
+        <translation>Nothing is written: the verifying talker reads the file&apos;s addresses back and compares them. A difference is named by its first address, with the number of differing bytes.
+
+With --port sim and without --variant, the simulated board is the MCU whose EEPROM takes the file (an A1 for an external EEPROM).
+
+Exit codes: 0 memory equal to the file, 2 command line, 3 file, 4 port, 5 silent target, 6 difference, 8 address refused.
+
+Examples:
+  talvero-cli verify prog.s19 --port /dev/ttyUSB0
+  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json</translation>
+    </message>
+    <message>
+        <source>lit la mémoire du MCU : fichier S19 ou hexadécimal</source>
+        <translation>reads the MCU&apos;s memory: S19 file or hexadecimal</translation>
+    </message>
+    <message>
+        <source>les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets dès $B600)</source>
+        <translation>the bytes to read: address and length in hexadecimal (B600,200: 512 bytes from $B600)</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation>ADDRESS,LENGTH in hexadecimal, not past $FFFF</translation>
+    </message>
+    <message>
+        <source>toute l&apos;EEPROM interne de ce MCU</source>
+        <translation>the whole internal EEPROM of this MCU</translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation>A1, E2 or F1</translation>
+    </message>
+    <message>
+        <source>fichier S19 à écrire (fins de ligne CR LF) ; sans lui, l&apos;hexadécimal sur la sortie</source>
+        <translation>S19 file to write (CR LF line ends); without it, hexadecimal on the output</translation>
+    </message>
+    <message>
+        <source>Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.
+
+Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 8 adresse refusée.
+
+Exemples :
+  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0
+  talvero-cli read --range 103F,1 --port sim
+  talvero-cli read --range F800,800 --port 2 --json</source>
+        <translation>The file given to -o is checked before talking to the target, and replaced whole at the end.
+
+Exit codes: 0 memory read, 2 command line, 3 file, 4 port, 5 silent target, 8 address refused.
+
+Examples:
+  talvero-cli read --eeprom A1 -o backup.s19 --port /dev/ttyUSB0
+  talvero-cli read --range 103F,1 --port sim
+  talvero-cli read --range F800,800 --port 2 --json</translation>
+    </message>
+    <message>
+        <source>Donnez --range ou --eeprom.</source>
+        <translation>Give --range or --eeprom.</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -266,6 +978,62 @@
     <message>
         <source>« %1 » (%2).</source>
         <translation>&apos;%1&apos; (%2).</translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation>%1.%2</translation>
+    </message>
+    <message>
+        <source>MCU simulé (A1 par défaut)</source>
+        <translation>simulated MCU (A1 by default)</translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation>A1, E2 or F1</translation>
+    </message>
+    <message>
+        <source>EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; hors simulateur, l&apos;EEPROM de la cible</source>
+        <translation>JEDEC EEPROM on the expanded bus, ending at $FFFF unless BASE, with or without software protection; outside the simulator, the target&apos;s EEPROM</translation>
+    </message>
+    <message>
+        <source>EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation>internal EEPROM: loaded at start if the file exists, saved at the end</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation>a file path</translation>
+    </message>
+    <message>
+        <source>mémoire affichée à la fin (hexadécimal, répétable)</source>
+        <translation>memory shown at the end (hexadecimal, repeatable)</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation>ADDRESS,LENGTH</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation>ADDRESS,LENGTH in hexadecimal, not past $FFFF</translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM faible : ses BITS (tous par défaut) ne se programment que par une impulsion de 10 ms (répétable)</source>
+        <translation>weak EEPROM cell: its BITS (all by default) program only with a 10 ms pulse (repeatable)</translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)</source>
+        <translation>faulty EEPROM cell: its BITS (all by default) stay at 1 (repeatable)</translation>
+    </message>
+    <message>
+        <source>ADRESSE[:BITS]</source>
+        <translation>ADDRESS[:BITS]</translation>
+    </message>
+    <message>
+        <source>ADRESSE en hexadécimal, suivie si besoin de : et d&apos;un masque de bits $01 à $FF</source>
+        <translation>ADDRESS in hexadecimal, then if need be : and a bit mask $01 to $FF</translation>
     </message>
 </context>
 <context>
@@ -965,6 +1733,493 @@
     <message>
         <source>68HC11 simulé (%1)</source>
         <translation>simulated 68HC11 (%1)</translation>
+    </message>
+    <message>
+        <source>Chargement en RAM ($0000)</source>
+        <translation>Load into RAM ($0000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 64K ($1000)</source>
+        <translation>MCU+EXTERNAL EEPROM 64K ($1000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 56K ($2000)</source>
+        <translation>MCU+EXTERNAL EEPROM 56K ($2000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 52K ($3000)</source>
+        <translation>MCU+EXTERNAL EEPROM 52K ($3000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 48K ($4000)</source>
+        <translation>MCU+EXTERNAL EEPROM 48K ($4000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 44K ($5000)</source>
+        <translation>MCU+EXTERNAL EEPROM 44K ($5000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 40K ($6000)</source>
+        <translation>MCU+EXTERNAL EEPROM 40K ($6000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 36K ($7000)</source>
+        <translation>MCU+EXTERNAL EEPROM 36K ($7000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 32K ($8000)</source>
+        <translation>MCU+EXTERNAL EEPROM 32K ($8000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 28K ($9000)</source>
+        <translation>MCU+EXTERNAL EEPROM 28K ($9000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 24K ($A000)</source>
+        <translation>MCU+EXTERNAL EEPROM 24K ($A000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 20K ($B000)</source>
+        <translation>MCU+EXTERNAL EEPROM 20K ($B000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 16K ($C000)</source>
+        <translation>MCU+EXTERNAL EEPROM 16K ($C000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 12K ($D000)</source>
+        <translation>MCU+EXTERNAL EEPROM 12K ($D000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 8K ($E000)</source>
+        <translation>MCU+EXTERNAL EEPROM 8K ($E000)</translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
+        <translation>MCU+EXTERNAL EEPROM 4K ($F000)</translation>
+    </message>
+</context>
+<context>
+    <name>sim</name>
+    <message>
+        <source>image %1 absente : EEPROM vierge, l&apos;image sera créée à la fin.</source>
+        <translation>image %1 missing: blank EEPROM, the image will be created at the end.</translation>
+    </message>
+    <message>
+        <source>bootstrap</source>
+        <translation>bootstrap</translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation>expanded</translation>
+    </message>
+    <message>
+        <source>monopuce</source>
+        <translation>single-chip</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>talvero-sim: lien %1 -&gt; %2</source>
+        <translation>talvero-sim: link %1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir</source>
+        <translation>talvero-sim: %1 in %2 mode, E = %3 MHz; Ctrl-C to stop</translation>
+    </message>
+    <message>
+        <source>--start et --max-cycles ne servent qu&apos;avec --run.</source>
+        <translation>--start and --max-cycles work with --run only.</translation>
+    </message>
+    <message>
+        <source>--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n&apos;a pas de port.</source>
+        <translation>--link, --seconds and --reset-on-idle do not work with --run: that mode has no port.</translation>
+    </message>
+    <message>
+        <source>--write-cycle-us règle l&apos;EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation>--write-cycle-us sets the external EEPROM: add --external-eeprom.</translation>
+    </message>
+    <message>
+        <source>--external-image demande une EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation>--external-image needs an external EEPROM: add --external-eeprom.</translation>
+    </message>
+    <message>
+        <source>--line-noise ne sert pas avec --run : ce mode n&apos;a pas de ligne.</source>
+        <translation>--line-noise does not work with --run: that mode has no line.</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.</source>
+        <translation>Simulated 68HC11 on a pseudo-terminal, or, with --run, a program run with no host.</translation>
+    </message>
+    <message>
+        <source>mode au reset (bootstrap sur le port, normal avec --run)</source>
+        <translation>mode at reset (bootstrap on the port, normal with --run)</translation>
+    </message>
+    <message>
+        <source>bootstrap ou normal</source>
+        <translation>bootstrap or normal</translation>
+    </message>
+    <message>
+        <source>durée d&apos;écriture d&apos;un octet de l&apos;EEPROM externe</source>
+        <translation>write time of one byte of the external EEPROM</translation>
+    </message>
+    <message>
+        <source>un nombre de microsecondes, au plus 10000000</source>
+        <translation>a number of microseconds, at most 10000000</translation>
+    </message>
+    <message>
+        <source>EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation>external EEPROM: loaded at start if the file exists, saved at the end</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation>a file path</translation>
+    </message>
+    <message>
+        <source>impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d&apos;écriture de 10 ms</source>
+        <translation>programming pulse of 10 ms at least; external EEPROM: 10 ms write cycle</translation>
+    </message>
+    <message>
+        <source>trace des instructions, dans FICHIER ou sur l&apos;erreur standard</source>
+        <translation>instruction trace, in FILE or on standard error</translation>
+    </message>
+    <message>
+        <source>[FICHIER]</source>
+        <translation>[FILE]</translation>
+    </message>
+    <message>
+        <source>chronogramme RxD, TxD et PD5 (GTKWave, PulseView)</source>
+        <translation>timing diagram of RxD, TxD and PD5 (GTKWave, PulseView)</translation>
+    </message>
+    <message>
+        <source>lien symbolique vers le port</source>
+        <translation>symbolic link to the port</translation>
+    </message>
+    <message>
+        <source>CHEMIN</source>
+        <translation>PATH</translation>
+    </message>
+    <message>
+        <source>s&apos;arrête après N secondes</source>
+        <translation>stops after N seconds</translation>
+    </message>
+    <message>
+        <source>un nombre de secondes positif</source>
+        <translation>a positive number of seconds</translation>
+    </message>
+    <message>
+        <source>reset après N secondes sans octet de l&apos;hôte</source>
+        <translation>reset after N seconds without a byte from the host</translation>
+    </message>
+    <message>
+        <source>charge et exécute le programme, sans port</source>
+        <translation>loads and runs the program, without a port</translation>
+    </message>
+    <message>
+        <source>FICHIER.s19</source>
+        <translation>FILE.s19</translation>
+    </message>
+    <message>
+        <source>adresse de départ de --run (sinon le vecteur de reset)</source>
+        <translation>start address of --run (else the reset vector)</translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation>a hexadecimal address from 0 to FFFF</translation>
+    </message>
+    <message>
+        <source>limite de cycles E de --run (100000000)</source>
+        <translation>E cycle limit of --run (100000000)</translation>
+    </message>
+    <message>
+        <source>un nombre de cycles positif</source>
+        <translation>a positive number of cycles</translation>
+    </message>
+    <message>
+        <source>défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes (octet perdu, bit inversé, octet doublé ; les trois par défaut)</source>
+        <translation>faults on the line, both ways: probability per byte (1e-3, 0.01), then the kinds (byte lost, bit flipped, byte doubled; all three by default)</translation>
+    </message>
+    <message>
+        <source>TAUX[,drop|flip|dup]</source>
+        <translation>RATE[,drop|flip|dup]</translation>
+    </message>
+    <message>
+        <source>une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules</source>
+        <translation>a probability from 0 to 1, then drop, flip or dup separated by commas</translation>
+    </message>
+    <message>
+        <source>graine des défauts de --line-noise (1) : la même graine, les mêmes défauts</source>
+        <translation>seed of the --line-noise faults (1): the same seed, the same faults</translation>
+    </message>
+    <message>
+        <source>un nombre entier positif ou nul</source>
+        <translation>a whole number, zero or more</translation>
+    </message>
+    <message>
+        <source>début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) ou N (après les N premiers octets de chaque sens)</source>
+        <translation>start of the faults: download (as soon as the ROM hands over to the loaded program, the default) or N (after the first N bytes each way)</translation>
+    </message>
+    <message>
+        <source>download ou un nombre d&apos;octets</source>
+        <translation>download or a number of bytes</translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,
+2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu.</source>
+        <translation>Exit codes: 0 normal end (--run: WAI or STOP), 1 command line,
+2 file or port, 3 illegal opcode, 4 cycle limit, 5 interrupted.</translation>
+    </message>
+    <message>
+        <source>--seed et --line-noise-after règlent --line-noise : ajoutez-le.</source>
+        <translation>--seed and --line-noise-after set --line-noise: add it.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1 : fichier incomplet (disque plein ?)</source>
+        <translation>Cannot write the VCD file %1: file incomplete (disk full?)</translation>
+    </message>
+    <message>
+        <source>la ROM de bootstrap simulée n&apos;a pas rendu la main.</source>
+        <translation>the simulated bootstrap ROM did not hand over.</translation>
+    </message>
+    <message>
+        <source>le programme écrit en %1, où le %2 n&apos;a pas de mémoire dans ce mode.</source>
+        <translation>the program writes at %1, where the %2 has no memory in this mode.</translation>
+    </message>
+    <message>
+        <source>le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.</source>
+        <translation>the program gives no reset vector at $FFFE: give --start ADDRESS.</translation>
+    </message>
+    <message>
+        <source>interrompu en %1</source>
+        <translation>interrupted at %1</translation>
+    </message>
+    <message>
+        <source>WAI en %1</source>
+        <translation>WAI at %1</translation>
+    </message>
+    <message>
+        <source>STOP en %1</source>
+        <translation>STOP at %1</translation>
+    </message>
+    <message>
+        <source>opcode illégal %1 en %2</source>
+        <translation>illegal opcode %1 at %2</translation>
+    </message>
+    <message>
+        <source>limite de %1 cycles atteinte en %2</source>
+        <translation>limit of %1 cycles reached at %2</translation>
+    </message>
+    <message>
+        <source>arrêt : %1
+cycles : %2
+instructions : %3
+</source>
+        <translation>stop: %1
+cycles: %2
+instructions: %3
+</translation>
+    </message>
+    <message>
+        <source>TxD : &quot;%1&quot;</source>
+        <translation>TxD: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le pseudo-terminal : %1</source>
+        <translation>Cannot create the pseudo-terminal: %1</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà et n&apos;est pas un lien : il est laissé tel quel.</source>
+        <translation>%1 exists already and is not a link: it is left as it is.</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le lien %1 : %2</source>
+        <translation>Cannot create the link %1: %2</translation>
+    </message>
+    <message>
+        <source>talvero-sim: l&apos;hôte a quitté le port ; %1 octets qu&apos;il avait écrits et que la ligne n&apos;avait pas portés sont abandonnés</source>
+        <translation>talvero-sim: the host left the port; %1 bytes it had written that the line had not carried are dropped</translation>
+    </message>
+    <message>
+        <source>talvero-sim: reset après %1 s sans octet de l&apos;hôte</source>
+        <translation>talvero-sim: reset after %1 s without a byte from the host</translation>
+    </message>
+    <message>
+        <source>ligne %1 : ce n&apos;est pas un enregistrement S19.</source>
+        <translation>line %1: this is not an S19 record.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n&apos;adresse que 16 bits).</source>
+        <translation>line %1: S%2 record not supported (the 68HC11 addresses 16 bits only).</translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement mal formé (chiffres ou longueur).</source>
+        <translation>line %1: malformed record (digits or length).</translation>
+    </message>
+    <message>
+        <source>ligne %1 : somme de contrôle fausse.</source>
+        <translation>line %1: wrong checksum.</translation>
+    </message>
+    <message>
+        <source>ligne %1 : les données dépassent l&apos;adresse $FFFF.</source>
+        <translation>line %1: the data go past address $FFFF.</translation>
+    </message>
+    <message>
+        <source>aucun enregistrement S1 : rien à charger.</source>
+        <translation>no S1 record: nothing to load.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire.</source>
+        <translation>Cannot read %1: not a regular file.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo).</source>
+        <translation>Cannot read %1: file too large for an S19 program (over %2 MB).</translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier absent ou illisible.</source>
+        <translation>Cannot read %1: file missing or unreadable.</translation>
+    </message>
+    <message>
+        <source>talvero-sim: résumé (%1)</source>
+        <translation>talvero-sim: summary (%1)</translation>
+    </message>
+    <message>
+        <source>  %1 : %2</source>
+        <translation>  %1: %2</translation>
+    </message>
+    <message>
+        <source>durée simulée</source>
+        <translation>simulated time</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>octets reçus de l&apos;hôte</source>
+        <translation>bytes received from the host</translation>
+    </message>
+    <message>
+        <source>caractères reçus par le SCI</source>
+        <translation>characters received by the SCI</translation>
+    </message>
+    <message>
+        <source>débordements (OR)</source>
+        <translation>overruns (OR)</translation>
+    </message>
+    <message>
+        <source>erreurs de trame (FE)</source>
+        <translation>framing errors (FE)</translation>
+    </message>
+    <message>
+        <source>caractères envoyés par le SCI</source>
+        <translation>characters sent by the SCI</translation>
+    </message>
+    <message>
+        <source>octets remis à l&apos;hôte</source>
+        <translation>bytes passed to the host</translation>
+    </message>
+    <message>
+        <source>dont erreurs de trame côté hôte</source>
+        <translation>of which framing errors on the host side</translation>
+    </message>
+    <message>
+        <source>octets perdus faute de lecteur</source>
+        <translation>bytes lost for want of a reader</translation>
+    </message>
+    <message>
+        <source>octets de l&apos;hôte abandonnés avant la ligne</source>
+        <translation>host bytes dropped before the line</translation>
+    </message>
+    <message>
+        <source>défauts injectés vers le MCU</source>
+        <translation>faults injected towards the MCU</translation>
+    </message>
+    <message>
+        <source>défauts injectés vers l&apos;hôte</source>
+        <translation>faults injected towards the host</translation>
+    </message>
+    <message>
+        <source>%1 octets perdus, %2 bits inversés, %3 octets doublés</source>
+        <translation>%1 bytes lost, %2 bits flipped, %3 bytes doubled</translation>
+    </message>
+    <message>
+        <source>octets EEPROM écrits</source>
+        <translation>EEPROM bytes written</translation>
+    </message>
+    <message>
+        <source>effacements EEPROM</source>
+        <translation>EEPROM erases</translation>
+    </message>
+    <message>
+        <source>impulsions de programmation trop courtes (&lt; %1 ms)</source>
+        <translation>programming pulses too short (&lt; %1 ms)</translation>
+    </message>
+    <message>
+        <source>écritures EEPROM refusées (protection)</source>
+        <translation>EEPROM writes refused (protection)</translation>
+    </message>
+    <message>
+        <source>EEPROM externe</source>
+        <translation>external EEPROM</translation>
+    </message>
+    <message>
+        <source>%1 Ko, %2-%3, %4</source>
+        <translation>%1 KB, %2-%3, %4</translation>
+    </message>
+    <message>
+        <source>avec protection logicielle</source>
+        <translation>with software protection</translation>
+    </message>
+    <message>
+        <source>sans protection logicielle</source>
+        <translation>without software protection</translation>
+    </message>
+    <message>
+        <source>octets EEPROM externe écrits</source>
+        <translation>external EEPROM bytes written</translation>
+    </message>
+    <message>
+        <source>opcodes illégaux</source>
+        <translation>illegal opcodes</translation>
+    </message>
+    <message>
+        <source>changements de PD5</source>
+        <translation>PD5 changes</translation>
+    </message>
+    <message>
+        <source>PD5 à la fin</source>
+        <translation>PD5 at the end</translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>bas</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>sur l&apos;erreur standard</source>
+        <translation>on standard error</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire la trace %1 : %2</source>
+        <translation>Cannot write the trace %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1</source>
+        <translation>Cannot write the VCD file %1</translation>
     </message>
 </context>
 <context>

@@ -168,6 +168,672 @@
         <source>Aucune commande donnée.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pas de question en ligne de commande : abandon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : pas de dialogue en ligne de commande, donnez le fichier en argument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu&apos;avec le 68HC11 simulé (--port sim), pas avec un port réel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port : COM%1 (%2), %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette version ne gère que le 68HC11 simulé : --port sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;option --port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par défaut, aucun port dans les réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible : %1 — simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n&apos;avait été envoyé. Le port est fermé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;a pas pu être lu (voir ci-dessus).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier non programmable : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2 octet(s), %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port n&apos;a pas pu être ouvert : rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : ouverture à %1 bauds impossible : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : passage à %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : ouverte à %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : écriture refusée après %1 octets envoyés à %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : premier écho %1 après le premier octet envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : pause de %1 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : %1 octet(s) reçu(s) avant l&apos;échange, ignoré(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : fermée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1 octets/s, la ligne en permet %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ; plus long silence de l&apos;écho : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION : le talker du chemin par flux efface toute l&apos;EEPROM interne avant d&apos;écrire, CONFIG compris (remis à son état effacé) : les octets hors du fichier sont perdus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun port série trouvé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé (intégré)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier de réglages introuvable : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : aucun, le fichier est chargé directement en RAM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (option --talker).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; --builtin-talker pour le talker intégré).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le talker externe des réglages %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker : intégré (TALKER TALVERO).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--accept-checksum-errors ne sert qu&apos;avec le chemin par flux (--stream) : le chemin vérifié refuse toute somme de contrôle fausse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : vérifié (talker de vérification, relecture de la mémoire).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : flux sans relecture (ligne sans fil de réception).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : flux (talker d&apos;origine, écho contrôlé), comme la fenêtre.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier pour la RAM : chemin par flux (écho contrôlé).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker externe : chemin par flux (écho contrôlé).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé sans rien relire : rien n&apos;a été vérifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : ÉCHEC. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : programmation vérifiée : la mémoire relue est égale au fichier (%1 octet(s) écrits).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n&apos;a pas été relue).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réponse du programme : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programme le MCU, comme « Programmer mcu » de la fenêtre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier S19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim (le 68HC11 simulé) ; sans --port, le port des réglages. Répété ou en liste (P1,P2,...) : une carte par port, programmées ensemble ; sim:N pour N cartes simulées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talker externe (fichier S19)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le talker intégré, même si les réglages désignent un talker externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier de réglages à lire (au lieu de KOVALINE.INI)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>envoie aussi les enregistrements dont seule la somme de contrôle est fausse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chemin par flux de la fenêtre : enregistrements S1 au talker d&apos;origine, écho contrôlé ; pour l&apos;EEPROM interne, ce talker efface d&apos;abord toute l&apos;EEPROM et CONFIG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programme CONFIG (EEPROM interne) ; effet au prochain reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un octet hexadécimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap suivant efface l&apos;EEPROM et la RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les ports série présents, puis fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
+
+Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
+
+Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
+
+Exemples :
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun fichier S19 donné.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--config ne sert qu&apos;avec le chemin vérifié.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--eeprom-image ne sert qu&apos;avec une seule carte, sans --serial ni --record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les ports série présents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un document JSON au lieu du texte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La liste finit toujours par sim, le 68HC11 simulé intégré.
+
+Codes de sortie : 0, 2 ligne de commande.
+
+Exemples :
+  talvero-cli ports
+  talvero-cli ports --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> o  %1 écoulé, reste %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sortie </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rien que la ligne « Résultat » et les erreurs : ni barre, ni états, ni journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>détail de la ligne : vitesses, pauses, délais de l&apos;écho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un document JSON sur la sortie standard ; le texte passe sur l&apos;erreur standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 bauds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2/%3 octet(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrompue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vérifiée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>écho conforme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refusée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cible muette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vérification en échec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non vérifiée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>échec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vérifié</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flux (écho)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flux (sans relecture)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port simulé incorrect : « %1 » (sim, sim:N jusqu&apos;à %2 cartes, sim:muette ou sim:echo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port vide dans la liste des ports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port donné deux fois : « %1 » ; une carte par port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte par port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port : COM%1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartes sim# : simulation, aucune carte réelle n&apos;a été programmée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mémoire de %1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le relevé n&apos;a pas pu être écrit en entier : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>écrit un numéro de série par carte à cette adresse (hexadécimal), dans les données du fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets du numéro de série (2 par défaut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1, 2, 3 ou 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ordre des octets du numéro (big par défaut, celui du 68HC11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>big (poids fort d&apos;abord) ou little</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>premier numéro (1 par défaut ; le fichier d&apos;état peut le dépasser)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre décimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier gardant le prochain numéro libre d&apos;une exécution à l&apos;autre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relevé : une ligne par carte ajoutée à ce fichier (.csv ou .jsonl)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format du relevé, quelle que soit l&apos;extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csv ou jsonl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N° série</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 carte(s) sur %2 en échec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le relevé : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de verrouiller le fichier d&apos;état des numéros de série : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série illisible : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier d&apos;état des numéros de série incorrect (un nombre attendu) : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier d&apos;état des numéros de série : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chargement direct en RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM interne, talker intégré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM externe, talker intégré</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM, talker externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun, %1 octets de trop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans objet (chargement en RAM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier      : %1
+MCU          : %2
+EEPROM       : %3
+RAM          : %4
+Taille       : %5
+Adresses     : %6
+Utilisés     : %7
+Libres       : %8
+Mode cible   : %9
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmable : %1
+État         : %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce que la fenêtre montrerait après le chargement du fichier S19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou
+refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).
+
+Exemples :
+  talvero-cli info prog.s19
+  talvero-cli info --json prog.s19 | jq .programmable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un numéro de port 1 à 4, un chemin de périphérique, ou sim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chemin : vérification seule (talker de vérification, rien n&apos;est écrit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat : mémoire vérifiée : égale au fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare la mémoire du MCU au fichier, sans rien écrire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rien n&apos;est écrit : le talker de vérification relit les adresses du fichier et les compare. Une différence est nommée par sa première adresse, avec le nombre d&apos;octets différents.
+
+Avec --port sim et sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour une EEPROM externe).
+
+Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 différence, 8 adresse refusée.
+
+Exemples :
+  talvero-cli verify prog.s19 --port /dev/ttyUSB0
+  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lit la mémoire du MCU : fichier S19 ou hexadécimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets dès $B600)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toute l&apos;EEPROM interne de ce MCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fichier S19 à écrire (fins de ligne CR LF) ; sans lui, l&apos;hexadécimal sur la sortie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.
+
+Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 8 adresse refusée.
+
+Exemples :
+  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0
+  talvero-cli read --range 103F,1 --port sim
+  talvero-cli read --range F800,800 --port 2 --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Donnez --range ou --eeprom.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -265,6 +931,62 @@
     </message>
     <message>
         <source>« %1 » (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1,%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU simulé (A1 par défaut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1, E2 ou F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; hors simulateur, l&apos;EEPROM de la cible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mémoire affichée à la fin (hexadécimal, répétable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM faible : ses BITS (tous par défaut) ne se programment que par une impulsion de 10 ms (répétable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cellule d&apos;EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE[:BITS]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE en hexadécimal, suivie si besoin de : et d&apos;un masque de bits $01 à $FF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -964,6 +1686,489 @@
     </message>
     <message>
         <source>68HC11 simulé (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement en RAM ($0000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 64K ($1000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 56K ($2000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 52K ($3000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 48K ($4000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 44K ($5000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 40K ($6000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 36K ($7000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 32K ($8000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 28K ($9000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 24K ($A000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 20K ($B000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 16K ($C000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 12K ($D000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 8K ($E000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>sim</name>
+    <message>
+        <source>image %1 absente : EEPROM vierge, l&apos;image sera créée à la fin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bootstrap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>étendu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monopuce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: lien %1 -&gt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--start et --max-cycles ne servent qu&apos;avec --run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n&apos;a pas de port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--write-cycle-us règle l&apos;EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--external-image demande une EEPROM externe : ajoutez --external-eeprom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--line-noise ne sert pas avec --run : ce mode n&apos;a pas de ligne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode au reset (bootstrap sur le port, normal avec --run)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bootstrap ou normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durée d&apos;écriture d&apos;un octet de l&apos;EEPROM externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre de microsecondes, au plus 10000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un chemin de fichier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d&apos;écriture de 10 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trace des instructions, dans FICHIER ou sur l&apos;erreur standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[FICHIER]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chronogramme RxD, TxD et PD5 (GTKWave, PulseView)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lien symbolique vers le port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHEMIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s&apos;arrête après N secondes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre de secondes positif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset après N secondes sans octet de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>charge et exécute le programme, sans port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER.s19</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adresse de départ de --run (sinon le vecteur de reset)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une adresse hexadécimale de 0 à FFFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limite de cycles E de --run (100000000)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre de cycles positif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes (octet perdu, bit inversé, octet doublé ; les trois par défaut)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAUX[,drop|flip|dup]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>graine des défauts de --line-noise (1) : la même graine, les mêmes défauts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un nombre entier positif ou nul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) ou N (après les N premiers octets de chaque sens)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download ou un nombre d&apos;octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,
+2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--seed et --line-noise-after règlent --line-noise : ajoutez-le.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1 : fichier incomplet (disque plein ?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la ROM de bootstrap simulée n&apos;a pas rendu la main.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le programme écrit en %1, où le %2 n&apos;a pas de mémoire dans ce mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrompu en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAI en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP en %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opcode illégal %1 en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>limite de %1 cycles atteinte en %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arrêt : %1
+cycles : %2
+instructions : %3
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TxD : &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le pseudo-terminal : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 existe déjà et n&apos;est pas un lien : il est laissé tel quel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de créer le lien %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: l&apos;hôte a quitté le port ; %1 octets qu&apos;il avait écrits et que la ligne n&apos;avait pas portés sont abandonnés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: reset après %1 s sans octet de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : ce n&apos;est pas un enregistrement S19.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n&apos;adresse que 16 bits).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : enregistrement mal formé (chiffres ou longueur).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : somme de contrôle fausse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne %1 : les données dépassent l&apos;adresse $FFFF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun enregistrement S1 : rien à charger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : ce n&apos;est pas un fichier ordinaire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire %1 : fichier absent ou illisible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: résumé (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>durée simulée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets reçus de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractères reçus par le SCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>débordements (OR)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreurs de trame (FE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caractères envoyés par le SCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets remis à l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dont erreurs de trame côté hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets perdus faute de lecteur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets de l&apos;hôte abandonnés avant la ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>défauts injectés vers le MCU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>défauts injectés vers l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 octets perdus, %2 bits inversés, %3 octets doublés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets EEPROM écrits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>effacements EEPROM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impulsions de programmation trop courtes (&lt; %1 ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>écritures EEPROM refusées (protection)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM externe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ko, %2-%3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avec protection logicielle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans protection logicielle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octets EEPROM externe écrits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opcodes illégaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>changements de PD5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PD5 à la fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sur l&apos;erreur standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire la trace %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier VCD %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -237,7 +237,7 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
     }
     const McuModel& model = *placement.model;
     display.adresseStartEnd = addressRangeText(placement.firstAddressField, byteCount);
-    display.mcuSelect = model.name;
+    display.mcuSelect = translate("core", std::string(model.name).c_str());
     display.sizeEeprom = model.sizeEeprom();
     display.sizeRam = model.sizeRam();
     loaded.Model = &model;
