@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
 
 namespace {
@@ -45,8 +47,9 @@ PortMap parsePortMap(const std::string& text, std::string& problem)
         if (entry.empty() || readEntry(entry, map))
             continue;
         if (problem.empty())
-            problem = "Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) :";
-        problem += " « " + std::string(entry) + " »";
+            problem = i18n::translate("port", "Correspondance de port illisible, ignorée (forme attendue : "
+                                              "1=/dev/ttyUSB0) :");
+        problem += i18n::format(i18n::translate("port", " « %1 »"), entry);
     }
     return map;
 }

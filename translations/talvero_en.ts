@@ -1800,6 +1800,81 @@ Examples:
     </message>
 </context>
 <context>
+    <name>port</name>
+    <message>
+        <source>Le périphérique %1 n&apos;existe pas (adaptateur débranché ou mauvais numéro de port ?).</source>
+        <translation>The device %1 does not exist (adapter unplugged or wrong port number?).</translation>
+    </message>
+    <message>
+        <source>Le port %1 est déjà utilisé par un autre programme.</source>
+        <translation>The port %1 is already in use by another program.</translation>
+    </message>
+    <message>
+        <source>Accès refusé à %1 : l&apos;utilisateur n&apos;a pas le droit de lire et d&apos;écrire sur ce périphérique, et aucun groupe n&apos;y a accès en lecture et écriture. Il faut une règle udev, par exemple dans /etc/udev/rules.d/99-talvero.rules : KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; (puis sudo udevadm control --reload &amp;&amp; sudo udevadm trigger, et faire partie du groupe dialout), ou lancer le programme en root.</source>
+        <translation>Access to %1 refused: the user may not read and write this device, and no group may read and write it. It needs a udev rule, for example in /etc/udev/rules.d/99-talvero.rules: KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; (then sudo udevadm control --reload &amp;&amp; sudo udevadm trigger, and be in the dialout group), or the program run as root.</translation>
+    </message>
+    <message>
+        <source>Accès refusé à %1 : l&apos;utilisateur doit faire partie du groupe « %2 » qui possède ce périphérique (sudo usermod -a -G %2 $USER, puis rouvrir la session).</source>
+        <translation>Access to %1 refused: the user must be in the group &quot;%2&quot; that owns this device (sudo usermod -a -G %2 $USER, then log in again).</translation>
+    </message>
+    <message>
+        <source>Erreur système sur %1 : %2</source>
+        <translation>System error on %1: %2</translation>
+    </message>
+    <message>
+        <source>un fichier spécial</source>
+        <translation>a special file</translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation>a regular file</translation>
+    </message>
+    <message>
+        <source>un répertoire</source>
+        <translation>a directory</translation>
+    </message>
+    <message>
+        <source>un tube nommé (FIFO)</source>
+        <translation>a named pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>Le chemin %1 n&apos;est pas un port série (périphérique de type terminal) : c&apos;est %2.</source>
+        <translation>The path %1 is not a serial port (a terminal device): it is %2.</translation>
+    </message>
+    <message>
+        <source>Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) :</source>
+        <translation>Unreadable port mapping, ignored (expected form: 1=/dev/ttyUSB0):</translation>
+    </message>
+    <message>
+        <source> « %1 »</source>
+        <translation> &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Vitesse de ligne invalide : %1 bauds.</source>
+        <translation>Invalid line speed: %1 baud.</translation>
+    </message>
+    <message>
+        <source>Le port %1 refuse la vitesse de %2 bauds.</source>
+        <translation>The port %1 refuses the speed of %2 baud.</translation>
+    </message>
+    <message>
+        <source>Écriture impossible sur %1.</source>
+        <translation>Cannot write to %1.</translation>
+    </message>
+    <message>
+        <source>Le port %1 n&apos;accepte plus d&apos;octets : la ligne est bloquée.</source>
+        <translation>The port %1 takes no more bytes: the line is blocked.</translation>
+    </message>
+    <message>
+        <source>Liaison perdue avec %1 : le périphérique a été débranché ou fermé.</source>
+        <translation>Link to %1 lost: the device was unplugged or closed.</translation>
+    </message>
+</context>
+<context>
     <name>sim</name>
     <message>
         <source>image %1 absente : EEPROM vierge, l&apos;image sera créée à la fin.</source>

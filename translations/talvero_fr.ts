@@ -1754,6 +1754,81 @@ Exemples :
     </message>
 </context>
 <context>
+    <name>port</name>
+    <message>
+        <source>Le périphérique %1 n&apos;existe pas (adaptateur débranché ou mauvais numéro de port ?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port %1 est déjà utilisé par un autre programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accès refusé à %1 : l&apos;utilisateur n&apos;a pas le droit de lire et d&apos;écrire sur ce périphérique, et aucun groupe n&apos;y a accès en lecture et écriture. Il faut une règle udev, par exemple dans /etc/udev/rules.d/99-talvero.rules : KERNEL==&quot;%2&quot;, GROUP=&quot;dialout&quot;, MODE=&quot;0660&quot; (puis sudo udevadm control --reload &amp;&amp; sudo udevadm trigger, et faire partie du groupe dialout), ou lancer le programme en root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accès refusé à %1 : l&apos;utilisateur doit faire partie du groupe « %2 » qui possède ce périphérique (sudo usermod -a -G %2 $USER, puis rouvrir la session).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur système sur %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un fichier spécial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un fichier ordinaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un répertoire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un tube nommé (FIFO)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le chemin %1 n&apos;est pas un port série (périphérique de type terminal) : c&apos;est %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse de ligne invalide : %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port %1 refuse la vitesse de %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Écriture impossible sur %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port %1 n&apos;accepte plus d&apos;octets : la ligne est bloquée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liaison perdue avec %1 : le périphérique a été débranché ou fermé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sim</name>
     <message>
         <source>image %1 absente : EEPROM vierge, l&apos;image sera créée à la fin.</source>
