@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,8 +13,7 @@
 #include <QTextCursor>
 
 #include <functional>
-#include <limits>
-#include <string>
+#include <ostream>
 #include <vector>
 
 #include "core/s19/loader.h"
@@ -143,6 +141,11 @@ struct LanguageCase {
     Language language;
     const char* name;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TextFitTest : public WindowTest, public ::testing::WithParamInterface<LanguageCase> {
 protected:
