@@ -12,7 +12,10 @@
 #include <QStyleOptionButton>
 #include <QTextCursor>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <vector>
 
