@@ -723,6 +723,34 @@ Examples:
         <source>Donnez --range ou --eeprom.</source>
         <translation>Give --range or --eeprom.</translation>
     </message>
+    <message>
+        <source>Cible </source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Carte simulée (--port sim) </source>
+        <translation>Simulated board (--port sim)</translation>
+    </message>
+    <message>
+        <source>Production : plusieurs cartes </source>
+        <translation>Production: several boards</translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation>ADDRESS,LENGTH</translation>
+    </message>
+    <message>
+        <source>VALEUR</source>
+        <translation>VALUE</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>

@@ -677,6 +677,34 @@ Exemples :
         <source>Donnez --range ou --eeprom.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cible </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte simulée (--port sim) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production : plusieurs cartes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
