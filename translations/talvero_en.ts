@@ -1669,6 +1669,22 @@ Examples:
         <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
         <translation>MCU+EXTERNAL EEPROM 4K ($F000)</translation>
     </message>
+    <message>
+        <source>Programmation interrompue : arrêt demandé.</source>
+        <translation>Programming interrupted: stop requested.</translation>
+    </message>
+    <message>
+        <source>Image EEPROM %1 : %2 octets au lieu de %3</source>
+        <translation>EEPROM image %1: %2 bytes instead of %3</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1 : ce n&apos;est pas un fichier ordinaire</source>
+        <translation>Cannot read the EEPROM image %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1</source>
+        <translation>Cannot read the EEPROM image %1</translation>
+    </message>
 </context>
 <context>
     <name>sim</name>
@@ -2091,6 +2107,10 @@ instructions: %3
     <message>
         <source>Impossible d&apos;écrire le fichier VCD %1</source>
         <translation>Cannot write the VCD file %1</translation>
+    </message>
+    <message>
+        <source> ; illégal</source>
+        <translation> ; illegal</translation>
     </message>
 </context>
 </TS>

@@ -1623,6 +1623,22 @@ Exemples :
         <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Programmation interrompue : arrêt demandé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image EEPROM %1 : %2 octets au lieu de %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1 : ce n&apos;est pas un fichier ordinaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sim</name>
@@ -2040,6 +2056,10 @@ instructions : %3
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier VCD %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ; illégal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
