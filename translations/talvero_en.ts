@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>programme le MCU, comme « Programmer mcu » de la fenêtre</source>
-        <translation>programs the MCU, as the window&apos;s &quot;Programmer mcu&quot; does</translation>
+        <translation>programs the MCU, as the window&apos;s &quot;Program mcu&quot; does</translation>
     </message>
     <message>
         <source>le fichier S19</source>
