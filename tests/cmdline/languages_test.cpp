@@ -1,7 +1,7 @@
 // Both programs run as processes in French and in English: the language follows LC_ALL,
 // LC_MESSAGES and LANG, --lang beats them, the French texts stay byte for byte what the
 // programs wrote before they were translated (french_outputs/), and what scripts read (the
-// JSON document, the exit status) is the same in both languages.
+// JSON document, the exit status, the run record) is the same in both languages.
 
 #include <gtest/gtest.h>
 
@@ -159,6 +159,28 @@ TEST_F(Languages, JsonIsTheSameInBothLanguages)
         EXPECT_EQ(document("LANG=en_US.UTF-8"), french) << arguments;
         EXPECT_EQ(document("LANG=fr_FR.UTF-8 LC_ALL=en_US.UTF-8"), french) << arguments;
     }
+}
+
+TEST_F(Languages, RunRecordIsTheSameInBothLanguages)
+{
+    const auto record = [&](const std::string& locale) {
+        const std::filesystem::path file = dir.path() / "record.jsonl";
+        std::filesystem::remove(file);
+        run(cli, locale, "program prog.s19 --port sim:2,sim:muette --record " + file.string());
+        std::istringstream lines(slurp(file));
+        nlohmann::json rows = nlohmann::json::array();
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json row = nlohmann::json::parse(line);
+            row.erase("heure");
+            row.erase("duree_ms");
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const nlohmann::json french = record("LANG=fr_FR.UTF-8");
+    ASSERT_EQ(french.size(), 3u) << french.dump();
+    EXPECT_EQ(record("LANG=en_US.UTF-8"), french);
+    EXPECT_NE(french.dump().find("cible muette"), std::string::npos) << french.dump();
 }
 
 TEST_F(Languages, HelpInEnglish)
