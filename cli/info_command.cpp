@@ -205,7 +205,7 @@ Command addInfoCommand(CLI::App& app)
     auto options = std::make_shared<Options>();
     CLI::App* command =
         cmdline::addCommand(app, "info", translate("cli", "ce que la fenêtre montrerait après le chargement du fichier S19"));
-    command->add_option("FICHIER", options->file, translate("cli", "le fichier S19"))->type_name("")->required();
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("")->required();
     command->add_flag("--json", options->json, translate("cli", "un document JSON au lieu du texte"));
     command->footer(translate("cli", "Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou\n"
                     "refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).\n\n"

@@ -35,10 +35,10 @@ void addTargetAndOutputOptions(CLI::App& command, Options& options)
 {
     command.add_option("--port", options.port, translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim"))
         ->type_name("P")
-        ->group(kTargetGroup);
+        ->group(translate("cli", kTargetGroup));
     const std::size_t added = command.get_options().size();
     cmdline::addBoardOptions(command, options.board);
-    groupOptionsSince(command, added, kSimulatedBoardGroup);
+    groupOptionsSince(command, added, translate("cli", kSimulatedBoardGroup));
     addOutputOptions(command, options.output);
 }
 
@@ -152,7 +152,7 @@ Command addVerifyCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
     CLI::App* command = cmdline::addCommand(app, "verify", translate("cli", "compare la mémoire du MCU au fichier, sans rien écrire"));
-    command->add_option("FICHIER", options->file, translate("cli", "le fichier S19"))->type_name("")->required();
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("")->required();
     addTargetAndOutputOptions(*command, *options);
     command->footer(translate("cli", "Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
                     "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
@@ -173,7 +173,7 @@ Command addReadCommand(CLI::App& app)
     auto* range = cmdline::addValue(*command, "--range",
                                     translate("cli", "les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets "
                                     "dès $B600)"),
-                                    "ADRESSE,LONGUEUR", translate("cli", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"),
+                                    translate("cli", "ADRESSE,LONGUEUR"), translate("cli", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"),
                                     cmdline::parseDump, [options](cmdline::DumpRange value) { options->range = value; });
     auto* eeprom = cmdline::addValue(*command, "--eeprom", translate("cli", "toute l'EEPROM interne de ce MCU"), "A1|E2|F1",
                                      translate("cli", "A1, E2 ou F1"), mcuFromName,
@@ -181,7 +181,7 @@ Command addReadCommand(CLI::App& app)
     range->excludes(eeprom);
     command->add_option("-o,--output", options->outputFile, translate("cli", "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
                                                          "l'hexadécimal sur la sortie"))
-        ->type_name("FICHIER");
+        ->type_name(translate("cli", "FICHIER"));
     addTargetAndOutputOptions(*command, *options);
     command->footer(translate("cli", "Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.\n\n"
                     "Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, "

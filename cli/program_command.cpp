@@ -211,19 +211,19 @@ Command addProgramCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
     CLI::App* command = cmdline::addCommand(app, "program", translate("cli", "programme le MCU, comme « Programmer mcu » de la fenêtre"));
-    command->add_option("FICHIER", options->file, translate("cli", "le fichier S19"))->type_name("");
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("");
     command->add_option("--port", options->gang.ports, translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
                                                         "(le 68HC11 simulé) ; sans --port, le port des réglages. "
                                                         "Répété ou en liste (P1,P2,...) : une carte par port, "
                                                         "programmées ensemble ; sim:N pour N cartes simulées"))
         ->type_name("P")
         ->delimiter(',');
-    CLI::Option* talker = command->add_option("--talker", options->talker, translate("cli", "talker externe (fichier S19)"))->type_name("FICHIER");
+    CLI::Option* talker = command->add_option("--talker", options->talker, translate("cli", "talker externe (fichier S19)"))->type_name(translate("cli", "FICHIER"));
     command->add_flag("--builtin-talker", options->builtInTalker,
                       translate("cli", "le talker intégré, même si les réglages désignent un talker externe"))
         ->excludes(talker);
     command->add_option("--settings", options->settingsFile, translate("cli", "le fichier de réglages à lire (au lieu de KOVALINE.INI)"))
-        ->type_name("FICHIER");
+        ->type_name(translate("cli", "FICHIER"));
     command->add_flag("--accept-checksum-errors", options->acceptChecksumErrors,
                       translate("cli", "envoie aussi les enregistrements dont seule la somme de contrôle est fausse"));
     command->add_flag("--stream", options->stream,
@@ -231,7 +231,7 @@ Command addProgramCommand(CLI::App& app)
                       "pour l'EEPROM interne, ce talker efface d'abord toute l'EEPROM et CONFIG"));
     command->add_flag("--no-readback", options->noReadback,
                       translate("cli", "ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification"));
-    cmdline::addValue(*command, "--config", translate("cli", "programme CONFIG (EEPROM interne) ; effet au prochain reset"), "VALEUR",
+    cmdline::addValue(*command, "--config", translate("cli", "programme CONFIG (EEPROM interne) ; effet au prochain reset"), translate("cli", "VALEUR"),
                       translate("cli", "un octet hexadécimal"), [](const std::string& text) -> std::optional<std::uint8_t> {
                           const auto value = cmdline::parseAddress(text);
                           if (!value || *value > 0xFF)
@@ -243,13 +243,13 @@ Command addProgramCommand(CLI::App& app)
                       translate("cli", "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
                       "suivant efface l'EEPROM et la RAM"));
     command->add_flag("--list-ports", options->listPorts, translate("cli", "les ports série présents, puis fin"));
-    groupOptionsSince(*command, 1, kTargetGroup);  // all but --help
+    groupOptionsSince(*command, 1, translate("cli", kTargetGroup));  // all but --help
     std::size_t added = command->get_options().size();
     cmdline::addBoardOptions(*command, options->board);
-    groupOptionsSince(*command, added, kSimulatedBoardGroup);
+    groupOptionsSince(*command, added, translate("cli", kSimulatedBoardGroup));
     added = command->get_options().size();
     addGangOptions(*command, options->gang);
-    groupOptionsSince(*command, added, kProductionGroup);
+    groupOptionsSince(*command, added, translate("cli", kProductionGroup));
     addOutputOptions(*command, options->output);
     command->footer(
         translate("cli", "Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. "

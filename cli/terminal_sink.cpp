@@ -42,8 +42,7 @@ bool SentLines::drop(const std::string& line)
 {
     const bool blankAfter = dropped_ && line.empty();
     // The stream path's "Envois : S1..." lines, in the language they were written in.
-    static const std::string sentPrefix = format(translate("core", "Envois : %1"), "");
-    dropped_ = line.starts_with(sentPrefix);
+    dropped_ = line.starts_with(format(translate("core", "Envois : %1"), ""));
     return dropped_ || blankAfter;
 }
 

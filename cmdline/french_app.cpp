@@ -142,6 +142,17 @@ public:
     }
 };
 
+// --lang, read before the tree was built (see useLanguageOf()); declared on the program and
+// on each command, so that it is accepted anywhere and listed in each help.
+void addLanguageOption(CLI::App& app)
+{
+    app.add_option_function<std::string>(
+           "--lang", [](const std::string&) {}, translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
+        ->type_name("fr|en")
+        ->check(valueCheck([](const std::string& code) { return i18n::parseLanguage(code).has_value(); },
+                           translate("cmdline", "fr ou en")));
+}
+
 } // namespace
 
 std::optional<i18n::Language> languageOption(const std::vector<std::string>& arguments)
@@ -197,12 +208,7 @@ void setUpApp(CLI::App& app, bool withVersion)
     if (withVersion)
         app.set_version_flag("--version", std::string(app.get_name()) + " " + std::string(version()),
                              translate("cmdline", "affiche la version"));
-    // Read before the tree was built (see useLanguageOf()); declared so that it is accepted and listed.
-    app.add_option_function<std::string>(
-           "--lang", [](const std::string&) {}, translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
-        ->type_name("fr|en")
-        ->check(valueCheck([](const std::string& code) { return i18n::parseLanguage(code).has_value(); },
-                           translate("cmdline", "fr ou en")));
+    addLanguageOption(app);
     // Unknown words are kept and refused after the parse, with a French message.
     app.allow_extras();
     // As before CLI11: an option given twice keeps its last value.
@@ -220,6 +226,9 @@ CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& 
 std::optional<int> parse(CLI::App& app, std::vector<std::string> arguments, std::ostream& out, std::ostream& err,
                          int usageStatus, std::string_view errorPrefix)
 {
+    // Last of each command's options, so that it takes no place in the groups they fill.
+    for (CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; }))
+        addLanguageOption(*command);
     std::string problem;
     try {
         std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first

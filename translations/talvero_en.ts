@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>programme le MCU, comme « Programmer mcu » de la fenêtre</source>
-        <translation>programs the MCU, as the window&apos;s &quot;Programmer mcu&quot; does</translation>
+        <translation>programs the MCU, as the window&apos;s &quot;Program mcu&quot; does</translation>
     </message>
     <message>
         <source>le fichier S19</source>
@@ -879,6 +879,34 @@ Examples:
     <message>
         <source>Donnez --range ou --eeprom.</source>
         <translation>Give --range or --eeprom.</translation>
+    </message>
+    <message>
+        <source>Cible </source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Carte simulée (--port sim) </source>
+        <translation>Simulated board (--port sim)</translation>
+    </message>
+    <message>
+        <source>Production : plusieurs cartes </source>
+        <translation>Production: several boards</translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation>ADDRESS,LENGTH</translation>
+    </message>
+    <message>
+        <source>VALEUR</source>
+        <translation>VALUE</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1826,22 @@ Examples:
         <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
         <translation>MCU+EXTERNAL EEPROM 4K ($F000)</translation>
     </message>
+    <message>
+        <source>Programmation interrompue : arrêt demandé.</source>
+        <translation>Programming interrupted: stop requested.</translation>
+    </message>
+    <message>
+        <source>Image EEPROM %1 : %2 octets au lieu de %3</source>
+        <translation>EEPROM image %1: %2 bytes instead of %3</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1 : ce n&apos;est pas un fichier ordinaire</source>
+        <translation>Cannot read the EEPROM image %1: not a regular file</translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1</source>
+        <translation>Cannot read the EEPROM image %1</translation>
+    </message>
 </context>
 <context>
     <name>port</name>
@@ -2295,6 +2339,10 @@ instructions: %3
     <message>
         <source>Impossible d&apos;écrire le fichier VCD %1</source>
         <translation>Cannot write the VCD file %1</translation>
+    </message>
+    <message>
+        <source> ; illégal</source>
+        <translation> ; illegal</translation>
     </message>
 </context>
 <context>

@@ -834,6 +834,34 @@ Exemples :
         <source>Donnez --range ou --eeprom.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cible </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carte simulée (--port sim) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Production : plusieurs cartes </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FICHIER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ADRESSE,LONGUEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VALEUR</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -1752,6 +1780,22 @@ Exemples :
         <source>MCU+EEPROM EXTERNE 4K ($F000)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Programmation interrompue : arrêt demandé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image EEPROM %1 : %2 octets au lieu de %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1 : ce n&apos;est pas un fichier ordinaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire l&apos;image EEPROM %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>port</name>
@@ -2244,6 +2288,10 @@ instructions : %3
     </message>
     <message>
         <source>Impossible d&apos;écrire le fichier VCD %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ; illégal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ BoardRun runBoard(GangBoard& board, const std::atomic<bool>& stop)
     }
     if (stop.load() && run.result.outcome != RunOutcome::Verified) {
         run.stopped = true;
-        run.result.message = kStoppedMessage;
+        run.result.message = translate("core", kStoppedMessage);
     }
     run.duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     return run;

@@ -74,7 +74,8 @@ TEST_F(DebianPackage, HoldsTheProgramsAndWhatTheDesktopNeeds)
         EXPECT_NE(fs::status(path).permissions() & fs::perms::others_exec, fs::perms::none) << path;
     }
     for (const char* file : {"usr/share/man/man1/talvero.1.gz", "usr/share/man/man1/talvero-cli.1.gz",
-                             "usr/share/man/man1/talvero-sim.1.gz",
+                             "usr/share/man/man1/talvero-sim.1.gz", "usr/share/man/fr/man1/talvero.1.gz",
+                             "usr/share/man/fr/man1/talvero-cli.1.gz", "usr/share/man/fr/man1/talvero-sim.1.gz",
                              "usr/share/applications/org.talvero.Talvero.desktop",
                              "usr/share/icons/hicolor/32x32/apps/talvero.png",
                              "usr/share/metainfo/org.talvero.Talvero.metainfo.xml"})
@@ -125,17 +126,28 @@ TEST_F(DebianPackage, DesktopEntryAndMetainfoSpeakEnglishAndFrench)
         EXPECT_NE(metainfo.find(element), std::string::npos) << element << "\n" << metainfo;
 }
 
-TEST_F(DebianPackage, ManPagesRender)
+TEST_F(DebianPackage, ManPagesRenderInBothLanguages)
 {
-    for (const char* page : {"talvero", "talvero-cli", "talvero-sim"}) {
-        const fs::path path = root / "usr/share/man/man1" / (std::string(page) + ".1.gz");
-        // Standard output is a file: man writes the page there as plain text, with no pager.
-        const Shell man = shell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " + path.string(), work->path());
-        EXPECT_EQ(man.status, 0) << page << "\n" << man.out;
-        EXPECT_EQ(man.out.find("warning"), std::string::npos) << page << "\n" << man.out;
-        EXPECT_NE(man.out.find("SYNOPSIS"), std::string::npos) << page << "\n" << man.out;
-        EXPECT_NE(man.out.find(page), std::string::npos) << page;
-    }
+    const struct {
+        const char* directory;
+        const char* seeAlso;     // the last section's title
+        const char* foreign;     // a word of the other language's pages
+    } languages[] = {
+        {"usr/share/man/man1", "SEE ALSO", "utilisateur"},
+        {"usr/share/man/fr/man1", "VOIR AUSSI", "User Commands"},
+    };
+    for (const auto& language : languages)
+        for (const char* page : {"talvero", "talvero-cli", "talvero-sim"}) {
+            const fs::path path = root / language.directory / (std::string(page) + ".1.gz");
+            // Standard output is a file: man writes the page there as plain text, with no pager.
+            const Shell man = shell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " + path.string(), work->path());
+            EXPECT_EQ(man.status, 0) << path << "\n" << man.out;
+            EXPECT_EQ(man.out.find("warning"), std::string::npos) << path << "\n" << man.out;
+            EXPECT_NE(man.out.find("SYNOPSIS"), std::string::npos) << path << "\n" << man.out;
+            EXPECT_NE(man.out.find(language.seeAlso), std::string::npos) << path << "\n" << man.out;
+            EXPECT_EQ(man.out.find(language.foreign), std::string::npos) << path << "\n" << man.out;
+            EXPECT_NE(man.out.find(page), std::string::npos) << path;
+        }
 }
 
 } // namespace
