@@ -147,7 +147,8 @@ public:
 void addLanguageOption(CLI::App& app)
 {
     app.add_option_function<std::string>(
-           "--lang", [](const std::string&) {}, translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
+           "--lang", [](const std::string&) {},
+           translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
         ->type_name("fr|en")
         ->check(valueCheck([](const std::string& code) { return i18n::parseLanguage(code).has_value(); },
                            translate("cmdline", "fr ou en")));

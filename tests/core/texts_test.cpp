@@ -20,10 +20,10 @@ TEST(Texts, FormatPlacesEachValueOnce)
         std::string expected;
     } cases[] = {
         {"Octets à changer : %1 (%2 bloc(s))", "Octets à changer : 56 (14 bloc(s))"},
-        {"%2 blocks for %1 bytes", "14 blocks for 56 bytes"},   // reordered
+        {"%2 blocks for %1 bytes", "14 blocks for 56 bytes"}, // reordered
         {"%1%1", "5656"},
-        {"100 % sur %1", "100 % sur 56"},                        // a % without a digit stays
-        {"%3 reste", "%3 reste"},                                // no third value: kept as written
+        {"100 % sur %1", "100 % sur 56"}, // a % without a digit stays
+        {"%3 reste", "%3 reste"}, // no third value: kept as written
         {"%", "%"},
     };
     for (const auto& c : cases)
