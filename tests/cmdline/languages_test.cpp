@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,10 @@ TEST_F(Languages, RunRecordIsTheSameInBothLanguages)
             row.erase("duree_ms");
             rows.push_back(row);
         }
+        // The boards run together: their lines come in the order they finish.
+        std::sort(rows.begin(), rows.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+            return a["port"].get<std::string>() < b["port"].get<std::string>();
+        });
         return rows;
     };
     const nlohmann::json french = record("LANG=fr_FR.UTF-8");
