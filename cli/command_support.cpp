@@ -81,8 +81,10 @@ std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& boar
 {
     if (board.eepromImage.empty() && board.dumps.empty() && board.eepromFaults.empty())
         return std::nullopt;
-    return Failure{ProgramUsage, translate("cli", "--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu'avec le 68HC11 "
-                                 "simulé (--port sim), pas avec un port réel.")};
+    return Failure{ProgramUsage,
+                   translate("cli",
+                             "--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu'avec le 68HC11 "
+                             "simulé (--port sim), pas avec un port réel.")};
 }
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
@@ -104,7 +106,8 @@ std::optional<SerialLinkProvider> serialPortsFor(const std::string& port, const 
     }
     const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
     if (error != std::errc{} || number < 1 || number > 4) {
-        problem = format(translate("cli", "Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim)."), port);
+        problem = format(
+            translate("cli", "Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim)."), port);
         return std::nullopt;
     }
     return SerialLinkProvider(map);
@@ -178,8 +181,8 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
         if (!provider->mapProblem().empty())
             err << provider->mapProblem() << '\n';
         line.portUsed = provider->devicePath(session.settings.comPort);
-        text << format(translate("cli", "Port : COM%1 (%2), %3."), std::to_string(session.settings.comPort), line.portUsed,
-                       portOrigin(port, session.settings))
+        text << format(translate("cli", "Port : COM%1 (%2), %3."), std::to_string(session.settings.comPort),
+                       line.portUsed, portOrigin(port, session.settings))
              << '\n';
         line.serialPorts = std::move(provider);
         line.links = line.serialPorts.get();
@@ -206,7 +209,8 @@ void printTarget(std::ostream& out, const Line& line, const std::string& target)
     if (target.empty())
         return;  // refused before the line was opened: no target was reached
     if (line.simulated)
-        out << format(translate("cli", "Cible : %1 — simulation, aucune carte réelle n'a été programmée."), target) << '\n';
+        out << format(translate("cli", "Cible : %1 — simulation, aucune carte réelle n'a été programmée."), target)
+            << '\n';
     else
         out << format(translate("cli", "Cible : %1"), target) << '\n';
 }
@@ -247,10 +251,10 @@ std::optional<int> RunReporting::interruption(const RunResult& result, Report& r
         return std::nullopt;
     sink.finish();
     const std::string done = sink.progressSoFar();
-    const std::string message =
-        done.empty() ? translate("cli", "Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n'avait été envoyé. Le port est fermé.")
-                     : format(translate("cli", "Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé."),
-                              done);
+    const std::string message = done.empty()
+        ? translate("cli", "Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n'avait été envoyé. Le port est fermé.")
+        : format(translate("cli", "Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé."),
+                 done);
     err << message << '\n';
     report.document["success"] = false;
     report.document["outcome"] = "interrupted";
@@ -288,7 +292,8 @@ std::optional<std::string> recordRefusal(const Session& session)
     const RecordCheck check =
         checkS1Records(loaded.Contents, loaded.Mode == RamLoad ? RecordScope::Leading : RecordScope::Every);
     if (check.refusal)
-        return format(translate("cli", "ligne %1 : %2"), std::to_string(check.refusal->lineNumber), check.refusal->reason);
+        return format(translate("cli", "ligne %1 : %2"), std::to_string(check.refusal->lineNumber),
+                      check.refusal->reason);
     if (loaded.Mode == InternalEeprom || loaded.Mode == ExternalEeprom) {
         std::string error;
         if (!memoryImageFromS19(loaded.Contents, error))

@@ -94,10 +94,14 @@ LoadReport describeLoad(const Session& session)
 std::string modeDescription(TargetMode mode)
 {
     switch (mode) {
-    case RamLoad: return translate("cli", "chargement direct en RAM");
-    case InternalEeprom: return translate("cli", "EEPROM interne, talker intégré");
-    case ExternalEeprom: return translate("cli", "EEPROM externe, talker intégré");
-    case ExternalTalker: return translate("cli", "EEPROM, talker externe");
+    case RamLoad:
+        return translate("cli", "chargement direct en RAM");
+    case InternalEeprom:
+        return translate("cli", "EEPROM interne, talker intégré");
+    case ExternalEeprom:
+        return translate("cli", "EEPROM externe, talker intégré");
+    case ExternalTalker:
+        return translate("cli", "EEPROM, talker externe");
     }
     return "?";
 }
@@ -120,20 +124,22 @@ void printText(const LoadReport& report, std::ostream& out)
     const std::string forRam = translate("cli", "sans objet (chargement en RAM)");
     const std::string unknown = translate("cli", "inconnue");
     // One text for the table, so that a language aligns its own labels.
-    out << format(translate("cli", "Fichier      : %1\n"
-                                   "MCU          : %2\n"
-                                   "EEPROM       : %3\n"
-                                   "RAM          : %4\n"
-                                   "Taille       : %5\n"
-                                   "Adresses     : %6\n"
-                                   "Utilisés     : %7\n"
-                                   "Libres       : %8\n"
-                                   "Mode cible   : %9\n"),
+    out << format(translate("cli",
+                            "Fichier      : %1\n"
+                            "MCU          : %2\n"
+                            "EEPROM       : %3\n"
+                            "RAM          : %4\n"
+                            "Taille       : %5\n"
+                            "Adresses     : %6\n"
+                            "Utilisés     : %7\n"
+                            "Libres       : %8\n"
+                            "Mode cible   : %9\n"),
                   report.file, report.model, bytesOr(report.eepromBytes, unknown), bytesOr(report.ramBytes, unknown),
                   bytesOr(report.byteCount, unknown), report.addressRange, bytesOr(report.usedBytes, forRam),
                   freeText(report.freeBytes, forRam), modeDescription(report.mode))
-        << format(translate("cli", "Programmable : %1\n"
-                                   "État         : %2\n"),
+        << format(translate("cli",
+                            "Programmable : %1\n"
+                            "État         : %2\n"),
                   report.programmable ? translate("cli", "oui") : translate("cli", "non"), report.status);
 }
 
@@ -203,15 +209,19 @@ Command addInfoCommand(CLI::App& app)
         bool json = false;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command =
-        cmdline::addCommand(app, "info", translate("cli", "ce que la fenêtre montrerait après le chargement du fichier S19"));
-    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("")->required();
+    CLI::App* command = cmdline::addCommand(
+        app, "info", translate("cli", "ce que la fenêtre montrerait après le chargement du fichier S19"));
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))
+        ->type_name("")
+        ->required();
     command->add_flag("--json", options->json, translate("cli", "un document JSON au lieu du texte"));
-    command->footer(translate("cli", "Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou\n"
-                    "refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli info prog.s19\n"
-                    "  talvero-cli info --json prog.s19 | jq .programmable"));
+    command->footer(
+        translate("cli",
+                  "Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou\n"
+                  "refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).\n\n"
+                  "Exemples :\n"
+                  "  talvero-cli info prog.s19\n"
+                  "  talvero-cli info --json prog.s19 | jq .programmable"));
     return {command, [options](std::ostream& out, std::ostream& err) {
                 return info(options->file, options->json, out, err);
             }};

@@ -27,7 +27,8 @@ public:
         if (opened)
             monitor_.opened(baud);
         else
-            monitor_.say(format(translate("cli", "Ligne : ouverture à %1 bauds impossible : %2"), std::to_string(baud), error));
+            monitor_.say(
+                format(translate("cli", "Ligne : ouverture à %1 bauds impossible : %2"), std::to_string(baud), error));
         opened_ = opened_ || opened;
         return opened;
     }
@@ -112,7 +113,8 @@ void LineMonitor::opened(int baud)
     open_ = Stage{};
     open_->baud = baud;
     openedAt_ = Clock::now();
-    say(format(change ? translate("cli", "Ligne : passage à %1 bauds.") : translate("cli", "Ligne : ouverte à %1 bauds."),
+    say(format(change ? translate("cli", "Ligne : passage à %1 bauds.")
+                      : translate("cli", "Ligne : ouverte à %1 bauds."),
                std::to_string(baud)));
 }
 
@@ -177,9 +179,9 @@ void LineMonitor::endStage()
     if (stage.sent == 0 && stage.received == 0)
         return;  // a speed the line passed through on its way to another
     const double seconds = std::chrono::duration<double>(stage.elapsed).count();
-    std::string line = format(translate("cli", "Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4"),
-                              std::to_string(stage.baud), std::to_string(stage.sent), std::to_string(stage.received),
-                              durationText(stage.elapsed));
+    std::string line =
+        format(translate("cli", "Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4"), std::to_string(stage.baud),
+               std::to_string(stage.sent), std::to_string(stage.received), durationText(stage.elapsed));
     if (seconds > 0 && stage.sent > 0)
         line += format(translate("cli", " (%1 octets/s, la ligne en permet %2)"),
                        std::to_string(static_cast<long long>(stage.sent / seconds)), std::to_string(stage.baud / 10));

@@ -33,7 +33,9 @@ struct Options {
 // The options verify and read share, in the help's groups.
 void addTargetAndOutputOptions(CLI::App& command, Options& options)
 {
-    command.add_option("--port", options.port, translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim"))
+    command
+        .add_option("--port", options.port,
+                    translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim"))
         ->type_name("P")
         ->group(translate("cli", kTargetGroup));
     const std::size_t added = command.get_options().size();
@@ -151,48 +153,62 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
 Command addVerifyCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
-    CLI::App* command = cmdline::addCommand(app, "verify", translate("cli", "compare la mémoire du MCU au fichier, sans rien écrire"));
-    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("")->required();
+    CLI::App* command =
+        cmdline::addCommand(app, "verify", translate("cli", "compare la mémoire du MCU au fichier, sans rien écrire"));
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))
+        ->type_name("")
+        ->required();
     addTargetAndOutputOptions(*command, *options);
-    command->footer(translate("cli", "Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
-                    "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
-                    "Avec --port sim et sans --variant, la carte simulée est le MCU dont l'EEPROM reçoit le fichier "
-                    "(un A1 pour une EEPROM externe).\n\n"
-                    "Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, "
-                    "5 cible muette, 6 différence, 8 adresse refusée.\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli verify prog.s19 --port /dev/ttyUSB0\n"
-                    "  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json"));
+    command->footer(
+        translate("cli",
+                  "Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
+                  "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
+                  "Avec --port sim et sans --variant, la carte simulée est le MCU dont l'EEPROM reçoit le fichier "
+                  "(un A1 pour une EEPROM externe).\n\n"
+                  "Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, "
+                  "5 cible muette, 6 différence, 8 adresse refusée.\n\n"
+                  "Exemples :\n"
+                  "  talvero-cli verify prog.s19 --port /dev/ttyUSB0\n"
+                  "  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json"));
     return {command, [options](std::ostream& out, std::ostream& err) { return verify(*options, out, err); }};
 }
 
 Command addReadCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
-    CLI::App* command = cmdline::addCommand(app, "read", translate("cli", "lit la mémoire du MCU : fichier S19 ou hexadécimal"));
-    auto* range = cmdline::addValue(*command, "--range",
-                                    translate("cli", "les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets "
-                                    "dès $B600)"),
-                                    translate("cli", "ADRESSE,LONGUEUR"), translate("cli", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"),
-                                    cmdline::parseDump, [options](cmdline::DumpRange value) { options->range = value; });
-    auto* eeprom = cmdline::addValue(*command, "--eeprom", translate("cli", "toute l'EEPROM interne de ce MCU"), "A1|E2|F1",
-                                     translate("cli", "A1, E2 ou F1"), mcuFromName,
+    CLI::App* command =
+        cmdline::addCommand(app, "read", translate("cli", "lit la mémoire du MCU : fichier S19 ou hexadécimal"));
+    auto* range = cmdline::addValue(
+        *command, "--range",
+        translate("cli",
+                  "les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets "
+                  "dès $B600)"),
+        translate("cli", "ADRESSE,LONGUEUR"), translate("cli", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"),
+        cmdline::parseDump, [options](cmdline::DumpRange value) { options->range = value; });
+    auto* eeprom = cmdline::addValue(*command, "--eeprom", translate("cli", "toute l'EEPROM interne de ce MCU"),
+                                     "A1|E2|F1", translate("cli", "A1, E2 ou F1"), mcuFromName,
                                      [options](McuVariant value) { options->eepromOf = value; });
     range->excludes(eeprom);
-    command->add_option("-o,--output", options->outputFile, translate("cli", "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
-                                                         "l'hexadécimal sur la sortie"))
+    command
+        ->add_option("-o,--output", options->outputFile,
+                     translate("cli",
+                               "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
+                               "l'hexadécimal sur la sortie"))
         ->type_name(translate("cli", "FICHIER"));
     addTargetAndOutputOptions(*command, *options);
-    command->footer(translate("cli", "Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.\n\n"
-                    "Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, "
-                    "8 adresse refusée.\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0\n"
-                    "  talvero-cli read --range 103F,1 --port sim\n"
-                    "  talvero-cli read --range F800,800 --port 2 --json"));
+    command->footer(
+        translate("cli",
+                  "Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.\n\n"
+                  "Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, "
+                  "8 adresse refusée.\n\n"
+                  "Exemples :\n"
+                  "  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0\n"
+                  "  talvero-cli read --range 103F,1 --port sim\n"
+                  "  talvero-cli read --range F800,800 --port 2 --json"));
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (!options->range && !options->eepromOf)
-                    return cmdline::refuse(*command, translate("cli", "Donnez --range ou --eeprom."), err, ProgramUsage);
+                    return cmdline::refuse(*command, translate("cli", "Donnez --range ou --eeprom."), err,
+                                           ProgramUsage);
                 return read(*options, out, err);
             }};
 }

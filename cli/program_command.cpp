@@ -30,7 +30,8 @@ namespace {
 
 // The stream path's built-in talker for the internal EEPROM starts with a bulk erase.
 constexpr const char* kWholeEepromErased = QT_TRANSLATE_NOOP(
-    "cli", "ATTENTION : le talker du chemin par flux efface toute l'EEPROM interne avant d'écrire, CONFIG compris "
+    "cli",
+    "ATTENTION : le talker du chemin par flux efface toute l'EEPROM interne avant d'écrire, CONFIG compris "
     "(remis à son état effacé) : les octets hors du fichier sont perdus.");
 
 struct Options {
@@ -86,8 +87,9 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     const std::filesystem::path settingsPath =
         options.settingsFile ? std::filesystem::path(*options.settingsFile) : settingsFilePath();
     if (options.settingsFile && !std::filesystem::is_regular_file(settingsPath))
-        return report.fail({ProgramFileError, format(translate("cli", "Fichier de réglages introuvable : %1"), settingsPath.string())},
-                           out, err);
+        return report.fail(
+            {ProgramFileError, format(translate("cli", "Fichier de réglages introuvable : %1"), settingsPath.string())},
+            out, err);
     SettingsFile(settingsPath).load(session.settings);
     session.startUp({});
     const bool talkerFromSettings = session.settings.externalTalkerActive;
@@ -107,14 +109,16 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     else if (session.loaded.Mode == ExternalTalker)
         text << (options.talker ? format(translate("cli", "Talker : externe, %1 (option --talker)."),
                                          session.settings.externalTalkerPath)
-                                : format(translate("cli", "Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; "
-                                                          "--builtin-talker pour le talker intégré)."),
+                                : format(translate("cli",
+                                                   "Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; "
+                                                   "--builtin-talker pour le talker intégré)."),
                                          session.settings.externalTalkerPath, settingsPath.string()))
              << '\n';
     else
         text << (options.builtInTalker && talkerFromSettings
-                     ? format(translate("cli", "Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le "
-                                               "talker externe des réglages %1."),
+                     ? format(translate("cli",
+                                        "Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le "
+                                        "talker externe des réglages %1."),
                               settingsPath.string())
                      : translate("cli", "Talker : intégré (TALKER TALVERO)."))
              << '\n';
@@ -128,8 +132,10 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         request.config = ConfigRequest{*options.config, options.allowSecurity};
     const ProgramPath path = choosePath(session, request);
     if (path == ProgramPath::Verified && options.acceptChecksumErrors) {
-        return report.fail({ProgramUsage, translate("cli", "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
-                                          "le chemin vérifié refuse toute somme de contrôle fausse.")},
+        return report.fail({ProgramUsage,
+                            translate("cli",
+                                      "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
+                                      "le chemin vérifié refuse toute somme de contrôle fausse.")},
                            out, err);
     }
     if (gangWanted(options.gang)) {
@@ -178,13 +184,15 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     else if (result.outcome != RunOutcome::Verified)
         err << format(translate("cli", "Résultat : ÉCHEC. %1"), result.message) << '\n';
     else if (path == ProgramPath::Verified)
-        shown << format(translate("cli", "Résultat : programmation vérifiée : la mémoire relue est égale au fichier "
-                                         "(%1 octet(s) écrits)."),
+        shown << format(translate("cli",
+                                  "Résultat : programmation vérifiée : la mémoire relue est égale au fichier "
+                                  "(%1 octet(s) écrits)."),
                         std::to_string(result.bytesWritten))
               << '\n';
     else
-        shown << translate("cli", "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la "
-                                  "mémoire n'a pas été relue).")
+        shown << translate("cli",
+                           "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la "
+                           "mémoire n'a pas été relue).")
               << '\n';
 
     if (target.board && result.outcome == RunOutcome::Verified && session.loaded.Mode == RamLoad) {
@@ -199,7 +207,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         link.close();
         std::erase(answer, '\r');
         if (!answer.empty())
-            text << format(translate("cli", "Réponse du programme : %1"), answer) << (answer.ends_with('\n') ? "" : "\n");
+            text << format(translate("cli", "Réponse du programme : %1"), answer)
+                 << (answer.ends_with('\n') ? "" : "\n");
         report.document["program_output"] = answer;
     }
     return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
@@ -210,40 +219,56 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
 Command addProgramCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
-    CLI::App* command = cmdline::addCommand(app, "program", translate("cli", "programme le MCU, comme « Programmer mcu » de la fenêtre"));
+    CLI::App* command = cmdline::addCommand(
+        app, "program", translate("cli", "programme le MCU, comme « Programmer mcu » de la fenêtre"));
     command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("");
-    command->add_option("--port", options->gang.ports, translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
-                                                        "(le 68HC11 simulé) ; sans --port, le port des réglages. "
-                                                        "Répété ou en liste (P1,P2,...) : une carte par port, "
-                                                        "programmées ensemble ; sim:N pour N cartes simulées"))
+    command
+        ->add_option("--port", options->gang.ports,
+                     translate("cli",
+                               "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
+                               "(le 68HC11 simulé) ; sans --port, le port des réglages. "
+                               "Répété ou en liste (P1,P2,...) : une carte par port, "
+                               "programmées ensemble ; sim:N pour N cartes simulées"))
         ->type_name("P")
         ->delimiter(',');
-    CLI::Option* talker = command->add_option("--talker", options->talker, translate("cli", "talker externe (fichier S19)"))->type_name(translate("cli", "FICHIER"));
-    command->add_flag("--builtin-talker", options->builtInTalker,
-                      translate("cli", "le talker intégré, même si les réglages désignent un talker externe"))
+    CLI::Option* talker =
+        command->add_option("--talker", options->talker, translate("cli", "talker externe (fichier S19)"))
+            ->type_name(translate("cli", "FICHIER"));
+    command
+        ->add_flag("--builtin-talker", options->builtInTalker,
+                   translate("cli", "le talker intégré, même si les réglages désignent un talker externe"))
         ->excludes(talker);
-    command->add_option("--settings", options->settingsFile, translate("cli", "le fichier de réglages à lire (au lieu de KOVALINE.INI)"))
+    command
+        ->add_option("--settings", options->settingsFile,
+                     translate("cli", "le fichier de réglages à lire (au lieu de KOVALINE.INI)"))
         ->type_name(translate("cli", "FICHIER"));
     command->add_flag("--accept-checksum-errors", options->acceptChecksumErrors,
                       translate("cli", "envoie aussi les enregistrements dont seule la somme de contrôle est fausse"));
-    command->add_flag("--stream", options->stream,
-                      translate("cli", "chemin par flux de la fenêtre : enregistrements S1 au talker d'origine, écho contrôlé ; "
-                      "pour l'EEPROM interne, ce talker efface d'abord toute l'EEPROM et CONFIG"));
-    command->add_flag("--no-readback", options->noReadback,
-                      translate("cli", "ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification"));
-    cmdline::addValue(*command, "--config", translate("cli", "programme CONFIG (EEPROM interne) ; effet au prochain reset"), translate("cli", "VALEUR"),
-                      translate("cli", "un octet hexadécimal"), [](const std::string& text) -> std::optional<std::uint8_t> {
-                          const auto value = cmdline::parseAddress(text);
-                          if (!value || *value > 0xFF)
-                              return std::nullopt;
-                          return static_cast<std::uint8_t>(*value);
-                      },
-                      [options](std::uint8_t value) { options->config = value; });
-    command->add_flag("--allow-security", options->allowSecurity,
-                      translate("cli", "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
-                      "suivant efface l'EEPROM et la RAM"));
+    command->add_flag(
+        "--stream", options->stream,
+        translate("cli",
+                  "chemin par flux de la fenêtre : enregistrements S1 au talker d'origine, écho contrôlé ; "
+                  "pour l'EEPROM interne, ce talker efface d'abord toute l'EEPROM et CONFIG"));
+    command->add_flag(
+        "--no-readback", options->noReadback,
+        translate("cli", "ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification"));
+    cmdline::addValue(
+        *command, "--config", translate("cli", "programme CONFIG (EEPROM interne) ; effet au prochain reset"),
+        translate("cli", "VALEUR"), translate("cli", "un octet hexadécimal"),
+        [](const std::string& text) -> std::optional<std::uint8_t> {
+            const auto value = cmdline::parseAddress(text);
+            if (!value || *value > 0xFF)
+                return std::nullopt;
+            return static_cast<std::uint8_t>(*value);
+        },
+        [options](std::uint8_t value) { options->config = value; });
+    command->add_flag(
+        "--allow-security", options->allowSecurity,
+        translate("cli",
+                  "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
+                  "suivant efface l'EEPROM et la RAM"));
     command->add_flag("--list-ports", options->listPorts, translate("cli", "les ports série présents, puis fin"));
-    groupOptionsSince(*command, 1, translate("cli", kTargetGroup));  // all but --help
+    groupOptionsSince(*command, 1, translate("cli", kTargetGroup)); // all but --help
     std::size_t added = command->get_options().size();
     cmdline::addBoardOptions(*command, options->board);
     groupOptionsSince(*command, added, translate("cli", kSimulatedBoardGroup));
@@ -251,8 +276,9 @@ Command addProgramCommand(CLI::App& app)
     addGangOptions(*command, options->gang);
     groupOptionsSince(*command, added, translate("cli", kProductionGroup));
     addOutputOptions(*command, options->output);
-    command->footer(
-        translate("cli", "Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. "
+    command->footer(translate(
+        "cli",
+        "Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. "
         "Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l'écho de la "
         "ligne, pas la mémoire ; pour l'EEPROM interne, son talker efface toute l'EEPROM et CONFIG avant "
         "d'écrire : les octets hors du fichier sont perdus.\n\n"
@@ -272,12 +298,15 @@ Command addProgramCommand(CLI::App& app)
                 if (options->file.empty())
                     return cmdline::refuse(*command, translate("cli", "Aucun fichier S19 donné."), err, ProgramUsage);
                 if (options->config && (options->stream || options->noReadback || options->talker))
-                    return cmdline::refuse(*command, translate("cli", "--config ne sert qu'avec le chemin vérifié."), err, ProgramUsage);
+                    return cmdline::refuse(*command, translate("cli", "--config ne sert qu'avec le chemin vérifié."),
+                                           err, ProgramUsage);
                 if (options->gang.ports.size() == 1)
                     options->port = options->gang.ports.front();
                 if (gangWanted(options->gang) && !options->board.eepromImage.empty())
-                    return cmdline::refuse(*command, translate("cli", "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record."),
-                                           err, ProgramUsage);
+                    return cmdline::refuse(
+                        *command,
+                        translate("cli", "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record."),
+                        err, ProgramUsage);
                 return program(*options, out, err);
             }};
 }
@@ -287,11 +316,12 @@ Command addPortsCommand(CLI::App& app)
     auto json = std::make_shared<bool>(false);
     CLI::App* command = cmdline::addCommand(app, "ports", translate("cli", "les ports série présents"));
     command->add_flag("--json", *json, translate("cli", "un document JSON au lieu du texte"));
-    command->footer(translate("cli", "La liste finit toujours par sim, le 68HC11 simulé intégré.\n\n"
-                    "Codes de sortie : 0, 2 ligne de commande.\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli ports\n"
-                    "  talvero-cli ports --json"));
+    command->footer(translate("cli",
+                              "La liste finit toujours par sim, le 68HC11 simulé intégré.\n\n"
+                              "Codes de sortie : 0, 2 ligne de commande.\n\n"
+                              "Exemples :\n"
+                              "  talvero-cli ports\n"
+                              "  talvero-cli ports --json"));
     return {command, [json](std::ostream& out, std::ostream&) { return listPorts(out, *json); }};
 }
 

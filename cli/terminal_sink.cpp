@@ -13,16 +13,20 @@ using i18n::translate;
 void addOutputOptions(CLI::App& command, OutputOptions& options)
 {
     const std::string group = translate("cli", "Sortie ");
-    CLI::Option* quiet = command.add_flag("-q,--quiet", options.quiet,
-                                          translate("cli", "rien que la ligne « Résultat » et les erreurs : ni barre, ni états, "
-                                          "ni journal"))
+    CLI::Option* quiet = command
+                             .add_flag("-q,--quiet", options.quiet,
+                                       translate("cli",
+                                                 "rien que la ligne « Résultat » et les erreurs : ni barre, ni états, "
+                                                 "ni journal"))
                              ->group(group);
-    CLI::Option* verbose = command.add_flag("-v,--verbose", options.verbose,
-                                            translate("cli", "détail de la ligne : vitesses, pauses, délais de l'écho"))
+    CLI::Option* verbose = command
+                               .add_flag("-v,--verbose", options.verbose,
+                                         translate("cli", "détail de la ligne : vitesses, pauses, délais de l'écho"))
                                ->group(group);
     quiet->excludes(verbose);
-    command.add_flag("--json", options.json,
-                     translate("cli", "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard"))
+    command
+        .add_flag("--json", options.json,
+                  translate("cli", "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard"))
         ->group(group);
 }
 

@@ -45,37 +45,43 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text)
 
 void addBoardOptions(CLI::App& app, BoardOptions& options)
 {
-    addValue(app, "--variant", translate("cmdline", "MCU simulé (A1 par défaut)"), "A1|E2|F1", translate("cmdline", "A1, E2 ou F1"), mcuFromName,
-             [&options](McuVariant variant) {
+    addValue(app, "--variant", translate("cmdline", "MCU simulé (A1 par défaut)"), "A1|E2|F1",
+             translate("cmdline", "A1, E2 ou F1"), mcuFromName, [&options](McuVariant variant) {
                  options.variant = variant;
                  options.variantGiven = true;
              });
-    addValue(app, "--external-eeprom",
-             translate("cmdline", "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
-             "hors simulateur, l'EEPROM de la cible"),
-             "8k|32k[@BASE][,sdp|,nosdp]", i18n::translate("core", kExternalDeviceNameRule),
-             externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });
-    addValue(app, "--eeprom-image", translate("cmdline", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin"),
-             translate("cmdline", "FICHIER"), translate("cmdline", "un chemin de fichier"), nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });
+    addValue(
+        app, "--external-eeprom",
+        translate("cmdline",
+                  "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
+                  "hors simulateur, l'EEPROM de la cible"),
+        "8k|32k[@BASE][,sdp|,nosdp]", i18n::translate("core", kExternalDeviceNameRule), externalDeviceFromName,
+        [&options](const ExternalDevice& device) { options.externalEeprom = device; });
+    addValue(app, "--eeprom-image",
+             translate("cmdline", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin"),
+             translate("cmdline", "FICHIER"), translate("cmdline", "un chemin de fichier"), nonEmpty,
+             [&options](const std::string& path) { options.eepromImage = path; });
     app.add_option("--dump")
         ->description(translate("cmdline", "mémoire affichée à la fin (hexadécimal, répétable)"))
         ->type_name(translate("cmdline", "ADRESSE,LONGUEUR"))
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->check(valueCheck([](const std::string& text) { return parseDump(text).has_value(); },
-                            translate("cmdline", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF")))
+                           translate("cmdline", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF")))
         ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
     for (const bool weak : {false, true}) {
-        const std::string description =
-            weak ? translate("cmdline", "cellule d'EEPROM faible : ses BITS (tous par défaut) ne se programment que par une "
-                   "impulsion de 10 ms (répétable)")
-                 : translate("cmdline", "cellule d'EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)");
+        const std::string description = weak
+            ? translate("cmdline",
+                        "cellule d'EEPROM faible : ses BITS (tous par défaut) ne se programment que par une "
+                        "impulsion de 10 ms (répétable)")
+            : translate("cmdline", "cellule d'EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)");
         app.add_option(weak ? "--weak-cell" : "--stuck-cell", description)
             ->type_name(translate("cmdline", "ADRESSE[:BITS]"))
             ->allow_extra_args(false)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->check(valueCheck([](const std::string& text) { return parseCellFault(text).has_value(); },
-                                translate("cmdline", "ADRESSE en hexadécimal, suivie si besoin de : et d'un masque de bits $01 à $FF")))
+            ->check(valueCheck(
+                [](const std::string& text) { return parseCellFault(text).has_value(); },
+                translate("cmdline", "ADRESSE en hexadécimal, suivie si besoin de : et d'un masque de bits $01 à $FF")))
             ->each([&options, weak](const std::string& text) {
                 sim::EepromCellFault fault = *parseCellFault(text);
                 fault.weak = weak;

@@ -29,7 +29,7 @@ std::string optionNameIn(const std::string& what)
     return (name.size() == 1 ? "-" : "--") + name;
 }
 
-std::string frenchMessage(const CLI::ParseError& error)
+std::string parseErrorText(const CLI::ParseError& error)
 {
     const std::string what = error.what();
     const std::string kind = error.get_name();
@@ -147,7 +147,8 @@ public:
 void addLanguageOption(CLI::App& app)
 {
     app.add_option_function<std::string>(
-           "--lang", [](const std::string&) {}, translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
+           "--lang", [](const std::string&) {},
+           translate("cmdline", "langue des textes : fr ou en (sinon celle de LANG)"))
         ->type_name("fr|en")
         ->check(valueCheck([](const std::string& code) { return i18n::parseLanguage(code).has_value(); },
                            translate("cmdline", "fr ou en")));
@@ -209,7 +210,7 @@ void setUpApp(CLI::App& app, bool withVersion)
         app.set_version_flag("--version", std::string(app.get_name()) + " " + std::string(version()),
                              translate("cmdline", "affiche la version"));
     addLanguageOption(app);
-    // Unknown words are kept and refused after the parse, with a French message.
+    // Unknown words are kept and refused after the parse, with a message of our own.
     app.allow_extras();
     // As before CLI11: an option given twice keeps its last value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -236,7 +237,7 @@ std::optional<int> parse(CLI::App& app, std::vector<std::string> arguments, std:
     } catch (const CLI::Success& success) {
         return app.exit(success, out, err);
     } catch (const CLI::ParseError& error) {
-        problem = frenchMessage(error);
+        problem = parseErrorText(error);
     }
     // An unknown word explains the rest ("info --verbose" lacks no file, it has a typo).
     if (const std::vector<std::string> extra = app.remaining(true); !extra.empty()) {

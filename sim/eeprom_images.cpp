@@ -32,7 +32,9 @@ bool readImage(const std::string& path, std::size_t size, bool withConfig, std::
     const fs::file_status status = fs::status(path, failure);
     if (failure || !fs::is_regular_file(status)) {
         error = talvero::i18n::format(
-            talvero::i18n::translate("core", "Impossible de lire l'image EEPROM %1 : ce n'est pas un fichier ordinaire"), path);
+            talvero::i18n::translate("core",
+                                     "Impossible de lire l'image EEPROM %1 : ce n'est pas un fichier ordinaire"),
+            path);
         return false;
     }
     const std::uintmax_t actual = fs::file_size(path, failure);
@@ -75,9 +77,10 @@ bool Mcu::checkImageCanBeSaved(const std::string& path, std::string& error)
 {
     if (talvero::mayReplaceWholeFile(path))
         return true;
-    error = talvero::i18n::format(talvero::i18n::translate("core", "Impossible d'écrire l'image EEPROM %1 : dossier absent, "
-                                                                   "fichier protégé en écriture ou qui n'est pas un "
-                                                                   "fichier ordinaire"),
+    error = talvero::i18n::format(talvero::i18n::translate("core",
+                                                           "Impossible d'écrire l'image EEPROM %1 : dossier absent, "
+                                                           "fichier protégé en écriture ou qui n'est pas un "
+                                                           "fichier ordinaire"),
                                   path);
     return false;
 }

@@ -39,7 +39,8 @@ bool Board::open(const Options& options, bool bootstrapMode, std::string& error)
         std::error_code status;
         if (!std::filesystem::exists(path, status)) {
             notes_.push_back(talvero::i18n::format(
-                talvero::i18n::translate("sim", "image %1 absente : EEPROM vierge, l'image sera créée à la fin."), path));
+                talvero::i18n::translate("sim", "image %1 absente : EEPROM vierge, l'image sera créée à la fin."),
+                path));
             return Load::None;
         }
         return ((*mcu_).*loader)(path, error) ? Load::Loaded : Load::Failed;

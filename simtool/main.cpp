@@ -84,8 +84,10 @@ int finishBoard(simtool::Board& board, int code)
 std::string modeText(const sim::Mcu& mcu)
 {
     switch (mcu.config().resetMode) {
-    case sim::ResetMode::Bootstrap: return translate("sim", "bootstrap");
-    case sim::ResetMode::Expanded: return translate("sim", "étendu");
+    case sim::ResetMode::Bootstrap:
+        return translate("sim", "bootstrap");
+    case sim::ResetMode::Expanded:
+        return translate("sim", "étendu");
     case sim::ResetMode::SingleChip: break;
     }
     return translate("sim", "monopuce");
@@ -99,7 +101,7 @@ int main(int argc, char** argv)
     installStopHandlers();
     simtool::Options options;
     if (const auto status = simtool::parseCommandLine({argv + 1, argv + argc}, options, std::cout, std::cerr,
-                                                       talvero::i18n::chooseLanguage(std::nullopt)))
+                                                      talvero::i18n::chooseLanguage(std::nullopt)))
         return *status;
     std::string error;
     const bool runMode = !options.runFile.empty();
@@ -147,12 +149,13 @@ int main(int argc, char** argv)
     if (!options.linkPath.empty()) {
         if (!port.makeLink(options.linkPath, error))
             return fail(simtool::ExitSetup, error);
-        std::cout << format(translate("sim", "talvero-sim: lien %1 -> %2"), options.linkPath, port.slavePath()) << std::endl;
+        std::cout << format(translate("sim", "talvero-sim: lien %1 -> %2"), options.linkPath, port.slavePath())
+                  << std::endl;
     }
     std::ostringstream clock;
     clock << mcu.eClockHz() / 1e6;
-    std::cout << format(translate("sim", "talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir"), mcu.variant().name,
-                        modeText(mcu), clock.str())
+    std::cout << format(translate("sim", "talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir"),
+                        mcu.variant().name, modeText(mcu), clock.str())
               << std::endl;
 
     const std::uint64_t startCycle = mcu.cycles();

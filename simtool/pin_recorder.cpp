@@ -83,7 +83,8 @@ bool PinRecorder::finish(std::string& error)
     const bool written = vcd_.finish(mcu_->cycles());
     mcu_ = nullptr;
     if (!written)
-        error = format(translate("sim", "Impossible d'écrire le fichier VCD %1 : fichier incomplet (disque plein ?)"), path_);
+        error = format(translate("sim", "Impossible d'écrire le fichier VCD %1 : fichier incomplet (disque plein ?)"),
+                       path_);
     return written;
 }
 

@@ -91,7 +91,8 @@ bool ProgramRunner::load(const Program& program, std::optional<std::uint16_t> st
         registers.pc = *start;
     } else if (!bootstrap) {
         if (!covers(program, 0xFFFE) && !externalMemory) {
-            error = translate("sim", "le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.");
+            error =
+                translate("sim", "le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.");
             return false;
         }
         registers.pc = static_cast<std::uint16_t>(mcu_.peek(0xFFFE) << 8 | mcu_.peek(0xFFFF));
@@ -211,10 +212,12 @@ std::string whyItStopped(const RunOutcome& outcome, const sim::Mcu& mcu, std::ui
 
 std::string formatOutcome(const RunOutcome& outcome, const sim::Mcu& mcu, std::uint64_t maxCycles)
 {
-    return format(translate("sim", "arrêt : %1\ncycles : %2\ninstructions : %3\n"), whyItStopped(outcome, mcu, maxCycles),
-                  std::to_string(outcome.cycles), std::to_string(outcome.instructions)) +
-           formatRegisters(mcu.cpu().regs()) + "\n" +
-           (outcome.transmitted.empty() ? "" : format(translate("sim", "TxD : \"%1\""), escaped(outcome.transmitted)) + "\n");
+    return format(translate("sim", "arrêt : %1\ncycles : %2\ninstructions : %3\n"),
+                  whyItStopped(outcome, mcu, maxCycles), std::to_string(outcome.cycles),
+                  std::to_string(outcome.instructions)) +
+        formatRegisters(mcu.cpu().regs()) + "\n" +
+        (outcome.transmitted.empty() ? ""
+                                     : format(translate("sim", "TxD : \"%1\""), escaped(outcome.transmitted)) + "\n");
 }
 
 int exitCodeFor(const RunOutcome& outcome)

@@ -169,8 +169,9 @@ void PtySession::forgetDepartedHost()
         return;
     awayHandled_ = true;
     if (const std::uint64_t left = abandonHostBytes())
-        std::cout << format(translate("sim", "talvero-sim: l'hôte a quitté le port ; %1 octets qu'il avait écrits et que la "
-                                             "ligne n'avait pas portés sont abandonnés"),
+        std::cout << format(translate("sim",
+                                      "talvero-sim: l'hôte a quitté le port ; %1 octets qu'il avait écrits et que la "
+                                      "ligne n'avait pas portés sont abandonnés"),
                             std::to_string(left))
                   << std::endl;
 }
@@ -195,7 +196,8 @@ void PtySession::resetIfIdle()
     mcu_.reset();
     std::ostringstream seconds;
     seconds << *resetIdleSeconds_;
-    std::cout << format(translate("sim", "talvero-sim: reset après %1 s sans octet de l'hôte"), seconds.str()) << std::endl;
+    std::cout << format(translate("sim", "talvero-sim: reset après %1 s sans octet de l'hôte"), seconds.str())
+              << std::endl;
 }
 
 const std::vector<std::uint8_t>& PtySession::throughLine(LineDirection direction, std::uint8_t byte)

@@ -43,8 +43,9 @@ std::optional<Program> parseProgram(const std::string& text, std::string& error)
         if (type == '0' || type == '5')
             continue;
         if (type != '1' && type != '9') {
-            error = format(translate("sim", "ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n'adresse que 16 bits)."),
-                           where, std::string(1, type));
+            error = format(
+                translate("sim", "ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n'adresse que 16 bits)."),
+                where, std::string(1, type));
             return std::nullopt;
         }
         const talvero::SRecord record = talvero::decodeSRecord(line);
@@ -81,8 +82,9 @@ std::optional<Program> readProgram(const std::string& path, std::string& error)
         return std::nullopt;
     }
     if (std::filesystem::is_regular_file(path, status) && std::filesystem::file_size(path, status) > MaxProgramBytes) {
-        error = format(translate("sim", "Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo)."),
-                       path, std::to_string(MaxProgramBytes >> 20));
+        error =
+            format(translate("sim", "Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo)."),
+                   path, std::to_string(MaxProgramBytes >> 20));
         return std::nullopt;
     }
     const talvero::WholeFile file = talvero::readWholeFile(path, MaxProgramBytes);

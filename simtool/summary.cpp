@@ -18,7 +18,8 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     };
     auto count = [&line](const std::string& label, std::uint64_t value) { line(label, std::to_string(value)); };
     line(translate("sim", "durée simulée"),
-         format(translate("sim", "%1 s"), talvero::cmdline::decimalText(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3)));
+         format(translate("sim", "%1 s"),
+                talvero::cmdline::decimalText(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3)));
     count(translate("sim", "octets reçus de l'hôte"), host.bytesFromHost);
     count(translate("sim", "caractères reçus par le SCI"), stats.charsReceived);
     count(translate("sim", "débordements (OR)"), stats.overruns);
@@ -47,8 +48,8 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
     count(translate("sim", "écritures EEPROM refusées (protection)"), stats.refusedEepromWrites);
     if (const auto& device = mcu.config().externalEeprom) {
         line(translate("sim", "EEPROM externe"),
-             format(translate("sim", "%1 Ko, %2-%3, %4"), std::to_string(device->size / 1024), talvero::hex4(device->base),
-                    talvero::hex4(device->end()),
+             format(translate("sim", "%1 Ko, %2-%3, %4"), std::to_string(device->size / 1024),
+                    talvero::hex4(device->base), talvero::hex4(device->end()),
                     device->softwareProtected ? translate("sim", "avec protection logicielle")
                                               : translate("sim", "sans protection logicielle")));
         count(translate("sim", "octets EEPROM externe écrits"), stats.externalBytesWritten);

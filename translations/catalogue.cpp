@@ -16,9 +16,9 @@ bool useLanguage(i18n::Language language)
 
     if (QCoreApplication::instance())
         QCoreApplication::removeTranslator(&translator);
-    const QString code = QString::fromUtf8(i18n::languageCode(language).data(),
-                                           static_cast<qsizetype>(i18n::languageCode(language).size()));
-    if (!translator.load(QStringLiteral(":/i18n/talvero_%1.qm").arg(code))) {
+    const std::string_view code = i18n::languageCode(language);
+    const QString file = QStringLiteral(":/i18n/talvero_%1.qm").arg(QLatin1StringView(code.data(), code.size()));
+    if (!translator.load(file)) {
         i18n::setLookup(nullptr);
         return false;
     }

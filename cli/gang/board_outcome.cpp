@@ -13,15 +13,22 @@ const char* outcomeWord(const BoardRun& run)
     if (run.stopped)
         return QT_TRANSLATE_NOOP("cli", "interrompue");
     switch (run.result.outcome) {
-    case RunOutcome::Verified: return run.result.path == ProgramPath::Verified ? QT_TRANSLATE_NOOP("cli", "vérifiée")
-                                                                                : QT_TRANSLATE_NOOP("cli", "écho conforme");
-    case RunOutcome::FileError: return QT_TRANSLATE_NOOP("cli", "fichier");
-    case RunOutcome::Refused: return QT_TRANSLATE_NOOP("cli", "refusée");
+    case RunOutcome::Verified:
+        return run.result.path == ProgramPath::Verified ? QT_TRANSLATE_NOOP("cli", "vérifiée")
+                                                        : QT_TRANSLATE_NOOP("cli", "écho conforme");
+    case RunOutcome::FileError:
+        return QT_TRANSLATE_NOOP("cli", "fichier");
+    case RunOutcome::Refused:
+        return QT_TRANSLATE_NOOP("cli", "refusée");
     case RunOutcome::PortNotOpened:
-    case RunOutcome::PortFailed: return QT_TRANSLATE_NOOP("cli", "port");
-    case RunOutcome::TargetSilent: return QT_TRANSLATE_NOOP("cli", "cible muette");
-    case RunOutcome::VerifyFailed: return QT_TRANSLATE_NOOP("cli", "vérification en échec");
-    case RunOutcome::SentUnchecked: return QT_TRANSLATE_NOOP("cli", "non vérifiée");
+    case RunOutcome::PortFailed:
+        return QT_TRANSLATE_NOOP("cli", "port");
+    case RunOutcome::TargetSilent:
+        return QT_TRANSLATE_NOOP("cli", "cible muette");
+    case RunOutcome::VerifyFailed:
+        return QT_TRANSLATE_NOOP("cli", "vérification en échec");
+    case RunOutcome::SentUnchecked:
+        return QT_TRANSLATE_NOOP("cli", "non vérifiée");
     }
     return QT_TRANSLATE_NOOP("cli", "échec");
 }

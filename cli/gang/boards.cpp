@@ -53,8 +53,9 @@ std::optional<std::vector<Board>> boardsFor(const std::vector<std::string>& port
                 for (int i = 0; i < count; ++i)
                     addSimulated(SimFault::None);
             else {
-                problem = format(translate("cli", "Port simulé incorrect : « %1 » (sim, sim:N jusqu'à %2 cartes, "
-                                                  "sim:muette ou sim:echo)."),
+                problem = format(translate("cli",
+                                           "Port simulé incorrect : « %1 » (sim, sim:N jusqu'à %2 cartes, "
+                                           "sim:muette ou sim:echo)."),
                                  port, std::to_string(kMaxSimulatedBoards));
                 return std::nullopt;
             }
@@ -115,8 +116,9 @@ std::optional<std::string> sharedDevice(const std::vector<Board>& boards)
         const std::filesystem::path device = std::filesystem::weakly_canonical(board.device, error);
         const auto [at, added] = seen.emplace(error ? std::filesystem::path(board.device) : device, *board.serial);
         if (!added)
-            return format(translate("cli", "Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte "
-                                            "par port."),
+            return format(translate("cli",
+                                    "Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte "
+                                    "par port."),
                           at->second, *board.serial, at->first.string());
     }
     return std::nullopt;

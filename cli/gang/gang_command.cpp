@@ -108,7 +108,8 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
         }
     reportBoards(report, boards, runs, run.session, run.request, run.board.dumps);
     if (record.failed()) {
-        const std::string message = format(translate("cli", "Le relevé n'a pas pu être écrit en entier : %1"), options.record);
+        const std::string message =
+            format(translate("cli", "Le relevé n'a pas pu être écrit en entier : %1"), options.record);
         err << message << '\n';
         const std::string boardsMessage = report.document["message"];
         report.document["message"] = boardsMessage.empty() ? message : boardsMessage + " " + message;

@@ -26,13 +26,16 @@ void printTable(std::ostream& out, const std::vector<Board>& boards, const std::
                 int bytes, bool readEcho, bool numbered)
 {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({translate("cli", "Port"), translate("cli", "Cible"), translate("cli", "Chemin"), translate("cli", "Octets"),
-                    translate("cli", "Durée"), translate("cli", "Résultat")});
+    rows.push_back({translate("cli", "Port"), translate("cli", "Cible"), translate("cli", "Chemin"),
+                    translate("cli", "Octets"), translate("cli", "Durée"), translate("cli", "Résultat")});
     if (numbered)
         rows.back().insert(rows.back().begin() + 1, translate("cli", "N° série"));
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        std::vector<std::string> row = {boards[i].label, runs[i].result.target.empty() ? "-" : runs[i].result.target,
-                                        pathWord(runs[i].result.path, readEcho), std::to_string(bytes), figure(runs[i].duration),
+        std::vector<std::string> row = {boards[i].label,
+                                        runs[i].result.target.empty() ? "-" : runs[i].result.target,
+                                        pathWord(runs[i].result.path, readEcho),
+                                        std::to_string(bytes),
+                                        figure(runs[i].duration),
                                         translate("cli", outcomeWord(runs[i]))};
         if (numbered)
             row.insert(row.begin() + 1, boards[i].number ? std::to_string(*boards[i].number) : "-");
@@ -92,9 +95,9 @@ void reportBoards(Report& report, const std::vector<Board>& boards, const std::v
     report.document["path"] = pathName(path, request.timing.readEcho);
     report.document["success"] = worst == nullptr;
     report.document["outcome"] = worst ? outcomeKey(*worst) : std::string(outcomeName(RunOutcome::Verified, path));
-    report.document["message"] =
-        worst ? format(translate("cli", "%1 carte(s) sur %2 en échec."), std::to_string(failed), std::to_string(boards.size()))
-              : "";
+    report.document["message"] = worst ? format(translate("cli", "%1 carte(s) sur %2 en échec."),
+                                                std::to_string(failed), std::to_string(boards.size()))
+                                       : "";
     report.document["boards"] = std::move(list);
 }
 

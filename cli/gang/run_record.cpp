@@ -51,7 +51,9 @@ bool RunRecord::open(const std::string& path, RecordFormat format, std::string& 
             format = RecordFormat::JsonLines;
         else {
             problem = i18n::format(
-                translate("cli", "Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format."), path);
+                translate("cli",
+                          "Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format."),
+                path);
             return false;
         }
     }

@@ -67,12 +67,14 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
     if (!options.serialState.empty()) {
         lock.emplace(options.serialState);
         if (!lock->held()) {
-            problem = format(translate("cli", "Impossible de verrouiller le fichier d'état des numéros de série : %1"), options.serialState);
+            problem = format(translate("cli", "Impossible de verrouiller le fichier d'état des numéros de série : %1"),
+                             options.serialState);
             return std::nullopt;
         }
         const WholeFile state = readWholeFile(options.serialState, kMaxStateBytes);
         if (state.state == FileState::Unreadable) {
-            problem = format(translate("cli", "Fichier d'état des numéros de série illisible : %1"), options.serialState);
+            problem =
+                format(translate("cli", "Fichier d'état des numéros de série illisible : %1"), options.serialState);
             return std::nullopt;
         }
         if (state.state == FileState::Read) {
@@ -81,8 +83,9 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
                 text.pop_back();
             const auto next = decimal(text);
             if (!next) {
-                problem = format(translate("cli", "Fichier d'état des numéros de série incorrect (un nombre attendu) : %1"),
-                                 options.serialState);
+                problem =
+                    format(translate("cli", "Fichier d'état des numéros de série incorrect (un nombre attendu) : %1"),
+                           options.serialState);
                 return std::nullopt;
             }
             first = std::max(first, *next);
@@ -93,13 +96,15 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
     // Written so that no sum can wrap: a state past the field's last number is refused as it is.
     const std::uint64_t last = serialLimit(field);
     if (first > last || count - 1 > last - first) {
-        problem = format(translate("cli", "Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s)."),
-                         std::to_string(count), std::to_string(first), std::to_string(field.size));
+        problem = format(
+            translate("cli", "Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s)."),
+            std::to_string(count), std::to_string(first), std::to_string(field.size));
         return std::nullopt;
     }
     if (!options.serialState.empty() &&
         !replaceWholeFile(options.serialState, std::to_string(first + count) + "\n")) {
-        problem = format(translate("cli", "Impossible d'écrire le fichier d'état des numéros de série : %1"), options.serialState);
+        problem = format(translate("cli", "Impossible d'écrire le fichier d'état des numéros de série : %1"),
+                         options.serialState);
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(first);

@@ -63,7 +63,10 @@ public:
     bool setRts(bool on) override { return !stopped() && link_->setRts(on); }
     bool takeBreak() override { return !stopped() && link_->takeBreak(); }
     bool failed() const override { return stopped() || link_->failed(); }
-    std::string failureReason() const override { return stopped() ? i18n::translate("core", kStoppedMessage) : link_->failureReason(); }
+    std::string failureReason() const override
+    {
+        return stopped() ? i18n::translate("core", kStoppedMessage) : link_->failureReason();
+    }
     std::string description() const override { return link_->description(); }
 
 private:

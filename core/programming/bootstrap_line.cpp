@@ -19,16 +19,20 @@ FaultEnding endingFor(EchoFault::Kind kind)
     switch (kind) {
     case EchoFault::Silent:
         return {RunOutcome::TargetSilent,
-                QT_TRANSLATE_NOOP("core", "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.")};
+                QT_TRANSLATE_NOOP("core",
+                                  "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.")};
     case EchoFault::Looped:
-        return {RunOutcome::TargetSilent,
-                QT_TRANSLATE_NOOP("core", "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.")};
+        return {
+            RunOutcome::TargetSilent,
+            QT_TRANSLATE_NOOP(
+                "core", "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.")};
     case EchoFault::Stopped:
         return {RunOutcome::VerifyFailed, QT_TRANSLATE_NOOP("core", "Échec : la cible a cessé de répondre.")};
     case EchoFault::Differs:
         break;
     }
-    return {RunOutcome::VerifyFailed, QT_TRANSLATE_NOOP("core", "Échec de la vérification : l'écho de la cible diffère.")};
+    return {RunOutcome::VerifyFailed,
+            QT_TRANSLATE_NOOP("core", "Échec de la vérification : l'écho de la cible diffère.")};
 }
 
 } // namespace
@@ -90,7 +94,8 @@ void BootstrapLine::send(const std::string& text, EchoCheck& echo)
 void BootstrapLine::write(const std::string& text)
 {
     if (!com_.SendString(text))
-        throw RunFailure(RunOutcome::PortFailed, format(translate("core", "ERREUR : écriture impossible sur %1."), com_.PortName()),
+        throw RunFailure(RunOutcome::PortFailed,
+                         format(translate("core", "ERREUR : écriture impossible sur %1."), com_.PortName()),
                          translate("core", "Échec : écriture impossible sur le port."));
 }
 
@@ -105,7 +110,8 @@ void BootstrapLine::poll(EchoCheck& echo)
 void BootstrapLine::finish(EchoCheck& echo, std::chrono::milliseconds targetDelay, std::chrono::milliseconds margin)
 {
     if (!link().drain())
-        throw RunFailure(RunOutcome::PortFailed, format(translate("core", "ERREUR : le port %1 ne répond plus."), com_.PortName()),
+        throw RunFailure(RunOutcome::PortFailed,
+                         format(translate("core", "ERREUR : le port %1 ne répond plus."), com_.PortName()),
                          translate("core", "Échec : le port ne répond plus."));
     if (!readEcho_)
         return;

@@ -89,15 +89,16 @@ std::string describeEchoFault(const EchoFault& fault, const std::string& stage)
     case EchoFault::Silent:
         return format(translate("core", "ERREUR : la cible ne répond pas (aucun écho pendant %1)."), stage);
     case EchoFault::Differs:
-        return format(translate("core", "ERREUR : l'écho diffère pendant %1, octet %2 : envoyé %3, reçu %4."), stage, byte,
-                      hex2(fault.sent), hex2(*fault.received));
+        return format(translate("core", "ERREUR : l'écho diffère pendant %1, octet %2 : envoyé %3, reçu %4."), stage,
+                      byte, hex2(fault.sent), hex2(*fault.received));
     case EchoFault::Looped:
-        return translate("core", "ERREUR : la ligne renvoie tout ce qui est envoyé, même l'octet $FF de synchronisation "
-                                 "qu'un 68HC11 en mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou "
-                                 "carte non alimentée. Aucune cible n'a reçu le programme.");
+        return translate("core",
+                         "ERREUR : la ligne renvoie tout ce qui est envoyé, même l'octet $FF de synchronisation "
+                         "qu'un 68HC11 en mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou "
+                         "carte non alimentée. Aucune cible n'a reçu le programme.");
     case EchoFault::Stopped:
-        return format(translate("core", "ERREUR : l'écho s'est arrêté pendant %1, à l'octet %2 (attendu %3)."), stage, byte,
-                      hex2(fault.sent));
+        return format(translate("core", "ERREUR : l'écho s'est arrêté pendant %1, à l'octet %2 (attendu %3)."), stage,
+                      byte, hex2(fault.sent));
     }
     return {};
 }

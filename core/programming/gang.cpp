@@ -51,7 +51,8 @@ BoardRun runBoard(GangBoard& board, const std::atomic<bool>& stop)
     try {
         std::unique_ptr<LinkProvider> links = board.openLinks();
         if (!links) {
-            run.result = {.outcome = RunOutcome::PortNotOpened, .message = translate("core", "Port introuvable."), .path = path};
+            run.result = {
+                .outcome = RunOutcome::PortNotOpened, .message = translate("core", "Port introuvable."), .path = path};
         } else {
             StoppableLinks stoppable(*links, stop);
             SinkPrompter prompter(*board.sink);

@@ -15,8 +15,9 @@ constexpr std::uint32_t kAddressSpace = 0x10000;
 
 std::string differenceText(const Mismatch& first)
 {
-    return format(translate("core", "Mémoire différente du fichier : première différence à %1, %2 octet(s) différent(s)."),
-                  hex4(first.address), std::to_string(first.differing));
+    return format(
+        translate("core", "Mémoire différente du fichier : première différence à %1, %2 octet(s) différent(s)."),
+        hex4(first.address), std::to_string(first.differing));
 }
 
 // The box, and the same text in the log, as a file refused before a run is reported.
@@ -66,8 +67,9 @@ std::optional<std::string> unwritableReadFile(const std::string& path)
 {
     if (mayReplaceWholeFile(path))
         return std::nullopt;
-    return format(translate("core", "Ne peut écrire dans %1 (dossier absent ou protégé, ou pas un fichier ordinaire) : "
-                                    "rien n'a été lu."),
+    return format(translate("core",
+                            "Ne peut écrire dans %1 (dossier absent ou protégé, ou pas un fichier ordinaire) : "
+                            "rien n'a été lu."),
                   path);
 }
 
@@ -84,7 +86,8 @@ bool saveReadMemory(const std::string& path, const MemoryImage& memory, std::str
 std::optional<std::string> chooseReadFile(const Session& session, Prompter& prompter)
 {
     return prompter.saveFile({translate("core", "Enregistrer l'EEPROM lue"),
-                             translate("core", "Fichier S19|*.s19|Tous les fichiers|*.*"), session.settings.lastDirectory});
+                              translate("core", "Fichier S19|*.s19|Tous les fichiers|*.*"),
+                              session.settings.lastDirectory});
 }
 
 bool ReadEepromClick(const Session& session, const std::string& path, LinkProvider& links, Prompter& prompter,
@@ -96,7 +99,8 @@ bool ReadEepromClick(const Session& session, const std::string& path, LinkProvid
     // As "Programmer mcu" does, the window takes an external board's MCU for an A1.
     const std::optional<TargetMemory> target = targetForLoadedFile(session, ProgramRequest{}.externalMcu, device);
     if (!target) {
-        refuse(translate("core", "Chargez d'abord un fichier pour une EEPROM : il dit quelle mémoire lire. Rien n'a été lu."),
+        refuse(translate("core",
+                         "Chargez d'abord un fichier pour une EEPROM : il dit quelle mémoire lire. Rien n'a été lu."),
                translate("core", "Échec : aucun fichier pour une EEPROM."), prompter, sink);
         return false;
     }

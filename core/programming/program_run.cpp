@@ -15,7 +15,8 @@ namespace {
 // echoes what it is sent, the verifying talker reads the memory back.
 const char* const kEchoOnlyLog = QT_TRANSLATE_NOOP("core", "Contrôle : l'écho seul ; la mémoire n'a pas été relue.");
 const char* const kEchoOnlyStatus = QT_TRANSLATE_NOOP("core", "Écho seul contrôlé, mémoire non relue.");
-const char* const kReadBackLog = QT_TRANSLATE_NOOP("core", "Contrôle : la mémoire a été relue, elle est égale au fichier.");
+const char* const kReadBackLog =
+    QT_TRANSLATE_NOOP("core", "Contrôle : la mémoire a été relue, elle est égale au fichier.");
 const char* const kReadBackStatus = QT_TRANSLATE_NOOP("core", "Mémoire relue.");
 
 // Passes a run's reports on and keeps its last status, so that its end can add to it.
@@ -57,7 +58,8 @@ std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVari
 {
     const auto target = targetForLoadedFile(session, externalMcu, externalDevice);
     if (!target) {
-        error = translate("core", "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream).");
+        error =
+            translate("core", "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream).");
         return std::nullopt;
     }
     auto image = memoryImageFromS19(session.loaded.Contents, error);  // exactly what was loaded
@@ -92,7 +94,8 @@ RunResult runVerifiedOnLoadedFile(const Session& session, VerifiedAction action,
         std::replace(reason.begin(), reason.end(), '\r', ' ');
         RunResult result{.path = ProgramPath::Verified};
         RunFailure(RunOutcome::FileError,
-                   format(translate("core", "ERREUR : %1 Rien n'a été envoyé."), reason.ends_with('.') ? reason : reason + "."),
+                   format(translate("core", "ERREUR : %1 Rien n'a été envoyé."),
+                          reason.ends_with('.') ? reason : reason + "."),
                    translate("core", "Échec : fichier refusé."))
             .report(result, sink);
         return result;
@@ -110,8 +113,9 @@ std::optional<ExternalDevice> settingsExternalDevice(const Session& session)
     const std::optional<ExternalDevice> named = externalDeviceFromName(device);
     if (!named)
         throw RunFailure(RunOutcome::FileError,
-                         format(translate("core", "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=%1 incorrect : "
-                                                  "attendu %2. Rien n'a été envoyé."),
+                         format(translate("core",
+                                          "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=%1 incorrect : "
+                                          "attendu %2. Rien n'a été envoyé."),
                                 device, translate("core", kExternalDeviceNameRule)),
                          translate("core", "Échec : réglage EEPROM_EXTERNE incorrect."));
     return named;
@@ -122,7 +126,8 @@ bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, Run
     ProgramRequest request{.verified = session.settings.verifiedPath};
     const bool readBack = choosePath(session, request) == ProgramPath::Verified;
     if (readBack)
-        sink.log(translate("core", "Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire)."));
+        sink.log(
+            translate("core", "Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire)."));
     else
         sink.log(translate("core", "Chemin de programmation : flux (talker d'origine, écho contrôlé)."));
     // The figures on show, and the checks made when the file was loaded, hold for the bytes
@@ -130,11 +135,13 @@ bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, Run
     const std::string& path = session.loaded.CurrentFileName;
     try {
         if (readSentFile(path, prompter) != session.loaded.Contents)
-            throw RunFailure(RunOutcome::FileError,
-                             format(translate("core", "ERREUR : le fichier %1 a changé depuis son chargement. "
-                                                      "Chargez-le de nouveau avant de programmer. Rien n'a été envoyé."),
-                                    path),
-                             translate("core", "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau."));
+            throw RunFailure(
+                RunOutcome::FileError,
+                format(translate("core",
+                                 "ERREUR : le fichier %1 a changé depuis son chargement. "
+                                 "Chargez-le de nouveau avant de programmer. Rien n'a été envoyé."),
+                       path),
+                translate("core", "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau."));
         // Only the verified path writes the device itself; the stream path leaves it to the talker.
         if (readBack)
             request.externalDevice = settingsExternalDevice(session);

@@ -135,7 +135,8 @@ bool T_QCCom32::Open()
             break;
         }
         if (!candidate)
-            reason = format(translate("core", "Aucun périphérique ne correspond au port %1."), std::to_string(impl_->port));
+            reason =
+                format(translate("core", "Aucun périphérique ne correspond au port %1."), std::to_string(impl_->port));
         impl_->lastError = reason;
         if (!ShowErrors)
             break;

@@ -68,8 +68,9 @@ std::optional<std::string> refusedAddress(const MemoryImage& image, const Target
 {
     for (const auto& [address, value] : image) {
         if (!target.writable(address))
-            return format(translate("core", "L'adresse %1 du fichier n'est pas de la mémoire inscriptible sur la "
-                                            "cible : seule %2 peut être programmée. Rien n'a été écrit."),
+            return format(translate("core",
+                                    "L'adresse %1 du fichier n'est pas de la mémoire inscriptible sur la "
+                                    "cible : seule %2 peut être programmée. Rien n'a été écrit."),
                           hex4(address), target.description());
     }
     return std::nullopt;

@@ -136,17 +136,21 @@ FileLines Transfer::checkedLines(const std::string& path, const std::string& con
 {
     RecordCheck check = checkS1Records(contents, scope, checks_.acceptChecksumErrors);
     for (const RecordProblem& accepted : check.acceptedChecksums)
-        warnings.push_back(format(translate("core", "ATTENTION : ligne %1 de %2 : %3 Envoyée quand même, comme demandé."),
-                                  std::to_string(accepted.lineNumber), path, accepted.reason));
+        warnings.push_back(
+            format(translate("core", "ATTENTION : ligne %1 de %2 : %3 Envoyée quand même, comme demandé."),
+                   std::to_string(accepted.lineNumber), path, accepted.reason));
     if (!check.refusal)
         return std::move(check.lines);
     const RecordProblem& refusal = *check.refusal;
-    const std::string where = format(translate("core", "%1 refusé, ligne %2"), what, std::to_string(refusal.lineNumber));
-    prompter_.error(kApplicationTitle, format(translate("core", "%1 :\r%2\r%3\r%4"), where,
-                                              check.lines[refusal.lineNumber - 1], refusal.reason, path));
-    throw RunFailure(RunOutcome::FileError,
-                  format(translate("core", "ERREUR : %1 de %2 : %3 Rien n'a été envoyé."), where, path, refusal.reason),
-                  format(translate("core", "Échec : %1 : %2"), where, refusal.reason));
+    const std::string where =
+        format(translate("core", "%1 refusé, ligne %2"), what, std::to_string(refusal.lineNumber));
+    prompter_.error(kApplicationTitle,
+                    format(translate("core", "%1 :\r%2\r%3\r%4"), where, check.lines[refusal.lineNumber - 1],
+                           refusal.reason, path));
+    throw RunFailure(
+        RunOutcome::FileError,
+        format(translate("core", "ERREUR : %1 de %2 : %3 Rien n'a été envoyé."), where, path, refusal.reason),
+        format(translate("core", "Échec : %1 : %2"), where, refusal.reason));
 }
 
 Prepared Transfer::prepare()
@@ -156,13 +160,13 @@ Prepared Transfer::prepare()
     if (prepared.mode != RamLoad && s_.settings.externalTalkerActive)
         prepared.mode = ExternalTalker;
     const std::string& path = s_.loaded.CurrentFileName;
-    prepared.file = checkedLines(path, s_.loaded.Contents,
-                                 prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every, translate("core", "fichier"),
-                                 prepared.warnings);
+    prepared.file =
+        checkedLines(path, s_.loaded.Contents, prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every,
+                     translate("core", "fichier"), prepared.warnings);
     if (prepared.mode == ExternalTalker) {
         const std::string& talker = s_.settings.externalTalkerPath;
-        prepared.talker = checkedLines(talker, readSentFile(talker, prompter_), RecordScope::Leading, translate("core", "talker"),
-                                        prepared.warnings);
+        prepared.talker = checkedLines(talker, readSentFile(talker, prompter_), RecordScope::Leading,
+                                       translate("core", "talker"), prepared.warnings);
     }
     return prepared;
 }
@@ -422,7 +426,8 @@ std::string readSentFile(const std::string& path, Prompter& prompter)
     if (!std::filesystem::exists(path, ignored))
         error = translate("core", "Fichier introuvable");
     prompter.error(kApplicationTitle, error + "\r" + path);
-    throw RunFailure(RunOutcome::FileError, format(translate("core", "ERREUR : impossible de lire %1 : %2"), path, error),
+    throw RunFailure(RunOutcome::FileError,
+                     format(translate("core", "ERREUR : impossible de lire %1 : %2"), path, error),
                      translate("core", "Échec : fichier illisible. Rien n'a été envoyé."));
 }
 

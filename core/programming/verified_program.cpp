@@ -99,16 +99,18 @@ void VerifiedRun::refuseEarly()
                          translate("core", "Échec : adresse hors de la mémoire de la cible."));
     if (r_.config) {
         if (r_.target.external())
-            throw RunFailure(RunOutcome::Refused,
-                             translate("core", "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe."),
-                             translate("core", "Échec : CONFIG refusé."));
+            throw RunFailure(
+                RunOutcome::Refused,
+                translate("core", "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe."),
+                translate("core", "Échec : CONFIG refusé."));
         if (!(r_.config->value & kConfigNoSec) && !r_.config->insist)
             throw RunFailure(RunOutcome::Refused,
-                          format(translate("core", "ERREUR : CONFIG = %1 efface NOSEC : au prochain reset le MCU passe "
-                                                   "en mode sécurisé et le bootstrap suivant efface l'EEPROM et la RAM. "
-                                                   "Valeur refusée sans l'option qui l'impose."),
-                                 hex2(r_.config->value)),
-                          translate("core", "Échec : CONFIG refusé (mode sécurisé)."));
+                             format(translate("core",
+                                              "ERREUR : CONFIG = %1 efface NOSEC : au prochain reset le MCU passe "
+                                              "en mode sécurisé et le bootstrap suivant efface l'EEPROM et la RAM. "
+                                              "Valeur refusée sans l'option qui l'impose."),
+                                    hex2(r_.config->value)),
+                             translate("core", "Échec : CONFIG refusé (mode sécurisé)."));
     }
 }
 
@@ -183,17 +185,19 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
     if (answer)
         return *answer;
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
-        throw RunFailure(RunOutcome::TargetSilent,
-                         format(translate("core", "ERREUR : le talker de vérification ne répond pas (%1)."), hex4(address)),
-                         translate("core", "Échec : la cible ne répond pas."));
-    const std::string fault = talker_->lastFault() == ExchangeFault::Refused  ? translate("core", "refusée")
-                              : talker_->lastFault() == ExchangeFault::Silent ? translate("core", "sans réponse")
-                                                                              : translate("core", "réponse altérée");
+        throw RunFailure(
+            RunOutcome::TargetSilent,
+            format(translate("core", "ERREUR : le talker de vérification ne répond pas (%1)."), hex4(address)),
+            translate("core", "Échec : la cible ne répond pas."));
+    const std::string fault = talker_->lastFault() == ExchangeFault::Refused ? translate("core", "refusée")
+        : talker_->lastFault() == ExchangeFault::Silent                      ? translate("core", "sans réponse")
+                                                                             : translate("core", "réponse altérée");
     throw RunFailure(RunOutcome::VerifyFailed,
-                     format(translate("core", "ERREUR : la ligne est inutilisable : la trame pour %1 a échoué %2 fois "
-                                              "(dernière : %3)."),
-                            hex4(address),
-                            std::to_string(attempts > 0 ? attempts : VerifyTalkerLink::DefaultAttempts), fault),
+                     format(translate("core",
+                                      "ERREUR : la ligne est inutilisable : la trame pour %1 a échoué %2 fois "
+                                      "(dernière : %3)."),
+                            hex4(address), std::to_string(attempts > 0 ? attempts : VerifyTalkerLink::DefaultAttempts),
+                            fault),
                      translate("core", "Échec : la ligne est inutilisable."));
 }
 
@@ -270,14 +274,15 @@ void VerifiedRun::checkDeviceWrites(const Span& block, const std::vector<std::ui
             continue;
         const auto address = static_cast<std::uint16_t>(block.first + i);
         const auto limit = PollStep * pollSteps(*r_.target.device);
-        throw RunFailure(RunOutcome::VerifyFailed,
-                         format(translate("core", "ERREUR : l'EEPROM externe n'a pas fini d'écrire %1 en %2 ms "
-                                                  "(attendu %3, lu %4) : vérifiez son temps d'écriture et sa "
-                                                  "protection logicielle."),
-                                hex4(address),
-                                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()),
-                                hex2(sent[i]), hex2(found[i])),
-                         format(translate("core", "Échec : l'EEPROM externe n'a pas fini d'écrire %1."), hex4(address)));
+        throw RunFailure(
+            RunOutcome::VerifyFailed,
+            format(translate("core",
+                             "ERREUR : l'EEPROM externe n'a pas fini d'écrire %1 en %2 ms "
+                             "(attendu %3, lu %4) : vérifiez son temps d'écriture et sa "
+                             "protection logicielle."),
+                   hex4(address), std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()),
+                   hex2(sent[i]), hex2(found[i])),
+            format(translate("core", "Échec : l'EEPROM externe n'a pas fini d'écrire %1."), hex4(address)));
     }
 }
 
@@ -326,9 +331,11 @@ void VerifiedRun::compare()
         return;
     const Mismatch& first = *result_.mismatch;
     throw RunFailure(RunOutcome::VerifyFailed,
-                     format(translate("core", "ERREUR : la mémoire diffère du fichier à %1 : attendu %2, lu %3 ; "
-                                              "%4 octet(s) différent(s) en tout."),
-                            hex4(first.address), hex2(first.expected), hex2(first.found), std::to_string(first.differing)),
+                     format(translate("core",
+                                      "ERREUR : la mémoire diffère du fichier à %1 : attendu %2, lu %3 ; "
+                                      "%4 octet(s) différent(s) en tout."),
+                            hex4(first.address), hex2(first.expected), hex2(first.found),
+                            std::to_string(first.differing)),
                      format(translate("core", "Échec de la vérification : la mémoire diffère du fichier à %1."),
                             hex4(first.address)));
 }
@@ -337,8 +344,9 @@ void VerifiedRun::programConfig()
 {
     const ConfigRequest& config = *r_.config;
     if (!(config.value & kConfigNoSec))
-        log(format(translate("core", "ATTENTION : CONFIG = %1 efface NOSEC, imposé par l'utilisateur : le MCU sera "
-                                     "en mode sécurisé après le prochain reset."),
+        log(format(translate("core",
+                             "ATTENTION : CONFIG = %1 efface NOSEC, imposé par l'utilisateur : le MCU sera "
+                             "en mode sécurisé après le prochain reset."),
                    hex2(config.value)));
     // The register shows the value latched at reset, not the cell: erase it, then program.
     exchange(Erase, kConfigAddress, 1, {0xFF});
@@ -346,10 +354,12 @@ void VerifiedRun::programConfig()
     result_.config = cells[0];
     // The register shows the value latched at reset until the next one: what was
     // programmed can only be read back after a reset.
-    log(format(translate("core", "CONFIG programmé : %1 ; le registre relu montre %2 (la valeur active jusqu'au reset)."),
-               hex2(config.value), hex2(cells[0])));
-    log(format(translate("core", "CONFIG prend effet au prochain reset du MCU : relisez %1 après un reset pour le vérifier."),
-               hex4(kConfigAddress)));
+    log(format(
+        translate("core", "CONFIG programmé : %1 ; le registre relu montre %2 (la valeur active jusqu'au reset)."),
+        hex2(config.value), hex2(cells[0])));
+    log(format(
+        translate("core", "CONFIG prend effet au prochain reset du MCU : relisez %1 après un reset pour le vérifier."),
+        hex4(kConfigAddress)));
 }
 
 RunResult VerifiedRun::run()
@@ -379,7 +389,7 @@ RunResult VerifiedRun::run()
         talkerLoaded = true;
         startTalker();
         readAll(r_.action == VerifiedAction::Program ? translate("core", "Lecture de la mémoire avant écriture...")
-                                                      : translate("core", "Lecture de la mémoire..."));
+                                                     : translate("core", "Lecture de la mémoire..."));
         log(format(translate("core", "Mémoire lue : %1 octet(s)."), std::to_string(result_.memory.size())));
         if (r_.action == VerifiedAction::Program) {
             writeDifferences();
@@ -392,15 +402,17 @@ RunResult VerifiedRun::run()
         if (r_.config && r_.action == VerifiedAction::Program)
             programConfig();
         if (r_.action == VerifiedAction::Program) {
-            log(format(translate("core", "Programmation vérifiée : la mémoire est égale au fichier (%1 octet(s) relus)."),
-                       std::to_string(r_.image.size())));
+            log(format(
+                translate("core", "Programmation vérifiée : la mémoire est égale au fichier (%1 octet(s) relus)."),
+                std::to_string(r_.image.size())));
             sink_.status(translate("core", "Programmation vérifiée."));
         } else if (r_.action == VerifiedAction::Verify) {
             log(format(translate("core", "Mémoire vérifiée : égale au fichier (%1 octet(s) comparés)."),
                        std::to_string(r_.image.size())));
             sink_.status(translate("core", "Mémoire vérifiée."));
         } else {
-            log(format(translate("core", "Lecture terminée : %1 octet(s) lus."), std::to_string(result_.memory.size())));
+            log(format(translate("core", "Lecture terminée : %1 octet(s) lus."),
+                       std::to_string(result_.memory.size())));
             sink_.status(translate("core", "Lecture terminée."));
         }
     } catch (const RunFailure& failure) {

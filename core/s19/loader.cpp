@@ -34,8 +34,9 @@ void reportMissingFile(Session& session, const std::string& path, Prompter& prom
 {
     session.display.transferEnabled = false;
     prompter.error(translate("core", "Erreur"),
-                   format(translate("core", "ATTENTION !!! FICHIER INEXISTANT !!!\r\rNe peut ouvrir %1\r\r"
-                                            "Vérifiez que le nom ou le chemin est correct."),
+                   format(translate("core",
+                                    "ATTENTION !!! FICHIER INEXISTANT !!!\r\rNe peut ouvrir %1\r\r"
+                                    "Vérifiez que le nom ou le chemin est correct."),
                           path));
 }
 
@@ -44,8 +45,9 @@ void reportUnreadableFile(Session& session, const std::string& path, const std::
 {
     // Transfer would send the previous file's figures under this file's name.
     session.display.transferEnabled = false;
-    prompter.error(translate("core", "Erreur"),
-                   format(translate("core", "ATTENTION !!! FICHIER ILLISIBLE !!!\r\rNe peut lire %1\r\r%2"), path, reason));
+    prompter.error(
+        translate("core", "Erreur"),
+        format(translate("core", "ATTENTION !!! FICHIER ILLISIBLE !!!\r\rNe peut lire %1\r\r%2"), path, reason));
 }
 
 void showFileName(Session& session, const std::string& path)
@@ -123,9 +125,10 @@ void showNoModel(Session& session, const std::string& path, Prompter& prompter)
     for (const McuInfo& mcu : kMcuTable)
         eepromStarts += hex4(mcu.eepromStart) + ", ";
     prompter.error(translate("core", "Erreur"),
-                   format(translate("core", "ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!\r\rAucune ligne de %1 ne "
-                                            "commence à une adresse connue.\r\rVérifiez que le fichier commence en "
-                                            "$0000, %2ou de $1000 à $F000 par pas de $1000."),
+                   format(translate("core",
+                                    "ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!\r\rAucune ligne de %1 ne "
+                                    "commence à une adresse connue.\r\rVérifiez que le fichier commence en "
+                                    "$0000, %2ou de $1000 à $F000 par pas de $1000."),
                           path, eepromStarts));
 }
 
@@ -141,7 +144,8 @@ bool startsLikeRecord(std::string_view line)
 std::string quoted(std::string_view line)
 {
     constexpr std::size_t kShown = 40;
-    return format(translate("core", "« %1 »"), std::string(line.substr(0, kShown)) + (line.size() > kShown ? "..." : ""));
+    return format(translate("core", "« %1 »"),
+                  std::string(line.substr(0, kShown)) + (line.size() > kShown ? "..." : ""));
 }
 
 // Why the text is no S19 file, or empty when it is one. The count reads the leading
@@ -155,11 +159,12 @@ std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
     for (std::size_t number = 1; !reader.atEnd(); ++number) {
         const std::string_view line = reader.nextLine();
         if (number == 1 && line.starts_with(kByteOrderMark))
-            return translate("core", "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; "
-                                     "enregistrez le fichier sans BOM.");
+            return translate("core",
+                             "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; "
+                             "enregistrez le fichier sans BOM.");
         if (!line.empty() && !startsLikeRecord(line))
-            return format(translate("core", "la ligne %1 n'est pas un enregistrement S19 : %2."), std::to_string(number),
-                          quoted(line));
+            return format(translate("core", "la ligne %1 n'est pas un enregistrement S19 : %2."),
+                          std::to_string(number), quoted(line));
         if (isDataLine(line))
             started = true;
         else if (started)
@@ -174,8 +179,9 @@ std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
     if (!anyS1)
         return translate("core", "il ne contient aucun enregistrement S1.");
     if (byteCount < 0)
-        return translate("core", "ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte "
-                                 "trop petit avant les données).");
+        return translate("core",
+                         "ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte "
+                         "trop petit avant les données).");
     return {};
 }
 
@@ -185,8 +191,9 @@ void showNotS19(Session& session, const std::string& path, const std::string& re
     session.display.status = format(translate("core", "Fichier non S19 : %1"), reason);
     session.display.transferEnabled = false;
     prompter.error(translate("core", "Erreur"),
-                   format(translate("core", "ATTENTION !!! FICHIER NON S19 !!!\r\r%1 n'est pas un fichier S19 : %2\r\r"
-                                            "Vérifiez que vous avez choisi le bon fichier."),
+                   format(translate("core",
+                                    "ATTENTION !!! FICHIER NON S19 !!!\r\r%1 n'est pas un fichier S19 : %2\r\r"
+                                    "Vérifiez que vous avez choisi le bon fichier."),
                           path, reason));
 }
 
@@ -196,15 +203,17 @@ std::string whyNotProgrammable(const McuModel& model, std::int64_t byteCount)
     if (model.mode == RamLoad) {
         // The download takes no more into RAM; the rest of the image would be dropped.
         if (byteCount > MaxDownloadBytes)
-            return format(translate("core", "Fichier trop grand pour la RAM : %1 octets pour %2 au plus. "
-                                            "Programmation impossible."),
+            return format(translate("core",
+                                    "Fichier trop grand pour la RAM : %1 octets pour %2 au plus. "
+                                    "Programmation impossible."),
                           std::to_string(byteCount), std::to_string(MaxDownloadBytes));
         return {};
     }
     const std::int64_t eeprom = labelNumber(model.sizeEeprom());
     if (byteCount > eeprom)
-        return format(translate("core", "Fichier trop grand pour l'EEPROM : %1 octets pour %2 disponibles. "
-                                        "Programmation impossible."),
+        return format(translate("core",
+                                "Fichier trop grand pour l'EEPROM : %1 octets pour %2 disponibles. "
+                                "Programmation impossible."),
                       std::to_string(byteCount), std::to_string(eeprom));
     return {};
 }
@@ -247,8 +256,9 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
         loaded.StrayAddress = static_cast<std::uint16_t>(*placement.strayAddress);
     if (model.mode == RamLoad && !loaded.StrayAddress)
         prompter.message(kApplicationTitle,
-            translate("core", "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
-                              " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter."));
+                         translate("core",
+                                   "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
+                                   " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter."));
 
     if (display.sizeEeprom != kUnknownSize) {
         display.label11 = figureText(byteCount);
@@ -266,9 +276,10 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
         const std::string address = hex4(*loaded.StrayAddress);
         refusal = format(translate("core", "Adresse %1 hors de %2 : programmation impossible."), address, memory);
         prompter.error(translate("core", "Erreur"),
-                       format(translate("core", "ATTENTION !!! ADRESSE HORS MEMOIRE !!!\r\rL'adresse %1 de %2 n'est "
-                                                "pas dans %3, la mémoire du début du fichier.\r\rUn fichier ne vise "
-                                                "qu'une mémoire : rien ne sera envoyé."),
+                       format(translate("core",
+                                        "ATTENTION !!! ADRESSE HORS MEMOIRE !!!\r\rL'adresse %1 de %2 n'est "
+                                        "pas dans %3, la mémoire du début du fichier.\r\rUn fichier ne vise "
+                                        "qu'une mémoire : rien ne sera envoyé."),
                               address, path, memory));
     }
     display.status = refusal.empty() ? translate("core", "Chargement du fichier terminé.") : refusal;
@@ -330,7 +341,7 @@ void ChargerS19Click(Session& session, Prompter& prompter)
     } else if (session.ShowOpenDialog) {
         const OpenFileRequest request{translate("core", "Charger un fichier S19"),
                                       translate("core", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*"),
-            dialogDirectory(session.settings.lastDirectory)};
+                                      dialogDirectory(session.settings.lastDirectory)};
         if (const auto chosen = prompter.openFile(request)) {
             session.loaded.CurrentFileName = *chosen;
             Init_File(session, session.loaded.CurrentFileName, prompter);

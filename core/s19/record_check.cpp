@@ -15,14 +15,17 @@ namespace {
 std::string describeCharacter(char c, std::size_t position)
 {
     const auto code = static_cast<unsigned char>(c);
-    const std::string shown = code >= 0x21 && code < 0x7F ? format(translate("core", "« %1 »"), std::string(1, c))
-                                                          : format(translate("core", "de code %1"), std::to_string(code));
+    const std::string shown = code >= 0x21 && code < 0x7F
+        ? format(translate("core", "« %1 »"), std::string(1, c))
+        : format(translate("core", "de code %1"), std::to_string(code));
     if (c >= 'a' && c <= 'f')
-        return format(translate("core", "chiffre hexadécimal en minuscule %1 en position %2 : seuls 0-9 et A-F "
-                                        "(majuscules) sont admis."),
+        return format(translate("core",
+                                "chiffre hexadécimal en minuscule %1 en position %2 : seuls 0-9 et A-F "
+                                "(majuscules) sont admis."),
                       shown, std::to_string(position));
-    return format(translate("core", "caractère %1 en position %2 : seuls les chiffres hexadécimaux 0-9 et A-F sont admis."),
-                  shown, std::to_string(position));
+    return format(
+        translate("core", "caractère %1 en position %2 : seuls les chiffres hexadécimaux 0-9 et A-F sont admis."),
+        shown, std::to_string(position));
 }
 
 RecordProblem problem(std::string reason, bool checksumOnly = false)
@@ -46,25 +49,29 @@ std::optional<RecordProblem> checkS1Record(std::string_view line)
     // Address (2), at least one data byte, checksum (1); a talker given no data byte
     // would read 253 to 256 of them.
     if (count < 4)
-        return problem(format(translate("core", "la longueur %1 ne laisse aucun octet de données (un enregistrement S1 "
-                                                "en porte de 1 à 252)."),
+        return problem(format(translate("core",
+                                        "la longueur %1 ne laisse aucun octet de données (un enregistrement S1 "
+                                        "en porte de 1 à 252)."),
                               hex2(count)));
     if (!record.lengthMatchesCount()) {
         const std::size_t expected = 4 + 2 * static_cast<std::size_t>(count);
-        return problem(format(translate("core", "la longueur %1 annonce %2 octets, soit %3 caractères, mais la ligne "
-                                                "en compte %4."),
-                              hex2(count), std::to_string(count), std::to_string(expected), std::to_string(line.size())));
+        return problem(format(translate("core",
+                                        "la longueur %1 annonce %2 octets, soit %3 caractères, mais la ligne "
+                                        "en compte %4."),
+                              hex2(count), std::to_string(count), std::to_string(expected),
+                              std::to_string(line.size())));
     }
     if (record.endsPastFFFF()) {
         char last[16];
         std::snprintf(last, sizeof last, "$%X", record.address() + count - 4);
-        return problem(format(translate("core", "les données vont de %1 à %2, au-delà de $FFFF."), hex4(record.address()),
-                              last));
+        return problem(
+            format(translate("core", "les données vont de %1 à %2, au-delà de $FFFF."), hex4(record.address()), last));
     }
     const unsigned written = record.checksum();
     const unsigned wanted = record.expectedChecksum();
     if (written != wanted)
-        return problem(format(translate("core", "somme de contrôle %1 au lieu de %2."), hex2(written), hex2(wanted)), true);
+        return problem(format(translate("core", "somme de contrôle %1 au lieu de %2."), hex2(written), hex2(wanted)),
+                       true);
     return std::nullopt;
 }
 

@@ -73,8 +73,9 @@ std::optional<std::string> patchS1Records(const std::string& text, const SerialF
     }
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!placed[i]) {
-            error = format(translate("core", "Numéro de série : l'adresse %1 n'est dans aucun enregistrement S1 du "
-                                             "fichier ; donnez une adresse que le fichier programme."),
+            error = format(translate("core",
+                                     "Numéro de série : l'adresse %1 n'est dans aucun enregistrement S1 du "
+                                     "fichier ; donnez une adresse que le fichier programme."),
                            hex4(field.address + static_cast<unsigned>(i)));
             return std::nullopt;
         }

@@ -92,8 +92,9 @@ struct ExternalDevice {
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name);
 // What externalDeviceFromName accepts, for messages: translate("core", kExternalDeviceNameRule).
 inline constexpr const char* kExternalDeviceNameRule = QT_TRANSLATE_NOOP(
-    "core", "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale multiple de 1000, puis de ,sdp (protection "
-            "logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de "
-            "déverrouillage $5555 au plus à $FFFF (8k jusqu'à E000, 32k jusqu'à A000)");
+    "core",
+    "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale multiple de 1000, puis de ,sdp (protection "
+    "logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de "
+    "déverrouillage $5555 au plus à $FFFF (8k jusqu'à E000, 32k jusqu'à A000)");
 
 } // namespace talvero

@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,9 +46,8 @@ protected:
         const std::string out = (dir.path() / "out").string();
         const std::string err = (dir.path() / "err").string();
         const std::string command = "cd " + dir.path().string() +
-                                    " && env -u LANG -u LC_ALL -u LC_MESSAGES TALVERO_SETTINGS=" +
-                                    (dir.path() / "KOVALINE.INI").string() + " " + locale + " " + program + " " +
-                                    arguments + " >" + out + " 2>" + err + " </dev/null";
+            " && env -u LANG -u LC_ALL -u LC_MESSAGES TALVERO_SETTINGS=" + (dir.path() / "KOVALINE.INI").string() +
+            " " + locale + " " + program + " " + arguments + " >" + out + " 2>" + err + " </dev/null";
         const int raw = std::system(command.c_str());
         const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         return slurp(out) + "--- stderr ---\n" + slurp(err) + "--- status " + std::to_string(status) + " ---\n";
@@ -60,17 +60,20 @@ const std::string cli = TALVERO_CLI_PATH;
 const std::string sim = TALVERO_SIM_PATH;
 
 const struct Case {
-    const char* name;  // french_outputs/NAME.txt
+    const char* name; // french_outputs/NAME.txt
     const std::string& program;
     const char* arguments;
-    const char* english;  // a line of the English run
+    const char* english; // a line of the English run
 } kCases[] = {
     {"program_verified", cli, "program prog.s19 --port sim",
      "Result: programming verified: the memory read back equals the file (56 byte(s) written).\n"},
-    {"program_stream", cli, "program prog.s19 --port sim --stream", "Path: stream (original talker, echo checked), as the window does.\n"},
+    {"program_stream", cli, "program prog.s19 --port sim --stream",
+     "Path: stream (original talker, echo checked), as the window does.\n"},
     {"info", cli, "info prog.s19", "Target mode:  internal EEPROM, built-in talker\n"},
-    {"not_s19", cli, "program bad.s19 --port sim", "bad.s19 is not an S19 file: line 1 is not an S19 record: 'bonjour'.\n"},
-    {"verify_differs", cli, "verify prog.s19 --port sim", "Verification failed: the memory differs from the file at $B600.\n"},
+    {"not_s19", cli, "program bad.s19 --port sim",
+     "bad.s19 is not an S19 file: line 1 is not an S19 record: 'bonjour'.\n"},
+    {"verify_differs", cli, "verify prog.s19 --port sim",
+     "Verification failed: the memory differs from the file at $B600.\n"},
     {"read_range", cli, "read --range B600,10 --port sim", "Read done: 16 byte(s) read.\n"},
     {"usage_error", cli, "program prog.s19 --port 9", "Bad port: '9' (a number from 1 to 4, a device path, or sim).\n"},
     {"sim_run", sim, "--run ram.s19 --start 0 --max-cycles 200000", "stop: limit of 200000 cycles reached at $002B\n"},
@@ -85,7 +88,8 @@ std::string statusLine(const std::string& run)
 TEST_F(Languages, FrenchByDefaultAndForAFrenchLocale)
 {
     for (const Case& c : kCases) {
-        const std::string expected = slurp(std::filesystem::path(TALVERO_FRENCH_OUTPUTS) / (std::string(c.name) + ".txt"));
+        const std::string expected =
+            slurp(std::filesystem::path(TALVERO_FRENCH_OUTPUTS) / (std::string(c.name) + ".txt"));
         ASSERT_FALSE(expected.empty()) << c.name;
         for (const char* locale : {"", "LANG=fr_FR.UTF-8", "LANG=C.UTF-8", "LANG=de_DE.UTF-8 LC_MESSAGES=fr_CA.UTF-8"})
             EXPECT_EQ(run(c.program, locale, c.arguments), expected) << c.name << " with " << locale;
@@ -120,7 +124,7 @@ TEST_F(Languages, WhichSettingWins)
         {"LANG=fr_FR.UTF-8 LC_MESSAGES=en_GB.UTF-8", "info prog.s19", true},
         {"LANG=en_US.UTF-8 LC_MESSAGES=fr_FR.UTF-8", "info prog.s19", false},
         {"LC_MESSAGES=fr_FR.UTF-8 LC_ALL=en_US.UTF-8", "info prog.s19", true},
-        {"LANG=en_US.UTF-8 LC_ALL=", "info prog.s19", true},  // an empty variable does not count
+        {"LANG=en_US.UTF-8 LC_ALL=", "info prog.s19", true}, // an empty variable does not count
         {"LANG=en", "info prog.s19", true},
     };
     for (const auto& c : cases)
@@ -149,8 +153,8 @@ nlohmann::json withoutTimes(nlohmann::json document)
 TEST_F(Languages, JsonIsTheSameInBothLanguages)
 {
     for (const char* arguments :
-         {"program prog.s19 --port sim --json", "verify prog.s19 --port sim --json", "program bad.s19 --port sim --json",
-          "info --json prog.s19", "program prog.s19 --port sim:2 --json"}) {
+         {"program prog.s19 --port sim --json", "verify prog.s19 --port sim --json",
+          "program bad.s19 --port sim --json", "info --json prog.s19", "program prog.s19 --port sim:2 --json"}) {
         const auto document = [&](const std::string& locale) {
             const std::string got = run(cli, locale, arguments);
             return withoutTimes(nlohmann::json::parse(got.substr(0, got.find("--- stderr ---\n"))));
@@ -175,6 +179,10 @@ TEST_F(Languages, RunRecordIsTheSameInBothLanguages)
             row.erase("duree_ms");
             rows.push_back(row);
         }
+        // The boards run together: their lines come in the order they finish.
+        std::sort(rows.begin(), rows.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+            return a["port"].get<std::string>() < b["port"].get<std::string>();
+        });
         return rows;
     };
     const nlohmann::json french = record("LANG=fr_FR.UTF-8");

@@ -8,6 +8,7 @@
 
 #include "core/i18n/texts.h"
 #include "tests/support/cli_run.h"
+#include "translations/catalogue.h"
 
 namespace talvero::i18n {
 namespace {
@@ -19,10 +20,10 @@ TEST(Texts, FormatPlacesEachValueOnce)
         std::string expected;
     } cases[] = {
         {"Octets à changer : %1 (%2 bloc(s))", "Octets à changer : 56 (14 bloc(s))"},
-        {"%2 blocks for %1 bytes", "14 blocks for 56 bytes"},   // reordered
+        {"%2 blocks for %1 bytes", "14 blocks for 56 bytes"}, // reordered
         {"%1%1", "5656"},
-        {"100 % sur %1", "100 % sur 56"},                        // a % without a digit stays
-        {"%3 reste", "%3 reste"},                                // no third value: kept as written
+        {"100 % sur %1", "100 % sur 56"}, // a % without a digit stays
+        {"%3 reste", "%3 reste"}, // no third value: kept as written
         {"%", "%"},
     };
     for (const auto& c : cases)
@@ -67,6 +68,18 @@ TEST(Texts, EachRunInAProcessSpeaksItsOwnLanguage)
     const testing::CliRun french = testing::runCli({"--frobnicate"});
     EXPECT_EQ(english.err, "Unknown option: --frobnicate\nSee 'talvero-cli --help'.\n");
     EXPECT_EQ(french.err, "Option inconnue : --frobnicate\nVoir « talvero-cli --help ».\n");
+    EXPECT_EQ(translate("core", "Chargement Terminé..."), "Chargement Terminé...");
+}
+
+// The compiled catalogue, with a text that holds carriage returns (the prompter's line breaks).
+TEST(Texts, TheCompiledCatalogueKeepsLineBreaks)
+{
+    ASSERT_TRUE(translations::useLanguage(Language::English));
+    EXPECT_EQ(translate("core", "Chargement Terminé..."), "Loading done...");
+    EXPECT_EQ(format(translate("core", "ATTENTION !!! FICHIER ILLISIBLE !!!\r\rNe peut lire %1\r\r%2"), "a.s19", "?"),
+              "WARNING !!! UNREADABLE FILE !!!\r\rCannot read a.s19\r\r?");
+    EXPECT_EQ(translate("core", "un texte absent du catalogue"), "un texte absent du catalogue");
+    translations::useLanguage(Language::French);
     EXPECT_EQ(translate("core", "Chargement Terminé..."), "Chargement Terminé...");
 }
 

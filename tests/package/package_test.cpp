@@ -73,12 +73,12 @@ TEST_F(DebianPackage, HoldsTheProgramsAndWhatTheDesktopNeeds)
         ASSERT_TRUE(fs::exists(path)) << path;
         EXPECT_NE(fs::status(path).permissions() & fs::perms::others_exec, fs::perms::none) << path;
     }
-    for (const char* file : {"usr/share/man/man1/talvero.1.gz", "usr/share/man/man1/talvero-cli.1.gz",
-                             "usr/share/man/man1/talvero-sim.1.gz", "usr/share/man/fr/man1/talvero.1.gz",
-                             "usr/share/man/fr/man1/talvero-cli.1.gz", "usr/share/man/fr/man1/talvero-sim.1.gz",
-                             "usr/share/applications/org.talvero.Talvero.desktop",
-                             "usr/share/icons/hicolor/32x32/apps/talvero.png",
-                             "usr/share/metainfo/org.talvero.Talvero.metainfo.xml"})
+    for (const char* file :
+         {"usr/share/man/man1/talvero.1.gz", "usr/share/man/man1/talvero-cli.1.gz",
+          "usr/share/man/man1/talvero-sim.1.gz", "usr/share/man/fr/man1/talvero.1.gz",
+          "usr/share/man/fr/man1/talvero-cli.1.gz", "usr/share/man/fr/man1/talvero-sim.1.gz",
+          "usr/share/applications/org.talvero.Talvero.desktop", "usr/share/icons/hicolor/32x32/apps/talvero.png",
+          "usr/share/metainfo/org.talvero.Talvero.metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
 
     // The programs of the package run, and are the version built.
@@ -130,8 +130,8 @@ TEST_F(DebianPackage, ManPagesRenderInBothLanguages)
 {
     const struct {
         const char* directory;
-        const char* seeAlso;     // the last section's title
-        const char* foreign;     // a word of the other language's pages
+        const char* seeAlso; // the last section's title
+        const char* foreign; // a word of the other language's pages
     } languages[] = {
         {"usr/share/man/man1", "SEE ALSO", "utilisateur"},
         {"usr/share/man/fr/man1", "VOIR AUSSI", "User Commands"},
