@@ -226,7 +226,8 @@ void SerialLink::onPortError(QSerialPort::SerialPortError error)
 
 std::string SerialLink::lostLinkText() const
 {
-    return format(translate("port", "Liaison perdue avec %1 : le périphérique a été débranché ou fermé."), description());
+    return format(translate("port", "Liaison perdue avec %1 : le périphérique a été débranché ou fermé."),
+                  description());
 }
 
 void SerialLink::fail(const std::string& reason)
