@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/i18n/texts.h"
 #include "core/session.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 
 std::string terminalText(std::string text)
 {
@@ -14,21 +17,21 @@ std::string terminalText(std::string text)
 
 void CliPrompter::show(const std::string& title, const std::string& text)
 {
-    err_ << title << " : " << terminalText(text) << '\n';
+    err_ << format(translate("cli", "%1 : %2"), title, terminalText(text)) << '\n';
 }
 
 void CliPrompter::error(const std::string& title, const std::string& text)
 {
     ++errors_;
     // The window's name heads its boxes; on a terminal the line says what kind it is.
-    show(title == kApplicationTitle ? "Erreur" : title, text);
+    show(title == kApplicationTitle ? translate("cli", "Erreur") : title, text);
 }
 
 void CliPrompter::message(const std::string& title, const std::string& text)
 {
     if (quiet_)
         return;
-    show(title == kApplicationTitle ? "Avertissement" : title, text);
+    show(title == kApplicationTitle ? translate("cli", "Avertissement") : title, text);
 }
 
 void CliPrompter::notice(const std::string& title, const std::string& text)
@@ -39,14 +42,16 @@ void CliPrompter::notice(const std::string& title, const std::string& text)
 
 AbortRetry CliPrompter::abortRetry(const std::string& text)
 {
-    show("Avertissement", text);
-    err_ << "Pas de question en ligne de commande : abandon.\n";
+    show(translate("cli", "Avertissement"), text);
+    err_ << translate("cli", "Pas de question en ligne de commande : abandon.") << '\n';
     return AbortRetry::Abort;
 }
 
 std::optional<std::string> CliPrompter::openFile(const OpenFileRequest& request)
 {
-    err_ << request.title << " : pas de dialogue en ligne de commande, donnez le fichier en argument.\n";
+    err_ << format(translate("cli", "%1 : pas de dialogue en ligne de commande, donnez le fichier en argument."),
+                   request.title)
+         << '\n';
     return std::nullopt;
 }
 

@@ -9,6 +9,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/i18n/texts.h"
+
 namespace talvero::cli {
 
 // A bad command line, whatever the subcommand.
@@ -20,6 +22,9 @@ struct Command {
 };
 
 // Runs talvero-cli with `arguments` (the program name left out); returns its exit status.
-int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Its texts are in the language of --lang, else in `language` (main() passes the
+// environment's).
+int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   i18n::Language language = i18n::Language::French);
 
 } // namespace talvero::cli

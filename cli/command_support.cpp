@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/s19/loader.h"
 #include "core/s19/mcu_models.h"
@@ -21,6 +22,8 @@
 #endif
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 
 void groupOptionsSince(CLI::App& command, std::size_t from, const std::string& group)
 {
@@ -122,8 +125,10 @@ std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& boar
                                      "avec un port réel."};
     if (board.eepromImage.empty() && board.dumps.empty() && board.eepromFaults.empty())
         return std::nullopt;
-    return Failure{ProgramUsage, "--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu'avec le 68HC11 "
-                                 "simulé (--port sim), pas avec un port réel."};
+    return Failure{ProgramUsage,
+                   translate("cli",
+                             "--eeprom-image, --dump, --stuck-cell et --weak-cell ne servent qu'avec le 68HC11 "
+                             "simulé (--port sim), pas avec un port réel.")};
 }
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
@@ -152,7 +157,8 @@ std::optional<SerialLinkProvider> serialPortsFor(const std::string& port, const 
     }
     const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
     if (error != std::errc{} || number < 1 || number > 4) {
-        problem = "Port incorrect : « " + port + " » (un numéro de 1 à 4, un chemin de périphérique, ou sim).";
+        problem = format(
+            translate("cli", "Port incorrect : « %1 » (un numéro de 1 à 4, un chemin de périphérique, ou sim)."), port);
         return std::nullopt;
     }
     return SerialLinkProvider(map);
@@ -226,13 +232,14 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
         if (!provider->mapProblem().empty())
             err << provider->mapProblem() << '\n';
         line.portUsed = provider->devicePath(session.settings.comPort);
-        text << "Port : COM" << session.settings.comPort << " (" << line.portUsed << "), "
-             << portOrigin(port, session.settings) << ".\n";
+        text << format(translate("cli", "Port : COM%1 (%2), %3."), std::to_string(session.settings.comPort),
+                       line.portUsed, portOrigin(port, session.settings))
+             << '\n';
         line.serialPorts = std::move(provider);
         line.links = line.serialPorts.get();
 #else
         (void)err;
-        return Failure{ProgramPortError, "Cette version ne gère que le 68HC11 simulé : --port sim"};
+        return Failure{ProgramPortError, translate("cli", "Cette version ne gère que le 68HC11 simulé : --port sim")};
 #endif
     }
     report.document["port"] = line.portUsed;
@@ -243,8 +250,9 @@ std::optional<Failure> openLine(const std::optional<std::string>& port, const cm
 std::string portOrigin(const std::optional<std::string>& port, const Settings& settings)
 {
     if (port)
-        return "l'option --port";
-    return settings.comPortDefaulted ? "par défaut, aucun port dans les réglages" : "les réglages";
+        return translate("cli", "l'option --port");
+    return settings.comPortDefaulted ? translate("cli", "par défaut, aucun port dans les réglages")
+                                     : translate("cli", "les réglages");
 }
 
 void printTarget(std::ostream& out, const Line& line, const std::string& target)
@@ -252,9 +260,10 @@ void printTarget(std::ostream& out, const Line& line, const std::string& target)
     if (target.empty())
         return;  // refused before the line was opened: no target was reached
     if (line.simulated)
-        out << "Cible : " << target << " — simulation, aucune carte réelle n'a été programmée.\n";
+        out << format(translate("cli", "Cible : %1 — simulation, aucune carte réelle n'a été programmée."), target)
+            << '\n';
     else
-        out << "Cible : " << target << '\n';
+        out << format(translate("cli", "Cible : %1"), target) << '\n';
 }
 
 int finishBoard(const cmdline::BoardOptions& board, Line& line, int status, Report& report, std::ostream& text,
@@ -293,9 +302,10 @@ std::optional<int> RunReporting::interruption(const RunResult& result, Report& r
         return std::nullopt;
     sink.finish();
     const std::string done = sink.progressSoFar();
-    const std::string message = "Résultat : interrompue (Ctrl-C ou SIGTERM) ; "
-        + (done.empty() ? std::string("rien n'avait été envoyé") : "déjà fait : " + done)
-        + ". Le port est fermé.";
+    const std::string message = done.empty()
+        ? translate("cli", "Résultat : interrompue (Ctrl-C ou SIGTERM) ; rien n'avait été envoyé. Le port est fermé.")
+        : format(translate("cli", "Résultat : interrompue (Ctrl-C ou SIGTERM) ; déjà fait : %1. Le port est fermé."),
+                 done);
     err << message << '\n';
     report.document["success"] = false;
     report.document["outcome"] = "interrupted";
@@ -321,7 +331,7 @@ std::string loadRefusal(const Session& session)
 {
     // The window's status still reads as at start-up when the file was never read.
     if (session.display.status == MainDisplay().status)
-        return "le fichier n'a pas pu être lu (voir ci-dessus).";
+        return translate("cli", "le fichier n'a pas pu être lu (voir ci-dessus).");
     return session.display.status;
 }
 
@@ -333,7 +343,8 @@ std::optional<std::string> recordRefusal(const Session& session)
     const RecordCheck check =
         checkS1Records(loaded.Contents, loaded.Mode == RamLoad ? RecordScope::Leading : RecordScope::Every);
     if (check.refusal)
-        return "ligne " + std::to_string(check.refusal->lineNumber) + " : " + check.refusal->reason;
+        return format(translate("cli", "ligne %1 : %2"), std::to_string(check.refusal->lineNumber),
+                      check.refusal->reason);
     if (loaded.Mode == InternalEeprom || loaded.Mode == ExternalEeprom) {
         std::string error;
         if (!memoryImageFromS19(loaded.Contents, error))
@@ -360,9 +371,10 @@ std::optional<Failure> loadFile(const std::string& file, Session& session, Promp
     report.document["file_bytes"] = session.loaded.FileByteCount;
     if (!session.display.transferEnabled)
         return Failure{session.loaded.StrayAddress ? ProgramRefused : ProgramFileError,
-                       "Fichier non programmable : " + loadRefusal(session)};
-    text << session.display.mcuSelect << " — " << session.display.tailleFile << " octet(s), "
-         << session.display.adresseStartEnd << '\n';
+                       format(translate("cli", "Fichier non programmable : %1"), loadRefusal(session))};
+    text << format(translate("cli", "%1 — %2 octet(s), %3"), session.display.mcuSelect, session.display.tailleFile,
+                   session.display.adresseStartEnd)
+         << '\n';
     return std::nullopt;
 }
 
@@ -382,7 +394,7 @@ RunResult reportRun(RunResult result, const Line& line, RunReporting& reporting,
 {
     reporting.sink.finish();
     if (result.outcome == RunOutcome::PortNotOpened) {
-        result.message = "Le port n'a pas pu être ouvert : rien n'a été envoyé.";
+        result.message = translate("cli", "Le port n'a pas pu être ouvert : rien n'a été envoyé.");
         err << result.message << '\n';
     } else if (!result.target.empty()) {
         printTarget(text, line, result.target);

@@ -15,6 +15,7 @@
 #include "cli/stop_signals.h"
 #include "cli/terminal_sink.h"
 #include "cmdline/board_options.h"
+#include "core/i18n/texts.h"
 #include "core/link/byte_link.h"
 #include "core/link/stoppable_link.h"
 #include "core/programming/program_run.h"
@@ -43,10 +44,10 @@ enum ProgramExit {
     ProgramInterrupted = 9,    // Ctrl-C or SIGTERM stopped the run
 };
 
-// The help's option groups, each command's options sorted the same way.
-inline const std::string kTargetGroup = "Cible ";
-inline const std::string kSimulatedBoardGroup = "Carte simulée (--port sim) ";
-inline const std::string kProductionGroup = "Production : plusieurs cartes ";
+// The help's option groups, each command's options sorted the same way: translate("cli", group).
+inline constexpr const char* kTargetGroup = QT_TRANSLATE_NOOP("cli", "Cible ");
+inline constexpr const char* kSimulatedBoardGroup = QT_TRANSLATE_NOOP("cli", "Carte simulée (--port sim) ");
+inline constexpr const char* kProductionGroup = QT_TRANSLATE_NOOP("cli", "Production : plusieurs cartes ");
 
 // Puts the options added to `command` since it had `from` of them under `group` in its help.
 void groupOptionsSince(CLI::App& command, std::size_t from, const std::string& group);

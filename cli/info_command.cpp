@@ -12,12 +12,15 @@
 #include "cli/command_support.h"
 #include "cli/json_report.h"
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "core/s19/loader.h"
 #include "core/s19/mcu_models.h"
 #include "core/session.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 // The figures the window shows, read back from its texts as the other windows do.
@@ -88,44 +91,56 @@ LoadReport describeLoad(const Session& session)
     return report;
 }
 
-std::string_view modeDescription(TargetMode mode)
+std::string modeDescription(TargetMode mode)
 {
     switch (mode) {
-    case RamLoad: return "chargement direct en RAM";
-    case InternalEeprom: return "EEPROM interne, talker intégré";
-    case ExternalEeprom: return "EEPROM externe, talker intégré";
-    case ExternalTalker: return "EEPROM, talker externe";
+    case RamLoad:
+        return translate("cli", "chargement direct en RAM");
+    case InternalEeprom:
+        return translate("cli", "EEPROM interne, talker intégré");
+    case ExternalEeprom:
+        return translate("cli", "EEPROM externe, talker intégré");
+    case ExternalTalker:
+        return translate("cli", "EEPROM, talker externe");
     }
     return "?";
 }
 
 std::string bytesOr(const std::optional<std::int64_t>& value, std::string_view otherwise)
 {
-    return value ? std::to_string(*value) + " octets" : std::string(otherwise);
+    return value ? format(translate("cli", "%1 octets"), std::to_string(*value)) : std::string(otherwise);
 }
 
 // The free bytes; a file larger than the memory leaves none, and says by how much.
 std::string freeText(const std::optional<std::int64_t>& value, std::string_view otherwise)
 {
     if (value && *value < 0)
-        return "aucun, " + std::to_string(-*value) + " octets de trop";
+        return format(translate("cli", "aucun, %1 octets de trop"), std::to_string(-*value));
     return bytesOr(value, otherwise);
 }
 
 void printText(const LoadReport& report, std::ostream& out)
 {
-    const std::string_view forRam = "sans objet (chargement en RAM)";
-    out << "Fichier      : " << report.file << '\n'
-        << "MCU          : " << report.model << '\n'
-        << "EEPROM       : " << bytesOr(report.eepromBytes, "inconnue") << '\n'
-        << "RAM          : " << bytesOr(report.ramBytes, "inconnue") << '\n'
-        << "Taille       : " << report.byteCount << " octets\n"
-        << "Adresses     : " << report.addressRange << '\n'
-        << "Utilisés     : " << bytesOr(report.usedBytes, forRam) << '\n'
-        << "Libres       : " << freeText(report.freeBytes, forRam) << '\n'
-        << "Mode cible   : " << modeDescription(report.mode) << '\n'
-        << "Programmable : " << (report.programmable ? "oui" : "non") << '\n'
-        << "État         : " << report.status << '\n';
+    const std::string forRam = translate("cli", "sans objet (chargement en RAM)");
+    const std::string unknown = translate("cli", "inconnue");
+    // One text for the table, so that a language aligns its own labels.
+    out << format(translate("cli",
+                            "Fichier      : %1\n"
+                            "MCU          : %2\n"
+                            "EEPROM       : %3\n"
+                            "RAM          : %4\n"
+                            "Taille       : %5\n"
+                            "Adresses     : %6\n"
+                            "Utilisés     : %7\n"
+                            "Libres       : %8\n"
+                            "Mode cible   : %9\n"),
+                  report.file, report.model, bytesOr(report.eepromBytes, unknown), bytesOr(report.ramBytes, unknown),
+                  bytesOr(report.byteCount, unknown), report.addressRange, bytesOr(report.usedBytes, forRam),
+                  freeText(report.freeBytes, forRam), modeDescription(report.mode))
+        << format(translate("cli",
+                            "Programmable : %1\n"
+                            "État         : %2\n"),
+                  report.programmable ? translate("cli", "oui") : translate("cli", "non"), report.status);
 }
 
 nlohmann::ordered_json orNull(const std::optional<std::int64_t>& value)
@@ -163,7 +178,7 @@ int info(const std::string& file, bool json, std::ostream& out, std::ostream& er
     CliPrompter prompter(err);
     Init_File(session, file, prompter);
     if (prompter.errorCount() > 0) {
-        err << "Fichier non programmable : " << loadRefusal(session) << '\n';
+        err << format(translate("cli", "Fichier non programmable : %1"), loadRefusal(session)) << '\n';
         return session.loaded.StrayAddress ? ProgramRefused : ProgramFileError;
     }
 
@@ -181,7 +196,7 @@ int info(const std::string& file, bool json, std::ostream& out, std::ostream& er
         printText(report, out);
     if (report.programmable)
         return ProgramVerified;
-    err << "Fichier non programmable : " << report.status << '\n';
+    err << format(translate("cli", "Fichier non programmable : %1"), report.status) << '\n';
     return ProgramFileError;
 }
 
@@ -194,15 +209,19 @@ Command addInfoCommand(CLI::App& app)
         bool json = false;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command =
-        cmdline::addCommand(app, "info", "ce que la fenêtre montrerait après le chargement du fichier S19");
-    command->add_option("FICHIER", options->file, "le fichier S19")->type_name("")->required();
-    command->add_flag("--json", options->json, "un document JSON au lieu du texte");
-    command->footer("Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou\n"
-                    "refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli info prog.s19\n"
-                    "  talvero-cli info --json prog.s19 | jq .programmable");
+    CLI::App* command = cmdline::addCommand(
+        app, "info", translate("cli", "ce que la fenêtre montrerait après le chargement du fichier S19"));
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))
+        ->type_name("")
+        ->required();
+    command->add_flag("--json", options->json, translate("cli", "un document JSON au lieu du texte"));
+    command->footer(
+        translate("cli",
+                  "Codes de sortie : 0 fichier programmable, 2 ligne de commande, 3 fichier illisible, non S19 ou\n"
+                  "refusé par « program » (enregistrement tronqué, somme de contrôle fausse, trop grand).\n\n"
+                  "Exemples :\n"
+                  "  talvero-cli info prog.s19\n"
+                  "  talvero-cli info --json prog.s19 | jq .programmable"));
     return {command, [options](std::ostream& out, std::ostream& err) {
                 return info(options->file, options->json, out, err);
             }};

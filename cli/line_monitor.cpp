@@ -1,15 +1,18 @@
 #include "cli/line_monitor.h"
 
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 
-std::string frenchDuration(LineMonitor::Clock::duration duration)
+std::string durationText(LineMonitor::Clock::duration duration)
 {
     const double seconds = std::chrono::duration<double>(duration).count();
     if (seconds < 1)
-        return cmdline::frenchDecimal(seconds * 1000, 1) + " ms";
-    return cmdline::frenchDecimal(seconds, 2) + " s";
+        return cmdline::decimalText(seconds * 1000, 1) + " ms";
+    return cmdline::decimalText(seconds, 2) + " s";
 }
 
 // Passes every call to the real link and tells the monitor what went through.
@@ -24,7 +27,8 @@ public:
         if (opened)
             monitor_.opened(baud);
         else
-            monitor_.say("Ligne : ouverture à " + std::to_string(baud) + " bauds impossible : " + error);
+            monitor_.say(
+                format(translate("cli", "Ligne : ouverture à %1 bauds impossible : %2"), std::to_string(baud), error));
         opened_ = opened_ || opened;
         return opened;
     }
@@ -120,8 +124,9 @@ void LineMonitor::opened(int baud)
     open_ = Stage{};
     open_->baud = baud;
     openedAt_ = Clock::now();
-    say(change ? "Ligne : passage à " + std::to_string(baud) + " bauds."
-               : "Ligne : ouverte à " + std::to_string(baud) + " bauds.");
+    say(format(change ? translate("cli", "Ligne : passage à %1 bauds.")
+                      : translate("cli", "Ligne : ouverte à %1 bauds."),
+               std::to_string(baud)));
 }
 
 void LineMonitor::wrote(std::size_t accepted, std::size_t asked)
@@ -132,8 +137,8 @@ void LineMonitor::wrote(std::size_t accepted, std::size_t asked)
         firstWrite_ = Clock::now();
     open_->sent += accepted;
     if (accepted < asked)
-        say("Ligne : écriture refusée après " + std::to_string(open_->sent) + " octets envoyés à " +
-            std::to_string(open_->baud) + " bauds.");
+        say(format(translate("cli", "Ligne : écriture refusée après %1 octets envoyés à %2 bauds."),
+                   std::to_string(open_->sent), std::to_string(open_->baud)));
 }
 
 void LineMonitor::read(std::size_t count)
@@ -143,7 +148,8 @@ void LineMonitor::read(std::size_t count)
     const Clock::time_point now = Clock::now();
     if (!open_->firstEcho && firstWrite_) {
         open_->firstEcho = now - *firstWrite_;
-        say("Ligne : premier écho " + frenchDuration(*open_->firstEcho) + " après le premier octet envoyé.");
+        say(format(translate("cli", "Ligne : premier écho %1 après le premier octet envoyé."),
+                   durationText(*open_->firstEcho)));
     }
     if (lastRead_ && now - *lastRead_ > open_->longestSilence)
         open_->longestSilence = now - *lastRead_;
@@ -155,13 +161,13 @@ void LineMonitor::paused(std::chrono::milliseconds duration)
 {
     if (open_)
         open_->paused += duration;
-    say("Ligne : pause de " + std::to_string(duration.count()) + " ms.");
+    say(format(translate("cli", "Ligne : pause de %1 ms."), std::to_string(duration.count())));
 }
 
 void LineMonitor::discarded(std::size_t count)
 {
     if (count > 0)
-        say("Ligne : " + std::to_string(count) + " octet(s) reçu(s) avant l'échange, ignoré(s).");
+        say(format(translate("cli", "Ligne : %1 octet(s) reçu(s) avant l'échange, ignoré(s)."), std::to_string(count)));
 }
 
 void LineMonitor::closed()
@@ -169,7 +175,7 @@ void LineMonitor::closed()
     if (!open_)
         return;
     endStage();
-    say("Ligne : fermée.");
+    say(translate("cli", "Ligne : fermée."));
 }
 
 void LineMonitor::endStage()
@@ -184,14 +190,14 @@ void LineMonitor::endStage()
     if (stage.sent == 0 && stage.received == 0)
         return;  // a speed the line passed through on its way to another
     const double seconds = std::chrono::duration<double>(stage.elapsed).count();
-    std::string line = "Ligne : à " + std::to_string(stage.baud) + " bauds, " + std::to_string(stage.sent) +
-                       " octets envoyés et " + std::to_string(stage.received) + " reçus en " +
-                       frenchDuration(stage.elapsed);
+    std::string line =
+        format(translate("cli", "Ligne : à %1 bauds, %2 octets envoyés et %3 reçus en %4"), std::to_string(stage.baud),
+               std::to_string(stage.sent), std::to_string(stage.received), durationText(stage.elapsed));
     if (seconds > 0 && stage.sent > 0)
-        line += " (" + std::to_string(static_cast<long long>(stage.sent / seconds)) + " octets/s, la ligne en permet " +
-                std::to_string(stage.baud / 10) + ")";
+        line += format(translate("cli", " (%1 octets/s, la ligne en permet %2)"),
+                       std::to_string(static_cast<long long>(stage.sent / seconds)), std::to_string(stage.baud / 10));
     if (stage.firstEcho)
-        line += " ; plus long silence de l'écho : " + frenchDuration(stage.longestSilence);
+        line += format(translate("cli", " ; plus long silence de l'écho : %1"), durationText(stage.longestSilence));
     say(line + ".");
     done_.push_back(stage);
 }

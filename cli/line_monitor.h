@@ -61,7 +61,7 @@ private:
     std::optional<Clock::time_point> lastRead_;
 };
 
-// "2,25 s", "8,3 ms": French decimals for durations shown to the user.
-std::string frenchDuration(LineMonitor::Clock::duration duration);
+// "2,25 s", "8,3 ms" ("2.25 s" in English): durations shown to the user.
+std::string durationText(LineMonitor::Clock::duration duration);
 
 } // namespace talvero::cli

@@ -6,5 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    return talvero::cli::runCommandLine({argv + 1, argv + argc}, std::cout, std::cerr);
+    return talvero::cli::runCommandLine({argv + 1, argv + argc}, std::cout, std::cerr,
+                                        talvero::i18n::chooseLanguage(std::nullopt));
 }

@@ -9,11 +9,14 @@
 #include "cli/command_support.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "core/programming/memory_commands.h"
 #include "core/programming/memory_image.h"
 #include "core/programming/target_memory.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 struct Options {
@@ -31,13 +34,15 @@ struct Options {
 // The options verify and read share, in the help's groups.
 void addTargetAndOutputOptions(CLI::App& command, Options& options)
 {
-    command.add_option("--port", options.port, "un numéro de port 1 à 4, un chemin de périphérique, ou sim")
+    command
+        .add_option("--port", options.port,
+                    translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim"))
         ->type_name("P")
-        ->group(kTargetGroup);
+        ->group(translate("cli", kTargetGroup));
     addResetOptions(command, options.reset);
     const std::size_t added = command.get_options().size();
     cmdline::addBoardOptions(command, options.board);
-    groupOptionsSince(command, added, kSimulatedBoardGroup);
+    groupOptionsSince(command, added, translate("cli", kSimulatedBoardGroup));
     addOutputOptions(command, options.output);
 }
 
@@ -61,16 +66,16 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     request.action = VerifiedAction::Verify;
     if (const auto failure = fileTarget(session, options.board, request))
         return report.fail(*failure, out, err);
-    text << "Chemin : vérification seule (talker de vérification, rien n'est écrit).\n";
+    text << translate("cli", "Chemin : vérification seule (talker de vérification, rien n'est écrit).") << '\n';
     RunReporting reporting(text, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, text, err);
     if (const auto stopped = reporting.interruption(result, report, err))
         return report.finish(finishBoard(options.board, target, *stopped, report, text, err), out);
     if (result.outcome == RunOutcome::Verified)
-        shown << "Résultat : mémoire vérifiée : égale au fichier.\n";
+        shown << translate("cli", "Résultat : mémoire vérifiée : égale au fichier.") << '\n';
     else if (result.outcome != RunOutcome::PortNotOpened)
-        err << "Résultat : ÉCHEC. " << result.message << '\n';
+        err << format(translate("cli", "Résultat : ÉCHEC. %1"), result.message) << '\n';
     return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
 }
 
@@ -130,7 +135,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     const int status = finishBoard(options.board, target, exitFor(result.outcome), report, log, err);
     if (status != ProgramVerified) {
         if (result.outcome != RunOutcome::Verified && result.outcome != RunOutcome::PortNotOpened)
-            err << "Résultat : ÉCHEC. " << result.message << '\n';
+            err << format(translate("cli", "Résultat : ÉCHEC. %1"), result.message) << '\n';
         return report.finish(status, out);
     }
     if (options.outputFile.empty()) {
@@ -153,48 +158,62 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
 Command addVerifyCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
-    CLI::App* command = cmdline::addCommand(app, "verify", "compare la mémoire du MCU au fichier, sans rien écrire");
-    command->add_option("FICHIER", options->file, "le fichier S19")->type_name("")->required();
+    CLI::App* command =
+        cmdline::addCommand(app, "verify", translate("cli", "compare la mémoire du MCU au fichier, sans rien écrire"));
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))
+        ->type_name("")
+        ->required();
     addTargetAndOutputOptions(*command, *options);
-    command->footer("Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
-                    "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
-                    "Avec --port sim et sans --variant, la carte simulée est le MCU dont l'EEPROM reçoit le fichier "
-                    "(un A1 pour une EEPROM externe).\n\n"
-                    "Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, "
-                    "5 cible muette, 6 différence, 8 adresse refusée.\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli verify prog.s19 --port /dev/ttyUSB0\n"
-                    "  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json");
+    command->footer(
+        translate("cli",
+                  "Rien n'est écrit : le talker de vérification relit les adresses du fichier et les compare. "
+                  "Une différence est nommée par sa première adresse, avec le nombre d'octets différents.\n\n"
+                  "Avec --port sim et sans --variant, la carte simulée est le MCU dont l'EEPROM reçoit le fichier "
+                  "(un A1 pour une EEPROM externe).\n\n"
+                  "Codes de sortie : 0 mémoire égale au fichier, 2 ligne de commande, 3 fichier, 4 port, "
+                  "5 cible muette, 6 différence, 8 adresse refusée.\n\n"
+                  "Exemples :\n"
+                  "  talvero-cli verify prog.s19 --port /dev/ttyUSB0\n"
+                  "  talvero-cli verify prog.s19 --port sim --eeprom-image a1.bin --json"));
     return {command, [options](std::ostream& out, std::ostream& err) { return verify(*options, out, err); }};
 }
 
 Command addReadCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
-    CLI::App* command = cmdline::addCommand(app, "read", "lit la mémoire du MCU : fichier S19 ou hexadécimal");
-    auto* range = cmdline::addValue(*command, "--range",
-                                    "les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets "
-                                    "dès $B600)",
-                                    "ADRESSE,LONGUEUR", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF",
-                                    cmdline::parseDump, [options](cmdline::DumpRange value) { options->range = value; });
-    auto* eeprom = cmdline::addValue(*command, "--eeprom", "toute l'EEPROM interne de ce MCU", "A1|E2|F1",
-                                     "A1, E2 ou F1", mcuFromName,
+    CLI::App* command =
+        cmdline::addCommand(app, "read", translate("cli", "lit la mémoire du MCU : fichier S19 ou hexadécimal"));
+    auto* range = cmdline::addValue(
+        *command, "--range",
+        translate("cli",
+                  "les octets à lire : adresse et longueur en hexadécimal (B600,200 : 512 octets "
+                  "dès $B600)"),
+        translate("cli", "ADRESSE,LONGUEUR"), translate("cli", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"),
+        cmdline::parseDump, [options](cmdline::DumpRange value) { options->range = value; });
+    auto* eeprom = cmdline::addValue(*command, "--eeprom", translate("cli", "toute l'EEPROM interne de ce MCU"),
+                                     "A1|E2|F1", translate("cli", "A1, E2 ou F1"), mcuFromName,
                                      [options](McuVariant value) { options->eepromOf = value; });
     range->excludes(eeprom);
-    command->add_option("-o,--output", options->outputFile, "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
-                                                         "l'hexadécimal sur la sortie")
-        ->type_name("FICHIER");
+    command
+        ->add_option("-o,--output", options->outputFile,
+                     translate("cli",
+                               "fichier S19 à écrire (fins de ligne CR LF) ; sans lui, "
+                               "l'hexadécimal sur la sortie"))
+        ->type_name(translate("cli", "FICHIER"));
     addTargetAndOutputOptions(*command, *options);
-    command->footer("Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.\n\n"
-                    "Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, "
-                    "8 adresse refusée.\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0\n"
-                    "  talvero-cli read --range 103F,1 --port sim\n"
-                    "  talvero-cli read --range F800,800 --port 2 --json");
+    command->footer(
+        translate("cli",
+                  "Le fichier donné à -o est vérifié avant de parler à la cible, et remplacé entier à la fin.\n\n"
+                  "Codes de sortie : 0 mémoire lue, 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, "
+                  "8 adresse refusée.\n\n"
+                  "Exemples :\n"
+                  "  talvero-cli read --eeprom A1 -o sauvegarde.s19 --port /dev/ttyUSB0\n"
+                  "  talvero-cli read --range 103F,1 --port sim\n"
+                  "  talvero-cli read --range F800,800 --port 2 --json"));
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (!options->range && !options->eepromOf)
-                    return cmdline::refuse(*command, "Donnez --range ou --eeprom.", err, ProgramUsage);
+                    return cmdline::refuse(*command, translate("cli", "Donnez --range ou --eeprom."), err,
+                                           ProgramUsage);
                 return read(*options, out, err);
             }};
 }

@@ -12,6 +12,7 @@
 #include "cli/gang/gang_command.h"
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/program_run.h"
 #include "core/programming/verify_protocol.h"
@@ -25,12 +26,15 @@
 #endif
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 // The stream path's built-in talker for the internal EEPROM starts with a bulk erase.
-constexpr const char* kWholeEepromErased =
+constexpr const char* kWholeEepromErased = QT_TRANSLATE_NOOP(
+    "cli",
     "ATTENTION : le talker du chemin par flux efface toute l'EEPROM interne avant d'écrire, CONFIG compris "
-    "(remis à son état effacé) : les octets hors du fichier sont perdus.";
+    "(remis à son état effacé) : les octets hors du fichier sont perdus.");
 
 struct Options {
     std::string file;
@@ -59,9 +63,9 @@ int listPorts(std::ostream& out, bool json)
     for (const PortInfo& port : availablePorts())
         ports.emplace_back(port.name, port.description);
     if (ports.empty() && !json)
-        out << "Aucun port série trouvé.\n";
+        out << translate("cli", "Aucun port série trouvé.") << '\n';
 #endif
-    ports.emplace_back("sim", "68HC11 simulé (intégré)");
+    ports.emplace_back("sim", translate("cli", "68HC11 simulé (intégré)"));
     if (json) {
         Json list = Json::array();
         for (const auto& [name, description] : ports)
@@ -87,7 +91,9 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     const std::filesystem::path settingsPath =
         options.settingsFile ? std::filesystem::path(*options.settingsFile) : settingsFilePath();
     if (options.settingsFile && !std::filesystem::is_regular_file(settingsPath))
-        return report.fail({ProgramFileError, "Fichier de réglages introuvable : " + settingsPath.string()}, out, err);
+        return report.fail(
+            {ProgramFileError, format(translate("cli", "Fichier de réglages introuvable : %1"), settingsPath.string())},
+            out, err);
     SettingsFile(settingsPath).load(session.settings);
     applyResetOptions(options.reset, session.settings);
     session.startUp({});
@@ -104,17 +110,23 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         return report.fail(*failure, out, err);
     // The settings file may name an external talker: say which one runs, and why.
     if (session.loaded.Mode == RamLoad)
-        text << "Talker : aucun, le fichier est chargé directement en RAM.\n";
+        text << translate("cli", "Talker : aucun, le fichier est chargé directement en RAM.") << '\n';
     else if (session.loaded.Mode == ExternalTalker)
-        text << "Talker : externe, " << session.settings.externalTalkerPath
-             << (options.talker ? " (option --talker).\n"
-                                : " (réglages " + settingsPath.string() + ", [TALKER] ACTIVE=1 ; --builtin-talker "
-                                      "pour le talker intégré).\n");
+        text << (options.talker ? format(translate("cli", "Talker : externe, %1 (option --talker)."),
+                                         session.settings.externalTalkerPath)
+                                : format(translate("cli",
+                                                   "Talker : externe, %1 (réglages %2, [TALKER] ACTIVE=1 ; "
+                                                   "--builtin-talker pour le talker intégré)."),
+                                         session.settings.externalTalkerPath, settingsPath.string()))
+             << '\n';
     else
-        text << "Talker : intégré (TALKER TALVERO)"
-             << (options.builtInTalker && talkerFromSettings ? ", imposé par --builtin-talker malgré le talker externe des "
-                                                               "réglages " + settingsPath.string() + ".\n"
-                                                             : ".\n");
+        text << (options.builtInTalker && talkerFromSettings
+                     ? format(translate("cli",
+                                        "Talker : intégré (TALKER TALVERO), imposé par --builtin-talker malgré le "
+                                        "talker externe des réglages %1."),
+                              settingsPath.string())
+                     : translate("cli", "Talker : intégré (TALKER TALVERO)."))
+             << '\n';
     ProgramRequest request;
     request.verified = !options.stream;
     request.timing.readEcho = !options.noReadback;
@@ -126,8 +138,10 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     request.talkerBaud = options.talkerBaud;
     const ProgramPath path = choosePath(session, request);
     if (path == ProgramPath::Verified && options.acceptChecksumErrors) {
-        return report.fail({ProgramUsage, "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
-                                          "le chemin vérifié refuse toute somme de contrôle fausse."},
+        return report.fail({ProgramUsage,
+                            translate("cli",
+                                      "--accept-checksum-errors ne sert qu'avec le chemin par flux (--stream) : "
+                                      "le chemin vérifié refuse toute somme de contrôle fausse.")},
                            out, err);
     }
     if (gangWanted(options.gang)) {
@@ -144,19 +158,21 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     RunReporting reporting(text, err, options.output, *target.links);
 
     if (path == ProgramPath::Verified) {
-        text << "Chemin : vérifié (talker de vérification, relecture de la mémoire).\n";
+        text << translate("cli", "Chemin : vérifié (talker de vérification, relecture de la mémoire).") << '\n';
     } else {
         if (options.noReadback)
-            text << "Chemin : flux sans relecture (ligne sans fil de réception).\n";
+            text << translate("cli", "Chemin : flux sans relecture (ligne sans fil de réception).") << '\n';
         else if (options.stream)
-            text << "Chemin : flux (talker d'origine, écho contrôlé), comme la fenêtre.\n";
+            text << translate("cli", "Chemin : flux (talker d'origine, écho contrôlé), comme la fenêtre.") << '\n';
         else
-            text << (session.loaded.Mode == RamLoad ? "Fichier pour la RAM" : "Talker externe")
-                 << " : chemin par flux (écho contrôlé).\n";
+            text << (session.loaded.Mode == RamLoad
+                         ? translate("cli", "Fichier pour la RAM : chemin par flux (écho contrôlé).")
+                         : translate("cli", "Talker externe : chemin par flux (écho contrôlé)."))
+                 << '\n';
         // Said before anything is sent, but not for a file the run refuses before sending.
         if (session.loaded.Mode == InternalEeprom &&
             !checkS1Records(session.loaded.Contents, RecordScope::Every, options.acceptChecksumErrors).refusal)
-            text << kWholeEepromErased << '\n';
+            text << translate("cli", kWholeEepromErased) << '\n';
     }
     report.document["path"] = pathName(path, request.timing.readEcho);
     const RunResult result = reportRun(programLoadedFile(session, reporting.line, prompter, reporting.sink, request),
@@ -170,15 +186,20 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         return report.finish(ProgramPortError, out);
     }
     if (result.outcome == RunOutcome::SentUnchecked)
-        shown << "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.\n";
+        shown << translate("cli", "Résultat : fichier envoyé sans rien relire : rien n'a été vérifié.") << '\n';
     else if (result.outcome != RunOutcome::Verified)
-        err << "Résultat : ÉCHEC. " << result.message << '\n';
+        err << format(translate("cli", "Résultat : ÉCHEC. %1"), result.message) << '\n';
     else if (path == ProgramPath::Verified)
-        shown << "Résultat : programmation vérifiée : la mémoire relue est égale au fichier (" << result.bytesWritten
-              << " octet(s) écrits).\n";
+        shown << format(translate("cli",
+                                  "Résultat : programmation vérifiée : la mémoire relue est égale au fichier "
+                                  "(%1 octet(s) écrits)."),
+                        std::to_string(result.bytesWritten))
+              << '\n';
     else
-        shown << "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la mémoire n'a pas "
-                 "été relue).\n";
+        shown << translate("cli",
+                           "Résultat : fichier envoyé, écho conforme (la ligne a renvoyé chaque octet ; la "
+                           "mémoire n'a pas été relue).")
+              << '\n';
 
     if (target.board && result.outcome == RunOutcome::Verified && session.loaded.Mode == RamLoad) {
         // A program loaded into RAM runs at once: show what it says on the line.
@@ -192,7 +213,8 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
         link.close();
         std::erase(answer, '\r');
         if (!answer.empty())
-            text << "Réponse du programme : " << answer << (answer.ends_with('\n') ? "" : "\n");
+            text << format(translate("cli", "Réponse du programme : %1"), answer)
+                 << (answer.ends_with('\n') ? "" : "\n");
         report.document["program_output"] = answer;
     }
     return report.finish(finishBoard(options.board, target, exitFor(result.outcome), report, text, err), out);
@@ -203,61 +225,80 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
 Command addProgramCommand(CLI::App& app)
 {
     auto options = std::make_shared<Options>();
-    CLI::App* command = cmdline::addCommand(app, "program", "programme le MCU, comme « Programmer mcu » de la fenêtre");
-    command->add_option("FICHIER", options->file, "le fichier S19")->type_name("");
-    command->add_option("--port", options->gang.ports, "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
-                                                        "(le 68HC11 simulé) ; sans --port, le port des réglages. "
-                                                        "Répété ou en liste (P1,P2,...) : une carte par port, "
-                                                        "programmées ensemble ; sim:N pour N cartes simulées")
+    CLI::App* command = cmdline::addCommand(
+        app, "program", translate("cli", "programme le MCU, comme « Programmer mcu » de la fenêtre"));
+    command->add_option(translate("cli", "FICHIER"), options->file, translate("cli", "le fichier S19"))->type_name("");
+    command
+        ->add_option("--port", options->gang.ports,
+                     translate("cli",
+                               "un numéro de port 1 à 4, un chemin de périphérique, ou sim "
+                               "(le 68HC11 simulé) ; sans --port, le port des réglages. "
+                               "Répété ou en liste (P1,P2,...) : une carte par port, "
+                               "programmées ensemble ; sim:N pour N cartes simulées"))
         ->type_name("P")
         ->delimiter(',');
-    CLI::Option* talker = command->add_option("--talker", options->talker, "talker externe (fichier S19)")->type_name("FICHIER");
-    command->add_flag("--builtin-talker", options->builtInTalker,
-                      "le talker intégré, même si les réglages désignent un talker externe")
+    CLI::Option* talker =
+        command->add_option("--talker", options->talker, translate("cli", "talker externe (fichier S19)"))
+            ->type_name(translate("cli", "FICHIER"));
+    command
+        ->add_flag("--builtin-talker", options->builtInTalker,
+                   translate("cli", "le talker intégré, même si les réglages désignent un talker externe"))
         ->excludes(talker);
-    command->add_option("--settings", options->settingsFile, "le fichier de réglages à lire (au lieu de KOVALINE.INI)")
-        ->type_name("FICHIER");
+    command
+        ->add_option("--settings", options->settingsFile,
+                     translate("cli", "le fichier de réglages à lire (au lieu de KOVALINE.INI)"))
+        ->type_name(translate("cli", "FICHIER"));
     command->add_flag("--accept-checksum-errors", options->acceptChecksumErrors,
-                      "envoie aussi les enregistrements dont seule la somme de contrôle est fausse");
-    command->add_flag("--stream", options->stream,
-                      "chemin par flux de la fenêtre : enregistrements S1 au talker d'origine, écho contrôlé ; "
-                      "pour l'EEPROM interne, ce talker efface d'abord toute l'EEPROM et CONFIG");
-    command->add_flag("--no-readback", options->noReadback,
-                      "ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification");
-    cmdline::addValue(*command, "--config", "programme CONFIG (EEPROM interne) ; effet au prochain reset", "VALEUR",
-                      "un octet hexadécimal", [](const std::string& text) -> std::optional<std::uint8_t> {
-                          const auto value = cmdline::parseAddress(text);
-                          if (!value || *value > 0xFF)
-                              return std::nullopt;
-                          return static_cast<std::uint8_t>(*value);
-                      },
-                      [options](std::uint8_t value) { options->config = value; });
-    command->add_flag("--allow-security", options->allowSecurity,
-                      "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
-                      "suivant efface l'EEPROM et la RAM");
-    cmdline::addValue(*command, "--talker-baud",
-                      "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "
-                      "dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER",
-                      "N", std::string(verify_protocol::kTalkerBaudRule),
-                      [](const std::string& text) -> std::optional<int> {
-                          int baud = 0;
-                          const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), baud);
-                          if (fault != std::errc{} || end != text.data() + text.size() || !verify_protocol::sciBaudRegister(baud))
-                              return std::nullopt;
-                          return baud;
-                      },
-                      [options](int baud) { options->talkerBaud = baud; });
-    command->add_flag("--list-ports", options->listPorts, "les ports série présents, puis fin");
+                      translate("cli", "envoie aussi les enregistrements dont seule la somme de contrôle est fausse"));
+    command->add_flag(
+        "--stream", options->stream,
+        translate("cli",
+                  "chemin par flux de la fenêtre : enregistrements S1 au talker d'origine, écho contrôlé ; "
+                  "pour l'EEPROM interne, ce talker efface d'abord toute l'EEPROM et CONFIG"));
+    command->add_flag(
+        "--no-readback", options->noReadback,
+        translate("cli", "ligne sans fil de réception : chemin par flux sans rien relire, donc sans vérification"));
+    cmdline::addValue(
+        *command, "--config", translate("cli", "programme CONFIG (EEPROM interne) ; effet au prochain reset"),
+        translate("cli", "VALEUR"), translate("cli", "un octet hexadécimal"),
+        [](const std::string& text) -> std::optional<std::uint8_t> {
+            const auto value = cmdline::parseAddress(text);
+            if (!value || *value > 0xFF)
+                return std::nullopt;
+            return static_cast<std::uint8_t>(*value);
+        },
+        [options](std::uint8_t value) { options->config = value; });
+    command->add_flag(
+        "--allow-security", options->allowSecurity,
+        translate("cli",
+                  "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
+                  "suivant efface l'EEPROM et la RAM"));
+    cmdline::addValue(
+        *command, "--talker-baud",
+        translate("cli",
+                  "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "
+                  "dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER"),
+        "N", translate("core", verify_protocol::kTalkerBaudRule),
+        [](const std::string& text) -> std::optional<int> {
+            int baud = 0;
+            const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), baud);
+            if (fault != std::errc{} || end != text.data() + text.size() || !verify_protocol::sciBaudRegister(baud))
+                return std::nullopt;
+            return baud;
+        },
+        [options](int baud) { options->talkerBaud = baud; });
+    command->add_flag("--list-ports", options->listPorts, translate("cli", "les ports série présents, puis fin"));
     addResetOptions(*command, options->reset);
-    groupOptionsSince(*command, 1, kTargetGroup);  // all but --help
+    groupOptionsSince(*command, 1, translate("cli", kTargetGroup)); // all but --help
     std::size_t added = command->get_options().size();
     cmdline::addBoardOptions(*command, options->board);
-    groupOptionsSince(*command, added, kSimulatedBoardGroup);
+    groupOptionsSince(*command, added, translate("cli", kSimulatedBoardGroup));
     added = command->get_options().size();
     addGangOptions(*command, options->gang);
-    groupOptionsSince(*command, added, kProductionGroup);
+    groupOptionsSince(*command, added, translate("cli", kProductionGroup));
     addOutputOptions(*command, options->output);
-    command->footer(
+    command->footer(translate(
+        "cli",
         "Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. "
         "Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l'écho de la "
         "ligne, pas la mémoire ; pour l'EEPROM interne, son talker efface toute l'EEPROM et CONFIG avant "
@@ -272,19 +313,22 @@ Command addProgramCommand(CLI::App& app)
         "  talvero-cli program prog.s19 --port /dev/ttyUSB0\n"
         "  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16\n"
         "  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv\n"
-        "  talvero-cli program prog.s19 --port rfc2217://banc2:3001");
+        "  talvero-cli program prog.s19 --port rfc2217://banc2:3001"));
     return {command, [options, command](std::ostream& out, std::ostream& err) {
                 if (options->listPorts)
                     return listPorts(out, options->output.json);
                 if (options->file.empty())
-                    return cmdline::refuse(*command, "Aucun fichier S19 donné.", err, ProgramUsage);
+                    return cmdline::refuse(*command, translate("cli", "Aucun fichier S19 donné."), err, ProgramUsage);
                 if (options->config && (options->stream || options->noReadback || options->talker))
-                    return cmdline::refuse(*command, "--config ne sert qu'avec le chemin vérifié.", err, ProgramUsage);
+                    return cmdline::refuse(*command, translate("cli", "--config ne sert qu'avec le chemin vérifié."),
+                                           err, ProgramUsage);
                 if (options->gang.ports.size() == 1)
                     options->port = options->gang.ports.front();
                 if (gangWanted(options->gang) && !options->board.eepromImage.empty())
-                    return cmdline::refuse(*command, "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record.",
-                                           err, ProgramUsage);
+                    return cmdline::refuse(
+                        *command,
+                        translate("cli", "--eeprom-image ne sert qu'avec une seule carte, sans --serial ni --record."),
+                        err, ProgramUsage);
                 return program(*options, out, err);
             }};
 }
@@ -292,13 +336,14 @@ Command addProgramCommand(CLI::App& app)
 Command addPortsCommand(CLI::App& app)
 {
     auto json = std::make_shared<bool>(false);
-    CLI::App* command = cmdline::addCommand(app, "ports", "les ports série présents");
-    command->add_flag("--json", *json, "un document JSON au lieu du texte");
-    command->footer("La liste finit toujours par sim, le 68HC11 simulé intégré.\n\n"
-                    "Codes de sortie : 0, 2 ligne de commande.\n\n"
-                    "Exemples :\n"
-                    "  talvero-cli ports\n"
-                    "  talvero-cli ports --json");
+    CLI::App* command = cmdline::addCommand(app, "ports", translate("cli", "les ports série présents"));
+    command->add_flag("--json", *json, translate("cli", "un document JSON au lieu du texte"));
+    command->footer(translate("cli",
+                              "La liste finit toujours par sim, le 68HC11 simulé intégré.\n\n"
+                              "Codes de sortie : 0, 2 ligne de commande.\n\n"
+                              "Exemples :\n"
+                              "  talvero-cli ports\n"
+                              "  talvero-cli ports --json"));
     return {command, [json](std::ostream& out, std::ostream&) { return listPorts(out, *json); }};
 }
 

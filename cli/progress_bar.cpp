@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/i18n/texts.h"
+
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 
 namespace {
 
@@ -30,12 +34,8 @@ std::string progressLine(const ProgressState& state)
     line += std::to_string(state.bytes);
     if (state.total)
         line += "/" + std::to_string(*state.total);
-    line += " o  " + clockText(state.elapsed) + " écoulé, reste ";
-    if (percent == 0)
-        line += "-:--";
-    else
-        line += clockText(state.elapsed * (100 - percent) / percent);
-    return line;
+    const std::string left = percent == 0 ? "-:--" : clockText(state.elapsed * (100 - percent) / percent);
+    return line + format(translate("cli", " o  %1 écoulé, reste %2"), clockText(state.elapsed), left);
 }
 
 void TerminalProgress::stage(const std::string& name)

@@ -4,21 +4,29 @@
 
 #include <unistd.h>
 
+#include "core/i18n/texts.h"
+
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 
 void addOutputOptions(CLI::App& command, OutputOptions& options)
 {
-    const std::string group = "Sortie ";
-    CLI::Option* quiet = command.add_flag("-q,--quiet", options.quiet,
-                                          "rien que la ligne « Résultat » et les erreurs : ni barre, ni états, "
-                                          "ni journal")
+    const std::string group = translate("cli", "Sortie ");
+    CLI::Option* quiet = command
+                             .add_flag("-q,--quiet", options.quiet,
+                                       translate("cli",
+                                                 "rien que la ligne « Résultat » et les erreurs : ni barre, ni états, "
+                                                 "ni journal"))
                              ->group(group);
-    CLI::Option* verbose = command.add_flag("-v,--verbose", options.verbose,
-                                            "détail de la ligne : vitesses, pauses, délais de l'écho")
+    CLI::Option* verbose = command
+                               .add_flag("-v,--verbose", options.verbose,
+                                         translate("cli", "détail de la ligne : vitesses, pauses, délais de l'écho"))
                                ->group(group);
     quiet->excludes(verbose);
-    command.add_flag("--json", options.json,
-                     "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard")
+    command
+        .add_flag("--json", options.json,
+                  translate("cli", "un document JSON sur la sortie standard ; le texte passe sur l'erreur standard"))
         ->group(group);
 }
 
@@ -37,7 +45,8 @@ bool progressWanted(const std::ostream& err, const OutputOptions& options)
 bool SentLines::drop(const std::string& line)
 {
     const bool blankAfter = dropped_ && line.empty();
-    dropped_ = line.starts_with("Envois : ");
+    // The stream path's "Envois : S1..." lines, in the language they were written in.
+    dropped_ = line.starts_with(format(translate("core", "Envois : %1"), ""));
     return dropped_ || blankAfter;
 }
 
@@ -71,7 +80,7 @@ void TerminalSink::progressBytes(ProgressBar bar, std::uint64_t done, std::uint6
         std::string name = bar == ProgressBar::Ram ? "RAM" : "EEPROM";
         if (line_)
             if (const auto now = line_->current())
-                name += " " + std::to_string(now->baud) + " bauds";
+                name = format(translate("cli", "%1 %2 bauds"), name, std::to_string(now->baud));
         bar_.stage(name);
         stageName_ = name;
     }
@@ -84,7 +93,7 @@ std::string TerminalSink::progressSoFar() const
 {
     if (stageName_.empty())
         return {};
-    return stageName_ + ", " + std::to_string(done_) + "/" + std::to_string(total_) + " octet(s)";
+    return format(translate("cli", "%1, %2/%3 octet(s)"), stageName_, std::to_string(done_), std::to_string(total_));
 }
 
 void TerminalSink::diagnostic(const std::string& line)

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 
 namespace talvero::cmdline {
+using i18n::translate;
 
 std::optional<std::uint16_t> parseAddress(const std::string& text)
 {
@@ -49,24 +51,45 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text)
 
 void addBoardOptions(CLI::App& app, BoardOptions& options)
 {
-    addValue(app, "--variant", "MCU simulé (A1 par défaut)", "A1|E2|F1", "A1, E2 ou F1", mcuFromName,
-             [&options](McuVariant variant) {
+    addValue(app, "--variant", translate("cmdline", "MCU simulé (A1 par défaut)"), "A1|E2|F1",
+             translate("cmdline", "A1, E2 ou F1"), mcuFromName, [&options](McuVariant variant) {
                  options.variant = variant;
                  options.variantGiven = true;
              });
-    addValue(app, "--external-eeprom",
-             "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
-             "hors simulateur, l'EEPROM de la cible",
-             "8k|32k[@BASE][,[no]sdp][,[no]page]", std::string(kExternalDeviceNameRule),
-             externalDeviceFromName, [&options](const ExternalDevice& device) { options.externalEeprom = device; });
-    addValue(app, "--eeprom-image", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin",
-             "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.eepromImage = path; });
-    app.add_option("--dump", "mémoire affichée à la fin (hexadécimal, répétable)")
-        ->type_name("ADRESSE,LONGUEUR")
+    addValue(
+        app, "--external-eeprom",
+        translate("cmdline",
+                  "EEPROM JEDEC sur le bus étendu, finissant en $FFFF sauf BASE, avec ou sans protection logicielle ; "
+                  "hors simulateur, l'EEPROM de la cible"),
+        "8k|32k[@BASE][,[no]sdp][,[no]page]", i18n::translate("core", kExternalDeviceNameRule), externalDeviceFromName,
+        [&options](const ExternalDevice& device) { options.externalEeprom = device; });
+    addValue(app, "--eeprom-image",
+             translate("cmdline", "EEPROM interne : chargée au départ si le fichier existe, enregistrée à la fin"),
+             translate("cmdline", "FICHIER"), translate("cmdline", "un chemin de fichier"), nonEmpty,
+             [&options](const std::string& path) { options.eepromImage = path; });
+    app.add_option("--dump")
+        ->description(translate("cmdline", "mémoire affichée à la fin (hexadécimal, répétable)"))
+        ->type_name(translate("cmdline", "ADRESSE,LONGUEUR"))
+    addValue(app, "--wiring",
+             translate("cmdline",
+                       "lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; "
+                       "none (par défaut) : la carte ne se réinitialise pas par la ligne"),
+             translate("cmdline", "CÂBLAGE"),
+             translate("cmdline",
+                       "none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou "
+                       "mode), par exemple dtr-reset,rts-mode"),
+             parseWiringOption, [&options](const sim::Wiring& wiring) {
+                 options.wiring = wiring;
+                 options.wiringGiven = true;
+             });
+    app.add_flag("--running", options.leftRunning,
+                 translate("cmdline",
+                           "la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation "
+                           "est nécessaire avant le chargement"));
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->check(frenchCheck([](const std::string& text) { return parseDump(text).has_value(); },
-                            "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF"))
+        ->check(valueCheck([](const std::string& text) { return parseDump(text).has_value(); },
+                           translate("cmdline", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF")))
         ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
     addValue(app, "--wiring",
              "lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; "
@@ -81,16 +104,18 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
                  "la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation est "
                  "nécessaire avant le chargement");
     for (const bool weak : {false, true}) {
-        const std::string description =
-            weak ? "cellule d'EEPROM faible : ses BITS (tous par défaut) ne se programment que par une "
-                   "impulsion de 10 ms (répétable)"
-                 : "cellule d'EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)";
+        const std::string description = weak
+            ? translate("cmdline",
+                        "cellule d'EEPROM faible : ses BITS (tous par défaut) ne se programment que par une "
+                        "impulsion de 10 ms (répétable)")
+            : translate("cmdline", "cellule d'EEPROM défectueuse : ses BITS (tous par défaut) restent à 1 (répétable)");
         app.add_option(weak ? "--weak-cell" : "--stuck-cell", description)
-            ->type_name("ADRESSE[:BITS]")
+            ->type_name(translate("cmdline", "ADRESSE[:BITS]"))
             ->allow_extra_args(false)
             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->check(frenchCheck([](const std::string& text) { return parseCellFault(text).has_value(); },
-                                "ADRESSE en hexadécimal, suivie si besoin de : et d'un masque de bits $01 à $FF"))
+            ->check(valueCheck(
+                [](const std::string& text) { return parseCellFault(text).has_value(); },
+                translate("cmdline", "ADRESSE en hexadécimal, suivie si besoin de : et d'un masque de bits $01 à $FF")))
             ->each([&options, weak](const std::string& text) {
                 sim::EepromCellFault fault = *parseCellFault(text);
                 fault.weak = weak;

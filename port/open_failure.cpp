@@ -1,8 +1,12 @@
 #include "port/open_failure.h"
 
+#include "core/i18n/texts.h"
 #include "port/platform.h"
 
 namespace talvero {
+
+using i18n::format;
+using i18n::translate;
 
 namespace {
 
@@ -19,22 +23,29 @@ std::string openFailureText(OpenFailure failure, const std::string& path, const 
 {
     switch (failure) {
     case OpenFailure::NoSuchDevice:
-        return "Le périphérique " + path + " n'existe pas (adaptateur débranché ou mauvais numéro de port ?).";
+        return format(translate("port", "Le périphérique %1 n'existe pas (adaptateur débranché ou mauvais numéro de "
+                                        "port ?)."),
+                      path);
     case OpenFailure::Busy:
-        return "Le port " + path + " est déjà utilisé par un autre programme.";
+        return format(translate("port", "Le port %1 est déjà utilisé par un autre programme."), path);
     case OpenFailure::AccessRefused:
         if (detail.empty())
-            return "Accès refusé à " + path + " : l'utilisateur n'a pas le droit de lire et d'écrire sur ce "
-                "périphérique, et aucun groupe n'y a accès en lecture et écriture. Il faut une règle udev, par "
-                "exemple dans /etc/udev/rules.d/99-talvero.rules : KERNEL==\"" + kernelName(path)
-                + "\", GROUP=\"dialout\", MODE=\"0660\" (puis sudo udevadm control --reload && sudo udevadm "
-                  "trigger, et faire partie du groupe dialout), ou lancer le programme en root.";
-        return "Accès refusé à " + path + " : l'utilisateur doit faire partie du groupe « " + detail
-            + " » qui possède ce périphérique (sudo usermod -a -G " + detail + " $USER, puis rouvrir la session).";
+            return format(translate("port", "Accès refusé à %1 : l'utilisateur n'a pas le droit de lire et d'écrire "
+                                            "sur ce périphérique, et aucun groupe n'y a accès en lecture et écriture. "
+                                            "Il faut une règle udev, par exemple dans "
+                                            "/etc/udev/rules.d/99-talvero.rules : KERNEL==\"%2\", GROUP=\"dialout\", "
+                                            "MODE=\"0660\" (puis sudo udevadm control --reload && sudo udevadm "
+                                            "trigger, et faire partie du groupe dialout), ou lancer le programme en "
+                                            "root."),
+                          path, kernelName(path));
+        return format(translate("port", "Accès refusé à %1 : l'utilisateur doit faire partie du groupe « %2 » qui "
+                                        "possède ce périphérique (sudo usermod -a -G %2 $USER, puis rouvrir la "
+                                        "session)."),
+                      path, detail);
     case OpenFailure::Other:
         break;
     }
-    return "Erreur système sur " + path + " : " + detail;
+    return format(translate("port", "Erreur système sur %1 : %2"), path, detail);
 }
 
 std::string describeOpenFailure(QSerialPort::SerialPortError error, const std::string& path,

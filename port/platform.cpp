@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "core/i18n/texts.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -48,16 +50,18 @@ std::optional<std::string> notASerialDevice(const std::string& path)
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || S_ISCHR(status.st_mode))
         return std::nullopt;
-    std::string kind = "un fichier spécial";
+    std::string kind = i18n::translate("port", "un fichier spécial");
     if (S_ISREG(status.st_mode))
-        kind = "un fichier ordinaire";
+        kind = i18n::translate("port", "un fichier ordinaire");
     else if (S_ISDIR(status.st_mode))
-        kind = "un répertoire";
+        kind = i18n::translate("port", "un répertoire");
     else if (S_ISFIFO(status.st_mode))
-        kind = "un tube nommé (FIFO)";
+        kind = i18n::translate("port", "un tube nommé (FIFO)");
     else if (S_ISSOCK(status.st_mode))
-        kind = "une socket";
-    return "Le chemin " + path + " n'est pas un port série (périphérique de type terminal) : c'est " + kind + ".";
+        kind = i18n::translate("port", "une socket");
+    return i18n::format(
+        i18n::translate("port", "Le chemin %1 n'est pas un port série (périphérique de type terminal) : c'est %2."),
+        path, kind);
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/i18n/texts.h"
 #include "core/link/network_address.h"
 
 namespace talvero {
@@ -56,8 +57,9 @@ PortMap parsePortMap(const std::string& text, std::string& problem)
         if (entry.empty() || readEntry(entry, map))
             continue;
         if (problem.empty())
-            problem = "Correspondance de port illisible, ignorée (forme attendue : 1=/dev/ttyUSB0) :";
-        problem += " « " + std::string(entry) + " »";
+            problem = i18n::translate("port", "Correspondance de port illisible, ignorée (forme attendue : "
+                                              "1=/dev/ttyUSB0) :");
+        problem += i18n::format(i18n::translate("port", " « %1 »"), entry);
     }
     return map;
 }

@@ -6,10 +6,14 @@
 
 #include <QMetaObject>
 
+#include "core/i18n/texts.h"
 #include "port/open_failure.h"
 #include "port/platform.h"
 
 namespace talvero {
+
+using i18n::format;
+using i18n::translate;
 
 namespace {
 
@@ -45,7 +49,7 @@ SerialLink::~SerialLink()
 bool SerialLink::open(int baud, std::string& error)
 {
     if (baud <= 0) {
-        error = "Vitesse de ligne invalide : " + std::to_string(baud) + " bauds.";
+        error = format(translate("port", "Vitesse de ligne invalide : %1 bauds."), std::to_string(baud));
         return false;
     }
     if (open_ && !failed_)
@@ -90,7 +94,8 @@ bool SerialLink::changeSpeed(int baud, std::string& error)
         return false;
     }
     if (!port_.setBaudRate(baud)) {
-        error = "Le port " + description() + " refuse la vitesse de " + std::to_string(baud) + " bauds.";
+        error = format(translate("port", "Le port %1 refuse la vitesse de %2 bauds."), description(),
+                       std::to_string(baud));
         return false;
     }
     return true;
@@ -140,7 +145,7 @@ std::size_t SerialLink::write(const std::uint8_t* data, std::size_t size)
         return 0;
     const qint64 queued = port_.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     if (queued < 0) {
-        fail("Écriture impossible sur " + description() + ".");
+        fail(format(translate("port", "Écriture impossible sur %1."), description()));
         return 0;
     }
     handOverPending();
@@ -154,7 +159,8 @@ void SerialLink::handOverPending()
     while (!failed_ && port_.bytesToWrite() > 0) {
         const Clock::time_point now = Clock::now();
         if (now >= deadline) {
-            fail("Le port " + description() + " n'accepte plus d'octets : la ligne est bloquée.");
+            fail(format(translate("port", "Le port %1 n'accepte plus d'octets : la ligne est bloquée."),
+                        description()));
             return;
         }
         port_.waitForBytesWritten(toQtTimeout(std::chrono::ceil<milliseconds>(deadline - now)));
@@ -169,7 +175,7 @@ bool SerialLink::drain()
     if (failed_)
         return false;
     if (!drainOutput(port_)) {
-        fail("Liaison perdue avec " + description() + " : le périphérique a été débranché ou fermé.");
+        fail(lostLinkText());
         return false;
     }
     return true;
@@ -231,12 +237,18 @@ void SerialLink::onPortError(QSerialPort::SerialPortError error)
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
     case QSerialPort::ResourceError:
-        fail("Liaison perdue avec " + description() + " : le périphérique a été débranché ou fermé.");
+        fail(lostLinkText());
         break;
     default:
         // Time-outs of the waits and modem lines a pty lacks are part of normal work.
         break;
     }
+}
+
+std::string SerialLink::lostLinkText() const
+{
+    return format(translate("port", "Liaison perdue avec %1 : le périphérique a été débranché ou fermé."),
+                  description());
 }
 
 void SerialLink::fail(const std::string& reason)

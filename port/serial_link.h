@@ -48,6 +48,8 @@ private:
     void handOverPending();
     void onPortError(QSerialPort::SerialPortError error);
     void fail(const std::string& reason);
+    // Why the line went away: unplugged or closed under the program.
+    std::string lostLinkText() const;
     void releaseDevice();
 
     const std::string label_;

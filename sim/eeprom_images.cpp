@@ -3,6 +3,7 @@
 // the array alone is accepted and leaves CONFIG as it is); the external one is the
 // device's whole contents.
 
+#include "core/i18n/texts.h"
 #include "core/settings/whole_file.h"
 #include "sim/internal_eeprom.h"
 #include "sim/jedec_eeprom.h"
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 
 std::string sizeError(const std::string& path, std::uintmax_t actual, std::size_t expected)
 {
-    return "Image EEPROM " + path + " : " + std::to_string(actual) + " octets au lieu de " + std::to_string(expected);
+    return talvero::i18n::format(talvero::i18n::translate("core", "Image EEPROM %1 : %2 octets au lieu de %3"), path,
+                                 std::to_string(actual), std::to_string(expected));
 }
 
 // Reads an image of `size` bytes, or of `size` + 1 when `withConfig`. Its kind and size
@@ -29,7 +31,10 @@ bool readImage(const std::string& path, std::size_t size, bool withConfig, std::
     std::error_code failure;
     const fs::file_status status = fs::status(path, failure);
     if (failure || !fs::is_regular_file(status)) {
-        error = "Impossible de lire l'image EEPROM " + path + " : ce n'est pas un fichier ordinaire";
+        error = talvero::i18n::format(
+            talvero::i18n::translate("core",
+                                     "Impossible de lire l'image EEPROM %1 : ce n'est pas un fichier ordinaire"),
+            path);
         return false;
     }
     const std::uintmax_t actual = fs::file_size(path, failure);
@@ -39,7 +44,7 @@ bool readImage(const std::string& path, std::size_t size, bool withConfig, std::
     }
     talvero::WholeFile file = talvero::readWholeFile(path, withConfig ? size + 1 : size);
     if (file.state != talvero::FileState::Read) {
-        error = "Impossible de lire l'image EEPROM " + path;
+        error = talvero::i18n::format(talvero::i18n::translate("core", "Impossible de lire l'image EEPROM %1"), path);
         return false;
     }
     // The file changed between the look and the read.
@@ -60,7 +65,7 @@ bool writeImage(const std::string& path, std::span<const std::uint8_t> first, st
     std::string contents(first.begin(), first.end());
     contents.append(second.begin(), second.end());
     if (!talvero::replaceWholeFile(path, contents)) {
-        error = "Impossible d'écrire l'image EEPROM " + path;
+        error = talvero::i18n::format(talvero::i18n::translate("core", "Impossible d'écrire l'image EEPROM %1"), path);
         return false;
     }
     return true;
@@ -72,8 +77,11 @@ bool Mcu::checkImageCanBeSaved(const std::string& path, std::string& error)
 {
     if (talvero::mayReplaceWholeFile(path))
         return true;
-    error = "Impossible d'écrire l'image EEPROM " + path +
-            " : dossier absent, fichier protégé en écriture ou qui n'est pas un fichier ordinaire";
+    error = talvero::i18n::format(talvero::i18n::translate("core",
+                                                           "Impossible d'écrire l'image EEPROM %1 : dossier absent, "
+                                                           "fichier protégé en écriture ou qui n'est pas un "
+                                                           "fichier ordinaire"),
+                                  path);
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/i18n/texts.h"
+
 namespace sim {
 namespace {
 
@@ -123,7 +125,7 @@ bool SimLink::setRts(bool on)
 
 std::string SimLink::description() const
 {
-    return "68HC11 simulé (" + std::string(mcu_.variant().name) + ")";
+    return talvero::i18n::format(talvero::i18n::translate("core", "68HC11 simulé (%1)"), mcu_.variant().name);
 }
 
 void SimLink::runFor(double cycles)

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "core/i18n/texts.h"
+
 namespace simtool {
 
 sim::McuConfig mcuConfigFor(const Options& options, bool bootstrapMode)
@@ -37,7 +39,9 @@ bool Board::open(const Options& options, bool bootstrapMode, std::string& error)
             return Load::None;
         std::error_code status;
         if (!std::filesystem::exists(path, status)) {
-            notes_.push_back("image " + path + " absente : EEPROM vierge, l'image sera créée à la fin.");
+            notes_.push_back(talvero::i18n::format(
+                talvero::i18n::translate("sim", "image %1 absente : EEPROM vierge, l'image sera créée à la fin."),
+                path));
             return Load::None;
         }
         return ((*mcu_).*loader)(path, error) ? Load::Loaded : Load::Failed;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <sstream>
 
+#include "core/i18n/texts.h"
 #include "simtool/pin_recorder.h"
 #include "simtool/tracer.h"
 
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 namespace {
 
@@ -175,8 +179,11 @@ void BoardSession::forgetDepartedHost()
         return;
     awayHandled_ = true;
     if (const std::uint64_t left = abandonHostBytes())
-        std::cout << "talvero-sim: l'hôte a quitté le port ; " << left
-                  << " octets qu'il avait écrits et que la ligne n'avait pas portés sont abandonnés" << std::endl;
+        std::cout << format(translate("sim",
+                                      "talvero-sim: l'hôte a quitté le port ; %1 octets qu'il avait écrits et que la "
+                                      "ligne n'avait pas portés sont abandonnés"),
+                            std::to_string(left))
+                  << std::endl;
 }
 
 std::uint64_t BoardSession::abandonHostBytes()
@@ -197,7 +204,10 @@ void BoardSession::resetIfIdle()
         return;
     lastHostCycle_.reset();
     mcu_.reset();
-    std::cout << "talvero-sim: reset après " << *resetIdleSeconds_ << " s sans octet de l'hôte" << std::endl;
+    std::ostringstream seconds;
+    seconds << *resetIdleSeconds_;
+    std::cout << format(translate("sim", "talvero-sim: reset après %1 s sans octet de l'hôte"), seconds.str())
+              << std::endl;
 }
 
 const std::vector<std::uint8_t>& BoardSession::throughLine(LineDirection direction, std::uint8_t byte)

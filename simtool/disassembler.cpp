@@ -1,5 +1,6 @@
 #include "simtool/disassembler.h"
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "sim/cpu/instruction_set.h"
 
@@ -22,7 +23,7 @@ Disassembly disassemble(std::uint16_t address, const std::function<std::uint8_t(
         instruction = sim::decode(page, first);
     }
     if (!instruction)
-        return {"FCB " + hex2(first) + " ; illégal", 1};
+        return {"FCB " + hex2(first) + talvero::i18n::translate("sim", " ; illégal"), 1};
 
     int operand = opcodeOffset + 1;
     const int length = instruction->bytes;

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "simtool/board.h"
+#include "core/i18n/texts.h"
 #include "simtool/exit_codes.h"
 #include "simtool/options.h"
 #include "simtool/pin_recorder.h"
@@ -22,6 +24,9 @@
 #include "simtool/tracer.h"
 
 namespace {
+
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -80,11 +85,13 @@ int finishBoard(simtool::Board& board, int code)
 std::string modeText(const sim::Mcu& mcu)
 {
     switch (mcu.config().resetMode) {
-    case sim::ResetMode::Bootstrap: return "bootstrap";
-    case sim::ResetMode::Expanded: return "étendu";
+    case sim::ResetMode::Bootstrap:
+        return translate("sim", "bootstrap");
+    case sim::ResetMode::Expanded:
+        return translate("sim", "étendu");
     case sim::ResetMode::SingleChip: break;
     }
-    return "monopuce";
+    return translate("sim", "monopuce");
 }
 
 } // namespace
@@ -94,7 +101,8 @@ int main(int argc, char** argv)
     // From the start, so that a signal never ends the program without its images saved.
     installStopHandlers();
     simtool::Options options;
-    if (const auto status = simtool::parseCommandLine({argv + 1, argv + argc}, options, std::cout, std::cerr))
+    if (const auto status = simtool::parseCommandLine({argv + 1, argv + argc}, options, std::cout, std::cerr,
+                                                      talvero::i18n::chooseLanguage(std::nullopt)))
         return *status;
     std::string error;
     const bool runMode = !options.runFile.empty();
@@ -126,7 +134,7 @@ int main(int argc, char** argv)
     if (runMode) {
         simtool::ProgramRunner runner(mcu, tracing, recording);
         if (!runner.load(*program, options.start, options.externalEeprom.has_value(), error))
-            return fail(simtool::ExitSetup, options.runFile + " : " + error);
+            return fail(simtool::ExitSetup, format(translate("sim", "%1 : %2"), options.runFile, error));
         const simtool::RunOutcome outcome = runner.run(options.maxCycles, stopRequested);
         const int code = finishOutputs(tracer, pins, simtool::exitCodeFor(outcome));
         std::cout << simtool::formatOutcome(outcome, mcu, options.maxCycles);
@@ -152,18 +160,25 @@ int main(int argc, char** argv)
     if (!options.linkPath.empty()) {
         if (!pty.makeLink(options.linkPath, error))
             return fail(simtool::ExitSetup, error);
-        std::cout << "talvero-sim: lien " << options.linkPath << " -> " << pty.slavePath() << std::endl;
+        std::cout << format(translate("sim", "talvero-sim: lien %1 -> %2"), options.linkPath, pty.slavePath())
+                  << std::endl;
     }
-    std::cout << "talvero-sim: " << mcu.variant().name << " en mode " << modeText(mcu)
-              << ", E = " << mcu.eClockHz() / 1e6 << " MHz ; Ctrl-C pour finir" << std::endl;
+    std::ostringstream clock;
+    clock << mcu.eClockHz() / 1e6;
+    std::cout << format(translate("sim", "talvero-sim: %1 en mode %2, E = %3 MHz ; Ctrl-C pour finir"),
+                        mcu.variant().name, modeText(mcu), clock.str())
+              << std::endl;
     if (options.wiringGiven && options.rfc2217)
-        std::cout << "talvero-sim: câblage " << sim::wiringText(options.wiring) << std::endl;
+        std::cout << format(translate("sim", "talvero-sim: câblage %1"), sim::wiringText(options.wiring)) << std::endl;
     else if (options.wiringGiven)
-        std::cout << "talvero-sim: câblage " << sim::wiringText(options.wiring)
-                  << " (un pty ne transmet pas DTR et RTS : il faut un serveur qui les reçoit de l'hôte)" << std::endl;
+        std::cout << format(translate("sim", "talvero-sim: câblage %1 (un pty ne transmet pas DTR et RTS : il faut un "
+                                             "serveur qui les reçoit de l'hôte)"),
+                            sim::wiringText(options.wiring))
+                  << std::endl;
     // The host's modem lines reach the board's RESET and mode pins as it sets them.
     server.onModemLine([&board](sim::ModemLine line, bool on) {
-        std::cout << "talvero-sim: " << (line == sim::ModemLine::Dtr ? "DTR" : "RTS") << (on ? " activé" : " désactivé")
+        std::cout << format(on ? translate("sim", "talvero-sim: %1 activé") : translate("sim", "talvero-sim: %1 désactivé"),
+                            line == sim::ModemLine::Dtr ? "DTR" : "RTS")
                   << std::endl;
         if (line == sim::ModemLine::Dtr)
             board.wiring().setDtr(on);
@@ -171,7 +186,7 @@ int main(int argc, char** argv)
             board.wiring().setRts(on);
     });
     if (options.leftRunning)
-        std::cout << "talvero-sim: la carte exécute le programme de son EEPROM" << std::endl;
+        std::cout << translate("sim", "talvero-sim: la carte exécute le programme de son EEPROM") << std::endl;
 
     const std::uint64_t startCycle = mcu.cycles();
     simtool::BoardSession session(mcu, *port, tracing, recording);

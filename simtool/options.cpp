@@ -6,9 +6,11 @@
 #include <cstdlib>
 
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "simtool/exit_codes.h"
 
 namespace simtool {
+using talvero::i18n::translate;
 
 namespace {
 
@@ -115,88 +117,109 @@ std::optional<talvero::NetworkAddress> listenAddress(const std::string& text)
 std::string conflicts(const Options& options)
 {
     if (options.runFile.empty() && (options.start || options.maxCycles != Options{}.maxCycles))
-        return "--start et --max-cycles ne servent qu'avec --run.";
+        return translate("sim", "--start et --max-cycles ne servent qu'avec --run.");
     if (!options.runFile.empty() && (!options.linkPath.empty() || options.seconds || options.resetOnIdle))
-        return "--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n'a pas de port.";
+        return translate("sim",
+                         "--link, --seconds et --reset-on-idle ne servent pas avec --run : ce mode n'a pas de port.");
     if (options.rfc2217 && (!options.runFile.empty() || !options.linkPath.empty()))
-        return "--rfc2217 sert la carte sur le réseau, sans pseudo-terminal : ni --link, ni --run avec lui.";
+        return translate("sim", "--rfc2217 sert la carte sur le réseau, sans pseudo-terminal : ni --link, ni --run avec lui.");
     if (options.writeCycleMicroseconds && !options.externalEeprom)
-        return "--write-cycle-us règle l'EEPROM externe : ajoutez --external-eeprom.";
+        return translate("sim", "--write-cycle-us règle l'EEPROM externe : ajoutez --external-eeprom.");
     if (!options.externalImage.empty() && !options.externalEeprom)
-        return "--external-image demande une EEPROM externe : ajoutez --external-eeprom.";
+        return translate("sim", "--external-image demande une EEPROM externe : ajoutez --external-eeprom.");
     if (!options.runFile.empty() && (options.wiringGiven || options.leftRunning))
-        return "--wiring et --running ne servent pas avec --run : ce mode n'a pas de port.";
+        return translate("sim", "--wiring et --running ne servent pas avec --run : ce mode n'a pas de port.");
     if (!options.runFile.empty() && options.lineNoise)
-        return "--line-noise ne sert pas avec --run : ce mode n'a pas de ligne.";
+        return translate("sim", "--line-noise ne sert pas avec --run : ce mode n'a pas de ligne.");
     return {};
 }
 
 } // namespace
 
 std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::ostream& out,
-                                    std::ostream& err)
+                                    std::ostream& err, talvero::i18n::Language language)
 {
     using talvero::cmdline::nonEmpty;
-    CLI::App app("68HC11 simulé sur un pseudo-terminal ou en RFC 2217, ou, avec --run, un programme exécuté sans hôte.",
-                 "talvero-sim");
+    talvero::cmdline::useLanguageOf(arguments, language);
+    CLI::App app(
+        translate("sim", "68HC11 simulé sur un pseudo-terminal ou en RFC 2217, ou, avec --run, un programme exécuté sans hôte."),
+        "talvero-sim");
     talvero::cmdline::setUpApp(app);
     talvero::cmdline::addBoardOptions(app, options);
-    addValue(app, "--mode", "mode au reset (bootstrap sur le port, normal avec --run)", "bootstrap|normal",
-             "bootstrap ou normal", bootstrapModeNamed, [&options](bool bootstrap) { options.bootstrapMode = bootstrap; });
-    addValue(app, "--write-cycle-us", "durée d'écriture d'un octet de l'EEPROM externe", "N",
-             "un nombre de microsecondes, au plus 10000000", writeCycle,
+    addValue(app, "--mode", translate("sim", "mode au reset (bootstrap sur le port, normal avec --run)"),
+             "bootstrap|normal", translate("sim", "bootstrap ou normal"), bootstrapModeNamed,
+             [&options](bool bootstrap) { options.bootstrapMode = bootstrap; });
+    addValue(app, "--write-cycle-us", translate("sim", "durée d'écriture d'un octet de l'EEPROM externe"), "N",
+             translate("sim", "un nombre de microsecondes, au plus 10000000"), writeCycle,
              [&options](std::uint32_t micros) { options.writeCycleMicroseconds = micros; });
-    addValue(app, "--external-image", "EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin",
-             "FICHIER", "un chemin de fichier", nonEmpty, [&options](const std::string& path) { options.externalImage = path; });
+    addValue(app, "--external-image",
+             translate("sim", "EEPROM externe : chargée au départ si le fichier existe, enregistrée à la fin"),
+             translate("sim", "FICHIER"), translate("sim", "un chemin de fichier"), nonEmpty,
+             [&options](const std::string& path) { options.externalImage = path; });
     app.add_flag("--strict-eeprom", options.strictEeprom,
-                 "impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d'écriture de 10 ms")
+                 translate("sim",
+                           "impulsion de programmation minimale de 10 ms ; EEPROM externe : cycle d'écriture de 10 ms"))
         ->disable_flag_override();
-    app.add_option("--trace", options.traceFile, "trace des instructions, dans FICHIER ou sur l'erreur standard")
+    app.add_option("--trace", options.traceFile,
+                   translate("sim", "trace des instructions, dans FICHIER ou sur l'erreur standard"))
         ->expected(0, 1)
-        ->type_name("[FICHIER]");
-    addValue(app, "--vcd", "chronogramme RxD, TxD et PD5 (GTKWave, PulseView)", "FICHIER", "un chemin de fichier",
-             nonEmpty, [&options](const std::string& path) { options.vcdFile = path; });
-    addValue(app, "--link", "lien symbolique vers le port", "CHEMIN", "un chemin de fichier", nonEmpty,
+        ->type_name(translate("sim", "[FICHIER]"));
+    addValue(app, "--vcd", translate("sim", "chronogramme RxD, TxD et PD5 (GTKWave, PulseView)"),
+             translate("sim", "FICHIER"), translate("sim", "un chemin de fichier"), nonEmpty,
+             [&options](const std::string& path) { options.vcdFile = path; });
+    addValue(app, "--link", translate("sim", "lien symbolique vers le port"), translate("sim", "CHEMIN"),
+             translate("sim", "un chemin de fichier"), nonEmpty,
              [&options](const std::string& path) { options.linkPath = path; });
-    addValue(app, "--rfc2217", "sert la carte en RFC 2217 (talvero-cli --port rfc2217://HÔTE:PORT) au lieu d'un "
-             "pseudo-terminal ; HÔTE 127.0.0.1 par défaut, PORT 0 : un port libre",
-             "[HÔTE:]PORT", "un port de 0 à 65535, précédé ou non d'un hôte et de « : »", listenAddress,
-             [&options](const talvero::NetworkAddress& address) { options.rfc2217 = address; });
-    addValue(app, "--seconds", "s'arrête après N secondes", "N", "un nombre de secondes positif", positiveSeconds,
+    addValue(app, "--rfc2217",
+             translate("sim", "sert la carte en RFC 2217 (talvero-cli --port rfc2217://HÔTE:PORT) au lieu d'un "
+                              "pseudo-terminal ; HÔTE 127.0.0.1 par défaut, PORT 0 : un port libre"),
+             translate("sim", "[HÔTE:]PORT"), translate("sim", "un port de 0 à 65535, précédé ou non d'un hôte et de « : »"),
+             listenAddress, [&options](const talvero::NetworkAddress& address) { options.rfc2217 = address; });
+    addValue(app, "--seconds", translate("sim", "s'arrête après N secondes"), "N",
+             translate("sim", "un nombre de secondes positif"), positiveSeconds,
              [&options](double seconds) { options.seconds = seconds; });
-    addValue(app, "--reset-on-idle", "reset après N secondes sans octet de l'hôte", "N",
-             "un nombre de secondes positif", positiveSeconds,
+    addValue(app, "--reset-on-idle", translate("sim", "reset après N secondes sans octet de l'hôte"), "N",
+             translate("sim", "un nombre de secondes positif"), positiveSeconds,
              [&options](double seconds) { options.resetOnIdle = seconds; });
-    addValue(app, "--run", "charge et exécute le programme, sans port", "FICHIER.s19", "un chemin de fichier",
-             nonEmpty, [&options](const std::string& path) { options.runFile = path; });
-    addValue(app, "--start", "adresse de départ de --run (sinon le vecteur de reset)", "ADRESSE",
-             "une adresse hexadécimale de 0 à FFFF", talvero::cmdline::parseAddress,
-             [&options](std::uint16_t address) { options.start = address; });
-    addValue(app, "--max-cycles", "limite de cycles E de --run (100000000)", "N", "un nombre de cycles positif",
-             positiveCount, [&options](std::uint64_t cycles) { options.maxCycles = cycles; });
+    addValue(app, "--run", translate("sim", "charge et exécute le programme, sans port"),
+             translate("sim", "FICHIER.s19"), translate("sim", "un chemin de fichier"), nonEmpty,
+             [&options](const std::string& path) { options.runFile = path; });
+    addValue(app, "--start", translate("sim", "adresse de départ de --run (sinon le vecteur de reset)"),
+             translate("sim", "ADRESSE"), translate("sim", "une adresse hexadécimale de 0 à FFFF"),
+             talvero::cmdline::parseAddress, [&options](std::uint16_t address) { options.start = address; });
+    addValue(app, "--max-cycles", translate("sim", "limite de cycles E de --run (100000000)"), "N",
+             translate("sim", "un nombre de cycles positif"), positiveCount,
+             [&options](std::uint64_t cycles) { options.maxCycles = cycles; });
     addValue(app, "--line-noise",
-             "défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes "
-             "(octet perdu, bit inversé, octet doublé ; les trois par défaut)",
-             "TAUX[,drop|flip|dup]", "une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules",
+             translate("sim",
+                       "défauts sur la ligne, dans les deux sens : probabilité par octet (1e-3, 0.01), puis les sortes "
+                       "(octet perdu, bit inversé, octet doublé ; les trois par défaut)"),
+             translate("sim", "TAUX[,drop|flip|dup]"),
+             translate("sim", "une probabilité de 0 à 1, puis drop, flip ou dup séparés par des virgules"),
              lineNoiseRead, [&options](const LineNoiseSettings& settings) { options.lineNoise = settings; });
     std::optional<std::uint64_t> seed;
-    addValue(app, "--seed", "graine des défauts de --line-noise (1) : la même graine, les mêmes défauts", "N",
-             "un nombre entier positif ou nul", decimal, [&seed](std::uint64_t value) { seed = value; });
+    addValue(app, "--seed",
+             translate("sim", "graine des défauts de --line-noise (1) : la même graine, les mêmes défauts"), "N",
+             translate("sim", "un nombre entier positif ou nul"), decimal,
+             [&seed](std::uint64_t value) { seed = value; });
     std::optional<std::optional<std::uint64_t>> noiseStart;
     addValue(app, "--line-noise-after",
-             "début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) "
-             "ou N (après les N premiers octets de chaque sens)",
-             "download|N", "download ou un nombre d'octets", noiseStartRead,
+             translate("sim",
+                       "début des défauts : download (dès que la ROM passe la main au programme chargé, par défaut) "
+                       "ou N (après les N premiers octets de chaque sens)"),
+             "download|N", translate("sim", "download ou un nombre d'octets"), noiseStartRead,
              [&noiseStart](std::optional<std::uint64_t> bytes) { noiseStart = bytes; });
-    app.footer("Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,\n"
-               "2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu.");
+    app.footer(translate("sim",
+                         "Codes de sortie : 0 fin normale (--run : WAI ou STOP), 1 ligne de commande,\n"
+                         "2 fichier ou port, 3 opcode illégal, 4 limite de cycles, 5 interrompu."));
 
     if (const auto status = talvero::cmdline::parse(app, arguments, out, err, ExitUsage, "talvero-sim: "))
         return status;
     options.trace = app.count("--trace") > 0;
     if (!options.lineNoise && (seed || noiseStart))
-        return talvero::cmdline::refuse(app, "--seed et --line-noise-after règlent --line-noise : ajoutez-le.", err,
-                                        ExitUsage, "talvero-sim: ");
+        return talvero::cmdline::refuse(
+            app, translate("sim", "--seed et --line-noise-after règlent --line-noise : ajoutez-le."), err, ExitUsage,
+            "talvero-sim: ");
     if (options.lineNoise) {
         options.lineNoise->seed = seed.value_or(options.lineNoise->seed);
         options.lineNoise->afterBytes = noiseStart.value_or(std::nullopt);

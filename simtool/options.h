@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cmdline/board_options.h"
+#include "core/i18n/texts.h"
 #include "core/link/network_address.h"
 #include "simtool/line_noise.h"
 
@@ -43,8 +44,11 @@ struct Options : talvero::cmdline::BoardOptions {
 };
 
 // Parses argv[1..] into `options`. Returns nothing when the program goes on; otherwise the
-// exit status, the help, the version or a French error written on `out` or `err`.
+// exit status, the help, the version or an error written on `out` or `err`. The program's
+// texts are in the language of --lang from here on, else in `language` (main() passes the
+// environment's).
 std::optional<int> parseCommandLine(const std::vector<std::string>& arguments, Options& options, std::ostream& out,
-                                    std::ostream& err);
+                                    std::ostream& err,
+                                    talvero::i18n::Language language = talvero::i18n::Language::French);
 
 } // namespace simtool

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "core/i18n/texts.h"
+
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 namespace {
 
@@ -79,7 +83,8 @@ bool PinRecorder::finish(std::string& error)
     const bool written = vcd_.finish(mcu_->cycles());
     mcu_ = nullptr;
     if (!written)
-        error = "Impossible d'écrire le fichier VCD " + path_ + " : fichier incomplet (disque plein ?)";
+        error = format(translate("sim", "Impossible d'écrire le fichier VCD %1 : fichier incomplet (disque plein ?)"),
+                       path_);
     return written;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "simtool/exit_codes.h"
 #include "simtool/pin_recorder.h"
@@ -11,6 +12,8 @@
 #include "simtool/tracer.h"
 
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 namespace {
 
@@ -62,7 +65,7 @@ bool ProgramRunner::leaveBootstrapRom(std::string& error)
     while (mcu_.inBootloader() && mcu_.cycles() < deadline)
         mcu_.step();
     if (mcu_.inBootloader()) {
-        error = "la ROM de bootstrap simulée n'a pas rendu la main.";
+        error = translate("sim", "la ROM de bootstrap simulée n'a pas rendu la main.");
         return false;
     }
     return true;
@@ -78,8 +81,8 @@ bool ProgramRunner::load(const Program& program, std::optional<std::uint16_t> st
         for (std::size_t i = 0; i < segment.bytes.size(); ++i) {
             const auto address = static_cast<std::uint16_t>(segment.address + i);
             if (!mcu_.poke(address, segment.bytes[i])) {
-                error = "le programme écrit en " + talvero::hex4(address) + ", où le " +
-                        std::string(mcu_.variant().name) + " n'a pas de mémoire dans ce mode.";
+                error = format(translate("sim", "le programme écrit en %1, où le %2 n'a pas de mémoire dans ce mode."),
+                               talvero::hex4(address), mcu_.variant().name);
                 return false;
             }
         }
@@ -88,7 +91,8 @@ bool ProgramRunner::load(const Program& program, std::optional<std::uint16_t> st
         registers.pc = *start;
     } else if (!bootstrap) {
         if (!covers(program, 0xFFFE) && !externalMemory) {
-            error = "le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.";
+            error =
+                translate("sim", "le programme ne donne pas de vecteur de reset en $FFFE : indiquez --start ADRESSE.");
             return false;
         }
         registers.pc = static_cast<std::uint16_t>(mcu_.peek(0xFFFE) << 8 | mcu_.peek(0xFFFF));
@@ -181,14 +185,14 @@ namespace {
 
 std::string whyItStopped(const RunOutcome& outcome, const sim::Mcu& mcu, std::uint64_t maxCycles)
 {
-    const std::string where = " en " + talvero::hex4(outcome.haltAddress);
+    const std::string where = talvero::hex4(outcome.haltAddress);
     if (outcome.interrupted)
-        return "interrompu" + where;
+        return format(translate("sim", "interrompu en %1"), where);
     switch (outcome.reason) {
     case sim::HaltReason::Wait:
-        return "WAI" + where;
+        return format(translate("sim", "WAI en %1"), where);
     case sim::HaltReason::Stop:
-        return "STOP" + where;
+        return format(translate("sim", "STOP en %1"), where);
     case sim::HaltReason::IllegalOpcode: {
         const std::uint16_t opcode = mcu.cpu().lastIllegalOpcode();
         char bytes[16];
@@ -196,23 +200,24 @@ std::string whyItStopped(const RunOutcome& outcome, const sim::Mcu& mcu, std::ui
             std::snprintf(bytes, sizeof bytes, "$%02X $%02X", opcode >> 8, opcode & 0xFF);
         else
             std::snprintf(bytes, sizeof bytes, "$%02X", opcode);
-        return "opcode illégal " + std::string(bytes) + where;
+        return format(translate("sim", "opcode illégal %1 en %2"), bytes, where);
     }
     case sim::HaltReason::CycleLimit:
         break;
     }
-    return "limite de " + std::to_string(maxCycles) + " cycles atteinte" + where;
+    return format(translate("sim", "limite de %1 cycles atteinte en %2"), std::to_string(maxCycles), where);
 }
 
 } // namespace
 
 std::string formatOutcome(const RunOutcome& outcome, const sim::Mcu& mcu, std::uint64_t maxCycles)
 {
-    return "arrêt : " + whyItStopped(outcome, mcu, maxCycles) +
-           "\ncycles : " + std::to_string(outcome.cycles) +
-           "\ninstructions : " + std::to_string(outcome.instructions) +
-           "\n" + formatRegisters(mcu.cpu().regs()) + "\n" +
-           (outcome.transmitted.empty() ? "" : "TxD : \"" + escaped(outcome.transmitted) + "\"\n");
+    return format(translate("sim", "arrêt : %1\ncycles : %2\ninstructions : %3\n"),
+                  whyItStopped(outcome, mcu, maxCycles), std::to_string(outcome.cycles),
+                  std::to_string(outcome.instructions)) +
+        formatRegisters(mcu.cpu().regs()) + "\n" +
+        (outcome.transmitted.empty() ? ""
+                                     : format(translate("sim", "TxD : \"%1\""), escaped(outcome.transmitted)) + "\n");
 }
 
 int exitCodeFor(const RunOutcome& outcome)

@@ -13,7 +13,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "core/i18n/texts.h"
+
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 namespace {
 
@@ -63,7 +67,7 @@ bool PtyPort::open(std::string& error)
     cfsetispeed(&settings, B9600);
     cfsetospeed(&settings, B9600);
     if (::openpty(&master_, &slave, name, &settings, nullptr) != 0) {
-        error = "Impossible de créer le pseudo-terminal : " + systemReason();
+        error = format(translate("sim", "Impossible de créer le pseudo-terminal : %1"), systemReason());
         return false;
     }
     // The settings stay with the pair, which lives as long as the master.
@@ -85,13 +89,13 @@ bool PtyPort::makeLink(const std::string& linkPath, std::string& error)
     struct stat existing{};
     if (::lstat(linkPath.c_str(), &existing) == 0) {
         if (!S_ISLNK(existing.st_mode)) {
-            error = linkPath + " existe déjà et n'est pas un lien : il est laissé tel quel.";
+            error = format(translate("sim", "%1 existe déjà et n'est pas un lien : il est laissé tel quel."), linkPath);
             return false;
         }
         ::unlink(linkPath.c_str());
     }
     if (::symlink(slavePath_.c_str(), linkPath.c_str()) != 0) {
-        error = "Impossible de créer le lien " + linkPath + " : " + systemReason();
+        error = format(translate("sim", "Impossible de créer le lien %1 : %2"), linkPath, systemReason());
         return false;
     }
     linkPath_ = linkPath;

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 
+#include "core/i18n/texts.h"
 #include "core/s19/s_record.h"
 #include "core/settings/whole_file.h"
 
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 namespace {
 
@@ -31,39 +34,40 @@ std::optional<Program> parseProgram(const std::string& text, std::string& error)
             line.pop_back();
         if (line.empty())
             continue;
-        const std::string where = "ligne " + std::to_string(lineNumber);
+        const std::string where = std::to_string(lineNumber);
         if (line.size() < 4 || line[0] != 'S') {
-            error = where + " : ce n'est pas un enregistrement S19.";
+            error = format(translate("sim", "ligne %1 : ce n'est pas un enregistrement S19."), where);
             return std::nullopt;
         }
         const char type = line[1];
         if (type == '0' || type == '5')
             continue;
         if (type != '1' && type != '9') {
-            error = where + " : enregistrement S" + std::string(1, type) +
-                    " non pris en charge (le 68HC11 n'adresse que 16 bits).";
+            error = format(
+                translate("sim", "ligne %1 : enregistrement S%2 non pris en charge (le 68HC11 n'adresse que 16 bits)."),
+                where, std::string(1, type));
             return std::nullopt;
         }
         const talvero::SRecord record = talvero::decodeSRecord(line);
         if (record.firstBadCharacter || record.count() < 3 || !record.lengthMatchesCount()) {
-            error = where + " : enregistrement mal formé (chiffres ou longueur).";
+            error = format(translate("sim", "ligne %1 : enregistrement mal formé (chiffres ou longueur)."), where);
             return std::nullopt;
         }
         if (record.checksum() != record.expectedChecksum()) {
-            error = where + " : somme de contrôle fausse.";
+            error = format(translate("sim", "ligne %1 : somme de contrôle fausse."), where);
             return std::nullopt;
         }
         if (type == '9')
             break;
         if (record.endsPastFFFF()) {
-            error = where + " : les données dépassent l'adresse $FFFF.";
+            error = format(translate("sim", "ligne %1 : les données dépassent l'adresse $FFFF."), where);
             return std::nullopt;
         }
         const std::span<const std::uint8_t> data = record.data();
         program.segments.push_back({static_cast<std::uint16_t>(record.address()), {data.begin(), data.end()}});
     }
     if (program.segments.empty()) {
-        error = "aucun enregistrement S1 : rien à charger.";
+        error = translate("sim", "aucun enregistrement S1 : rien à charger.");
         return std::nullopt;
     }
     return program;
@@ -74,17 +78,18 @@ std::optional<Program> readProgram(const std::string& path, std::string& error)
     // Looked at before it is opened: a pipe would block the read, a device never end it.
     std::error_code status;
     if (std::filesystem::exists(path, status) && !std::filesystem::is_regular_file(path, status)) {
-        error = "Impossible de lire " + path + " : ce n'est pas un fichier ordinaire.";
+        error = format(translate("sim", "Impossible de lire %1 : ce n'est pas un fichier ordinaire."), path);
         return std::nullopt;
     }
     if (std::filesystem::is_regular_file(path, status) && std::filesystem::file_size(path, status) > MaxProgramBytes) {
-        error = "Impossible de lire " + path + " : fichier trop gros pour un programme S19 (plus de " +
-                std::to_string(MaxProgramBytes >> 20) + " Mo).";
+        error =
+            format(translate("sim", "Impossible de lire %1 : fichier trop gros pour un programme S19 (plus de %2 Mo)."),
+                   path, std::to_string(MaxProgramBytes >> 20));
         return std::nullopt;
     }
     const talvero::WholeFile file = talvero::readWholeFile(path, MaxProgramBytes);
     if (file.state != talvero::FileState::Read) {
-        error = "Impossible de lire " + path + " : fichier absent ou illisible.";
+        error = format(translate("sim", "Impossible de lire %1 : fichier absent ou illisible."), path);
         return std::nullopt;
     }
     auto program = parseProgram(file.contents, error);

@@ -1,64 +1,74 @@
 #include "simtool/summary.h"
 
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint64_t sessionCycles,
                           const LineNoise* noise)
 {
     const sim::McuStats stats = mcu.stats();
-    std::string text = "talvero-sim: résumé (" + std::string(mcu.variant().name) + ")\n";
-    auto line = [&text](const char* label, std::uint64_t value) {
-        text += "  " + std::string(label) + " : " + std::to_string(value) + "\n";
+    std::string text = format(translate("sim", "talvero-sim: résumé (%1)"), mcu.variant().name) + "\n";
+    auto line = [&text](const std::string& label, const std::string& value) {
+        text += format(translate("sim", "  %1 : %2"), label, value) + "\n";
     };
-    text += "  durée simulée : "
-        + talvero::cmdline::frenchDecimal(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3) + " s\n";
-    line("octets reçus de l'hôte", host.bytesFromHost);
-    line("caractères reçus par le SCI", stats.charsReceived);
-    line("débordements (OR)", stats.overruns);
-    line("erreurs de trame (FE)", stats.framingErrors);
-    line("caractères envoyés par le SCI", stats.charsTransmitted);
-    line("octets remis à l'hôte", host.bytesToHost);
-    line("dont erreurs de trame côté hôte", host.hostFramingErrors);
-    line("octets perdus faute de lecteur", host.bytesDropped);
-    line("octets de l'hôte abandonnés avant la ligne", host.bytesLeftByHost);
+    auto count = [&line](const std::string& label, std::uint64_t value) { line(label, std::to_string(value)); };
+    line(translate("sim", "durée simulée"),
+         format(translate("sim", "%1 s"),
+                talvero::cmdline::decimalText(static_cast<double>(sessionCycles) / mcu.eClockHz(), 3)));
+    count(translate("sim", "octets reçus de l'hôte"), host.bytesFromHost);
+    count(translate("sim", "caractères reçus par le SCI"), stats.charsReceived);
+    count(translate("sim", "débordements (OR)"), stats.overruns);
+    count(translate("sim", "erreurs de trame (FE)"), stats.framingErrors);
+    count(translate("sim", "caractères envoyés par le SCI"), stats.charsTransmitted);
+    count(translate("sim", "octets remis à l'hôte"), host.bytesToHost);
+    count(translate("sim", "dont erreurs de trame côté hôte"), host.hostFramingErrors);
+    count(translate("sim", "octets perdus faute de lecteur"), host.bytesDropped);
+    count(translate("sim", "octets de l'hôte abandonnés avant la ligne"), host.bytesLeftByHost);
     // The ROM's download at 1200 baud, then the talker's speed, as the host set them.
     if (!host.bytesAtSpeed.empty()) {
-        text += "  vitesses de l'hôte :";
+        std::string speeds;
         for (std::size_t i = 0; i < host.bytesAtSpeed.size(); ++i)
-            text += std::string(i == 0 ? " " : ", puis ") + std::to_string(host.bytesAtSpeed[i].first) + " bauds (" +
-                    std::to_string(host.bytesAtSpeed[i].second) + " octets)";
-        text += "\n";
+            speeds += format(i == 0 ? translate("sim", "%1 bauds (%2 octets)") : translate("sim", ", puis %1 bauds (%2 octets)"),
+                             std::to_string(host.bytesAtSpeed[i].first), std::to_string(host.bytesAtSpeed[i].second));
+        line(translate("sim", "vitesses de l'hôte"), speeds);
     }
     if (noise) {
-        for (const auto& [direction, towards] : {std::pair{LineDirection::ToMcu, "vers le MCU"},
-                                                 std::pair{LineDirection::ToHost, "vers l'hôte"}}) {
-            text += std::string("  défauts injectés ") + towards + " : "
-                + std::to_string(noise->count(direction, LineFault::Drop)) + " octets perdus, "
-                + std::to_string(noise->count(direction, LineFault::Flip)) + " bits inversés, "
-                + std::to_string(noise->count(direction, LineFault::Duplicate)) + " octets doublés\n";
+        for (const auto& [direction, label] :
+             {std::pair{LineDirection::ToMcu, QT_TRANSLATE_NOOP("sim", "défauts injectés vers le MCU")},
+              std::pair{LineDirection::ToHost, QT_TRANSLATE_NOOP("sim", "défauts injectés vers l'hôte")}}) {
+            line(translate("sim", label),
+                 format(translate("sim", "%1 octets perdus, %2 bits inversés, %3 octets doublés"),
+                        std::to_string(noise->count(direction, LineFault::Drop)),
+                        std::to_string(noise->count(direction, LineFault::Flip)),
+                        std::to_string(noise->count(direction, LineFault::Duplicate))));
         }
     }
-    line("octets EEPROM écrits", stats.eepromBytesWritten);
-    line("effacements EEPROM", stats.eepromErases);
-    const std::string pulse = "impulsions de programmation trop courtes (< "
-        + talvero::cmdline::frenchDecimal(mcu.config().eepromTiming.minimumPulseMicros / 1000.0, 2) + " ms)";
-    line(pulse.c_str(), stats.shortPulses);
-    line("écritures EEPROM refusées (protection)", stats.refusedEepromWrites);
+    count(translate("sim", "octets EEPROM écrits"), stats.eepromBytesWritten);
+    count(translate("sim", "effacements EEPROM"), stats.eepromErases);
+    count(format(translate("sim", "impulsions de programmation trop courtes (< %1 ms)"),
+                 talvero::cmdline::decimalText(mcu.config().eepromTiming.minimumPulseMicros / 1000.0, 2)),
+          stats.shortPulses);
+    count(translate("sim", "écritures EEPROM refusées (protection)"), stats.refusedEepromWrites);
     if (const auto& device = mcu.config().externalEeprom) {
-        text += "  EEPROM externe : " + std::to_string(device->size / 1024) + " Ko, " + talvero::hex4(device->base) + "-" +
-            talvero::hex4(device->end()) + ", " +
-            (device->softwareProtected ? "avec protection logicielle" : "sans protection logicielle") +
-            (device->pageSize > 1 ? ", pages de " + std::to_string(device->pageSize) + " octets" : std::string(", sans mode page")) +
-            ", cycle d'écriture de " + talvero::cmdline::frenchDecimal(device->writeCycleMicros / 1000.0, 2) + " ms\n";
-        line("octets EEPROM externe écrits", stats.externalBytesWritten);
+        line(translate("sim", "EEPROM externe"),
+             format(translate("sim", "%1 Ko, %2-%3, %4, %5, cycle d'écriture de %6 ms"), std::to_string(device->size / 1024),
+                    talvero::hex4(device->base), talvero::hex4(device->end()),
+                    device->softwareProtected ? translate("sim", "avec protection logicielle")
+                                              : translate("sim", "sans protection logicielle"),
+                    device->pageSize > 1 ? format(translate("sim", "pages de %1 octets"), std::to_string(device->pageSize))
+                                         : translate("sim", "sans mode page"),
+                    talvero::cmdline::decimalText(device->writeCycleMicros / 1000.0, 2)));
+        count(translate("sim", "octets EEPROM externe écrits"), stats.externalBytesWritten);
     }
-    line("opcodes illégaux", stats.illegalOpcodes);
+    count(translate("sim", "opcodes illégaux"), stats.illegalOpcodes);
     // The external talker's status line: high at the end of a good run, blinking on failure.
-    line("changements de PD5", mcu.pd5Log().size());
-    text += std::string("  PD5 à la fin : ") + (mcu.pd5() ? "haut" : "bas") + "\n";
+    count(translate("sim", "changements de PD5"), mcu.pd5Log().size());
+    line(translate("sim", "PD5 à la fin"), mcu.pd5() ? translate("sim", "haut") : translate("sim", "bas"));
     return text;
 }
 

@@ -4,9 +4,12 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "core/i18n/texts.h"
 #include "simtool/disassembler.h"
 
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 Tracer::~Tracer()
 {
@@ -16,10 +19,10 @@ Tracer::~Tracer()
 
 bool Tracer::open(const std::string& path, std::string& error)
 {
-    name_ = path.empty() ? std::string("sur l'erreur standard") : path;
+    name_ = path.empty() ? translate("sim", "sur l'erreur standard") : path;
     out_ = path.empty() ? ::fdopen(::dup(STDERR_FILENO), "w") : std::fopen(path.c_str(), "w");
     if (!out_) {
-        error = "Impossible d'écrire la trace " + name_ + " : " + std::strerror(errno);
+        error = format(translate("sim", "Impossible d'écrire la trace %1 : %2"), name_, std::strerror(errno));
         return false;
     }
     std::setvbuf(out_, nullptr, _IOFBF, 1 << 16);
@@ -44,7 +47,7 @@ bool Tracer::finish(std::string& error)
     // The first failure's reason is gone by now; a flush of what is left finds it again.
     if (std::fflush(out_) == 0 && !std::ferror(out_))
         return true;
-    error = "Impossible d'écrire la trace " + name_ + " : " + std::strerror(errno);
+    error = format(translate("sim", "Impossible d'écrire la trace %1 : %2"), name_, std::strerror(errno));
     return false;
 }
 

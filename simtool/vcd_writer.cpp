@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "core/i18n/texts.h"
+
 namespace simtool {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 bool VcdWriter::open(const std::string& path, std::uint32_t eClockHz, std::string& error)
 {
     out_.open(path, std::ios::out | std::ios::trunc);
     if (!out_) {
-        error = "Impossible d'écrire le fichier VCD " + path;
+        error = format(translate("sim", "Impossible d'écrire le fichier VCD %1"), path);
         return false;
     }
     eClockHz_ = eClockHz;

@@ -8,6 +8,7 @@ apt-get install -y --no-install-recommends \
   cmake g++ make ninja-build pkg-config \
   qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev \
   ser2net \
+  qt6-l10n-tools qt6-tools-dev \
   libgtest-dev libgmock-dev \
   binutils-m68hc1x \
   nlohmann-json3-dev libcli11-dev libssl-dev \

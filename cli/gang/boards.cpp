@@ -7,8 +7,11 @@
 
 #include "cli/command_support.h"
 #include "core/link/network_address.h"
+#include "core/i18n/texts.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 constexpr int kMaxSimulatedBoards = 64;
@@ -51,16 +54,18 @@ std::optional<std::vector<Board>> boardsFor(const std::vector<std::string>& port
                 for (int i = 0; i < count; ++i)
                     addSimulated(SimFault::None);
             else {
-                problem = "Port simulé incorrect : « " + port + " » (sim, sim:N jusqu'à " +
-                          std::to_string(kMaxSimulatedBoards) + " cartes, sim:muette ou sim:echo).";
+                problem = format(translate("cli",
+                                           "Port simulé incorrect : « %1 » (sim, sim:N jusqu'à %2 cartes, "
+                                           "sim:muette ou sim:echo)."),
+                                 port, std::to_string(kMaxSimulatedBoards));
                 return std::nullopt;
             }
         } else if (port.empty()) {
-            problem = "Port vide dans la liste des ports.";
+            problem = translate("cli", "Port vide dans la liste des ports.");
             return std::nullopt;
         } else {
             if (!seen.insert(port).second) {
-                problem = "Port donné deux fois : « " + port + " » ; une carte par port.";
+                problem = format(translate("cli", "Port donné deux fois : « %1 » ; une carte par port."), port);
                 return std::nullopt;
             }
             Board board;
@@ -99,7 +104,7 @@ std::optional<Failure> attachLinks(Board& board, const sim::McuConfig& simulator
     };
     return std::nullopt;
 #else
-    return Failure{ProgramPortError, "Cette version ne gère que le 68HC11 simulé : --port sim"};
+    return Failure{ProgramPortError, translate("cli", "Cette version ne gère que le 68HC11 simulé : --port sim")};
 #endif
 }
 
@@ -116,8 +121,10 @@ std::optional<std::string> sharedDevice(const std::vector<Board>& boards)
         const bool asGiven = error || device.empty();
         const auto [at, added] = seen.emplace(asGiven ? std::filesystem::path(board.device) : device, *board.serial);
         if (!added)
-            return "Le même périphérique est donné deux fois : « " + at->second + " » et « " + *board.serial + " » (" +
-                   at->first.string() + ") ; une carte par port.";
+            return format(translate("cli",
+                                    "Le même périphérique est donné deux fois : « %1 » et « %2 » (%3) ; une carte "
+                                    "par port."),
+                          at->second, *board.serial, at->first.string());
     }
     return std::nullopt;
 }

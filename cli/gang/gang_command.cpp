@@ -10,6 +10,7 @@
 #include "cli/gang/run_record.h"
 #include "cli/gang/serial_numbers.h"
 #include "cli/stop_signals.h"
+#include "core/i18n/texts.h"
 #include "core/programming/gang.h"
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS
@@ -17,6 +18,8 @@
 #endif
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 
 int programGang(const GangRun& run, const GangOptions& options, Report& report, std::ostream& text, std::ostream& err)
 {
@@ -28,8 +31,9 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
         return report.note({ProgramUsage, problem}, err);
     std::vector<Board>& boards = *parsed;
     if (options.ports.empty())
-        text << "Port : COM" << run.session.settings.comPort << ", " << portOrigin(std::nullopt, run.session.settings)
-             << ".\n";
+        text << format(translate("cli", "Port : COM%1, %2."), std::to_string(run.session.settings.comPort),
+                       portOrigin(std::nullopt, run.session.settings))
+             << '\n';
     const std::string& path = run.session.loaded.CurrentFileName;
     // The bytes loaded and checked, not the file again: what is hashed is what is sent.
     const std::string& contents = run.session.loaded.Contents;
@@ -79,7 +83,7 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
         runs = runGang(
             jobs, stopRequested,
             [&](std::size_t i, const BoardRun& board) {
-                display.status(i, "Résultat : " + outcomeWord(board));
+                display.status(i, format(translate("core", "Résultat : %1"), translate("cli", outcomeWord(board))));
                 if (record.isOpen())
                     record.add(boards[i].label, path, sha256, boards[i].number, board, exitOf(board));
             },
@@ -93,18 +97,19 @@ int programGang(const GangRun& run, const GangOptions& options, Report& report, 
                options.serial.has_value());
     for (std::size_t i = 0; i < boards.size(); ++i)
         if (runs[i].result.outcome != RunOutcome::Verified)
-            text << boards[i].label << " : " << failureText(runs[i]) << '\n';
+            text << format(translate("cli", "%1 : %2"), boards[i].label, failureText(runs[i])) << '\n';
     if (std::any_of(boards.begin(), boards.end(), [](const Board& board) { return !board.serial; }))
-        text << "Cartes sim# : simulation, aucune carte réelle n'a été programmée.\n";
+        text << translate("cli", "Cartes sim# : simulation, aucune carte réelle n'a été programmée.") << '\n';
     for (Board& board : boards)
         if (board.simulated && !run.board.dumps.empty()) {
-            text << "Mémoire de " << board.label << " :\n";
+            text << format(translate("cli", "Mémoire de %1 :"), board.label) << '\n';
             for (const cmdline::DumpRange& dump : run.board.dumps)
                 printDump(text, board.simulated->mcu(), dump);
         }
     reportBoards(report, boards, runs, run.session, run.request, run.board.dumps);
     if (record.failed()) {
-        const std::string message = "Le relevé n'a pas pu être écrit en entier : " + options.record;
+        const std::string message =
+            format(translate("cli", "Le relevé n'a pas pu être écrit en entier : %1"), options.record);
         err << message << '\n';
         const std::string boardsMessage = report.document["message"];
         report.document["message"] = boardsMessage.empty() ? message : boardsMessage + " " + message;

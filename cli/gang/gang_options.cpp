@@ -4,8 +4,10 @@
 
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
+#include "core/i18n/texts.h"
 
 namespace talvero::cli {
+using i18n::translate;
 namespace {
 
 std::optional<int> parseSize(const std::string& text)
@@ -52,22 +54,33 @@ std::optional<std::uint64_t> decimal(const std::string& text)
 void addGangOptions(CLI::App& command, GangOptions& options)
 {
     using cmdline::addValue;
-    addValue(command, "--serial", "écrit un numéro de série par carte à cette adresse (hexadécimal), "
-                                  "dans les données du fichier",
-             "ADRESSE", "une adresse hexadécimale de 0 à FFFF", cmdline::parseAddress,
-             [&options](std::uint16_t address) { options.serial = SerialField{address}; });
-    addValue(command, "--serial-size", "octets du numéro de série (2 par défaut)", "1-4", "1, 2, 3 ou 4", parseSize,
-             [&options](int size) { options.serialSize = size; });
-    addValue(command, "--serial-order", "ordre des octets du numéro (big par défaut, celui du 68HC11)", "big|little",
-             "big (poids fort d'abord) ou little", parseOrder, [&options](ByteOrder order) { options.serialOrder = order; });
-    addValue(command, "--serial-start", "premier numéro (1 par défaut ; le fichier d'état peut le dépasser)", "N",
-             "un nombre décimal", parseStart, [&options](std::uint32_t start) { options.serialStart = start; });
-    addValue(command, "--serial-state", "fichier gardant le prochain numéro libre d'une exécution à l'autre", "FICHIER",
-             "un chemin de fichier", cmdline::nonEmpty, [&options](const std::string& path) { options.serialState = path; });
-    addValue(command, "--record", "relevé : une ligne par carte ajoutée à ce fichier (.csv ou .jsonl)", "FICHIER",
-             "un chemin de fichier", cmdline::nonEmpty, [&options](const std::string& path) { options.record = path; });
-    addValue(command, "--record-format", "format du relevé, quelle que soit l'extension", "csv|jsonl", "csv ou jsonl",
-             parseFormat, [&options](RecordFormat format) { options.recordFormat = format; });
+    addValue(command, "--serial",
+             translate("cli",
+                       "écrit un numéro de série par carte à cette adresse (hexadécimal), "
+                       "dans les données du fichier"),
+             translate("cli", "ADRESSE"), translate("cli", "une adresse hexadécimale de 0 à FFFF"),
+             cmdline::parseAddress, [&options](std::uint16_t address) { options.serial = SerialField{address}; });
+    addValue(command, "--serial-size", translate("cli", "octets du numéro de série (2 par défaut)"), "1-4",
+             translate("cli", "1, 2, 3 ou 4"), parseSize, [&options](int size) { options.serialSize = size; });
+    addValue(command, "--serial-order",
+             translate("cli", "ordre des octets du numéro (big par défaut, celui du 68HC11)"), "big|little",
+             translate("cli", "big (poids fort d'abord) ou little"), parseOrder,
+             [&options](ByteOrder order) { options.serialOrder = order; });
+    addValue(command, "--serial-start",
+             translate("cli", "premier numéro (1 par défaut ; le fichier d'état peut le dépasser)"), "N",
+             translate("cli", "un nombre décimal"), parseStart,
+             [&options](std::uint32_t start) { options.serialStart = start; });
+    addValue(command, "--serial-state",
+             translate("cli", "fichier gardant le prochain numéro libre d'une exécution à l'autre"),
+             translate("cli", "FICHIER"), translate("cli", "un chemin de fichier"), cmdline::nonEmpty,
+             [&options](const std::string& path) { options.serialState = path; });
+    addValue(command, "--record",
+             translate("cli", "relevé : une ligne par carte ajoutée à ce fichier (.csv ou .jsonl)"),
+             translate("cli", "FICHIER"), translate("cli", "un chemin de fichier"), cmdline::nonEmpty,
+             [&options](const std::string& path) { options.record = path; });
+    addValue(command, "--record-format", translate("cli", "format du relevé, quelle que soit l'extension"), "csv|jsonl",
+             translate("cli", "csv ou jsonl"), parseFormat,
+             [&options](RecordFormat format) { options.recordFormat = format; });
 }
 
 bool gangWanted(const GangOptions& options)

@@ -4,8 +4,11 @@
 #include <cstdio>
 
 #include "cli/gang/board_outcome.h"
+#include "core/i18n/texts.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 std::string figure(std::chrono::milliseconds duration)
@@ -23,13 +26,17 @@ void printTable(std::ostream& out, const std::vector<Board>& boards, const std::
                 int bytes, bool readEcho, bool numbered)
 {
     std::vector<std::vector<std::string>> rows;
-    rows.push_back({"Port", "Cible", "Chemin", "Octets", "Durée", "Résultat"});
+    rows.push_back({translate("cli", "Port"), translate("cli", "Cible"), translate("cli", "Chemin"),
+                    translate("cli", "Octets"), translate("cli", "Durée"), translate("cli", "Résultat")});
     if (numbered)
-        rows.back().insert(rows.back().begin() + 1, "N° série");
+        rows.back().insert(rows.back().begin() + 1, translate("cli", "N° série"));
     for (std::size_t i = 0; i < boards.size(); ++i) {
-        std::vector<std::string> row = {boards[i].label, runs[i].result.target.empty() ? "-" : runs[i].result.target,
-                                        pathWord(runs[i].result.path, readEcho), std::to_string(bytes), figure(runs[i].duration),
-                                        outcomeWord(runs[i])};
+        std::vector<std::string> row = {boards[i].label,
+                                        runs[i].result.target.empty() ? "-" : runs[i].result.target,
+                                        pathWord(runs[i].result.path, readEcho),
+                                        std::to_string(bytes),
+                                        figure(runs[i].duration),
+                                        translate("cli", outcomeWord(runs[i]))};
         if (numbered)
             row.insert(row.begin() + 1, boards[i].number ? std::to_string(*boards[i].number) : "-");
         rows.push_back(std::move(row));
@@ -88,8 +95,8 @@ void reportBoards(Report& report, const std::vector<Board>& boards, const std::v
     report.document["path"] = pathName(path, request.timing.readEcho);
     report.document["success"] = worst == nullptr;
     report.document["outcome"] = worst ? outcomeKey(*worst) : std::string(outcomeName(RunOutcome::Verified, path));
-    report.document["message"] = worst ? std::to_string(failed) + " carte(s) sur " + std::to_string(boards.size()) +
-                                             " en échec."
+    report.document["message"] = worst ? format(translate("cli", "%1 carte(s) sur %2 en échec."),
+                                                std::to_string(failed), std::to_string(boards.size()))
                                        : "";
     report.document["boards"] = std::move(list);
 }

@@ -9,8 +9,10 @@
 
 #include "cli/gang/board_outcome.h"
 #include "cli/json_report.h"
+#include "core/i18n/texts.h"
 
 namespace talvero::cli {
+using i18n::translate;
 namespace {
 
 std::string utcNow()
@@ -48,7 +50,10 @@ bool RunRecord::open(const std::string& path, RecordFormat format, std::string& 
         else if (extension == ".jsonl" || extension == ".ndjson" || extension == ".json")
             format = RecordFormat::JsonLines;
         else {
-            problem = "Format du relevé inconnu pour « " + path + " » : extension .csv ou .jsonl, ou --record-format.";
+            problem = i18n::format(
+                translate("cli",
+                          "Format du relevé inconnu pour « %1 » : extension .csv ou .jsonl, ou --record-format."),
+                path);
             return false;
         }
     }
@@ -57,7 +62,7 @@ bool RunRecord::open(const std::string& path, RecordFormat format, std::string& 
     const bool fresh = !std::filesystem::exists(path, error) || std::filesystem::file_size(path, error) == 0;
     file_.open(path, std::ios::binary | std::ios::app);
     if (!file_) {
-        problem = "Impossible d'ouvrir le relevé : " + path;
+        problem = i18n::format(translate("cli", "Impossible d'ouvrir le relevé : %1"), path);
         return false;
     }
     if (fresh && format_ == RecordFormat::Csv)

@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/i18n/texts.h"
 #include "core/settings/whole_file.h"
 
 namespace talvero::cli {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 // An exclusive lock, across processes, on the directory of the state file for as long as
@@ -64,12 +67,14 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
     if (!options.serialState.empty()) {
         lock.emplace(options.serialState);
         if (!lock->held()) {
-            problem = "Impossible de verrouiller le fichier d'état des numéros de série : " + options.serialState;
+            problem = format(translate("cli", "Impossible de verrouiller le fichier d'état des numéros de série : %1"),
+                             options.serialState);
             return std::nullopt;
         }
         const WholeFile state = readWholeFile(options.serialState, kMaxStateBytes);
         if (state.state == FileState::Unreadable) {
-            problem = "Fichier d'état des numéros de série illisible : " + options.serialState;
+            problem =
+                format(translate("cli", "Fichier d'état des numéros de série illisible : %1"), options.serialState);
             return std::nullopt;
         }
         if (state.state == FileState::Read) {
@@ -78,7 +83,9 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
                 text.pop_back();
             const auto next = decimal(text);
             if (!next) {
-                problem = "Fichier d'état des numéros de série incorrect (un nombre attendu) : " + options.serialState;
+                problem =
+                    format(translate("cli", "Fichier d'état des numéros de série incorrect (un nombre attendu) : %1"),
+                           options.serialState);
                 return std::nullopt;
             }
             first = std::max(first, *next);
@@ -89,13 +96,15 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
     // Written so that no sum can wrap: a state past the field's last number is refused as it is.
     const std::uint64_t last = serialLimit(field);
     if (first > last || count - 1 > last - first) {
-        problem = "Numéros de série épuisés : " + std::to_string(count) + " numéro(s) à partir de " +
-                  std::to_string(first) + " ne tiennent pas sur " + std::to_string(field.size) + " octet(s).";
+        problem = format(
+            translate("cli", "Numéros de série épuisés : %1 numéro(s) à partir de %2 ne tiennent pas sur %3 octet(s)."),
+            std::to_string(count), std::to_string(first), std::to_string(field.size));
         return std::nullopt;
     }
     if (!options.serialState.empty() &&
         !replaceWholeFile(options.serialState, std::to_string(first + count) + "\n")) {
-        problem = "Impossible d'écrire le fichier d'état des numéros de série : " + options.serialState;
+        problem = format(translate("cli", "Impossible d'écrire le fichier d'état des numéros de série : %1"),
+                         options.serialState);
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(first);

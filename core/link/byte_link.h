@@ -16,7 +16,7 @@ public:
 
     // Opens the link at the given speed, or changes the speed of an open link.
     // Bytes already written leave the line at the old speed first (drain).
-    // On failure returns false and puts a short reason in `error` (French, for the user).
+    // On failure returns false and puts a short reason in `error` (for the user, in their language).
     virtual bool open(int baud, std::string& error) = 0;
     // Drains what was written, then closes. Closing a closed link does nothing.
     virtual void close() = 0;
@@ -37,7 +37,7 @@ public:
     virtual void discardInput() = 0;
     // True once the link has failed for good (device gone, peer closed).
     virtual bool failed() const = 0;
-    // Why the link failed, in French for the user; empty while it works.
+    // Why the link failed, for the user; empty while it works.
     virtual std::string failureReason() const { return {}; }
     // The modem-control outputs, for boards whose RESET or mode pins hang on them: `on` is
     // the line asserted (the port's "DTR on", RS-232 positive). False when this link

@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "core/i18n/texts.h"
 #include "core/link/byte_link.h"
 
 namespace talvero {
 
 // The text that replaces a run's failure when the stop request ended it.
-inline constexpr const char* kStoppedMessage = "Programmation interrompue : arrêt demandé.";
+inline constexpr const char* kStoppedMessage = QT_TRANSLATE_NOOP("core", "Programmation interrompue : arrêt demandé.");
 
 // A link that stops working once the run is stopped: writes are refused and reads come
 // back empty, so the command ends as on a failed port and closes it.
@@ -24,7 +25,7 @@ public:
     bool open(int baud, std::string& error) override
     {
         if (stopped()) {
-            error = kStoppedMessage;
+            error = i18n::translate("core", kStoppedMessage);
             return false;
         }
         return link_->open(baud, error);
@@ -62,7 +63,10 @@ public:
     bool setRts(bool on) override { return !stopped() && link_->setRts(on); }
     bool takeBreak() override { return !stopped() && link_->takeBreak(); }
     bool failed() const override { return stopped() || link_->failed(); }
-    std::string failureReason() const override { return stopped() ? kStoppedMessage : link_->failureReason(); }
+    std::string failureReason() const override
+    {
+        return stopped() ? i18n::translate("core", kStoppedMessage) : link_->failureReason();
+    }
     std::string description() const override { return link_->description(); }
 
 private:

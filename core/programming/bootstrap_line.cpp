@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 constexpr std::uint8_t kFirstByte = 0xFF;
@@ -16,16 +20,21 @@ FaultEnding endingFor(EchoFault::Kind kind)
 {
     switch (kind) {
     case EchoFault::Silent:
-        return {RunOutcome::TargetSilent, "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port."};
-    case EchoFault::Looped:
         return {RunOutcome::TargetSilent,
-                "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond."};
+                QT_TRANSLATE_NOOP("core",
+                                  "Échec : la cible ne répond pas. Vérifiez le câble, le mode bootstrap et le port.")};
+    case EchoFault::Looped:
+        return {
+            RunOutcome::TargetSilent,
+            QT_TRANSLATE_NOOP(
+                "core", "Échec : la ligne renvoie tout ce qui est envoyé (ligne rebouclée) : aucune cible ne répond.")};
     case EchoFault::Stopped:
-        return {RunOutcome::VerifyFailed, "Échec : la cible a cessé de répondre."};
+        return {RunOutcome::VerifyFailed, QT_TRANSLATE_NOOP("core", "Échec : la cible a cessé de répondre.")};
     case EchoFault::Differs:
         break;
     }
-    return {RunOutcome::VerifyFailed, "Échec de la vérification : l'écho de la cible diffère."};
+    return {RunOutcome::VerifyFailed,
+            QT_TRANSLATE_NOOP("core", "Échec de la vérification : l'écho de la cible diffère.")};
 }
 
 } // namespace
@@ -33,7 +42,8 @@ FaultEnding endingFor(EchoFault::Kind kind)
 const std::string kRunSeparator(75, '=');
 
 RunFailure::RunFailure(const EchoFault& fault, const std::string& stage)
-    : RunFailure(endingFor(fault.kind).outcome, describeEchoFault(fault, stage), endingFor(fault.kind).status)
+    : RunFailure(endingFor(fault.kind).outcome, describeEchoFault(fault, stage),
+                 translate("core", endingFor(fault.kind).status))
 {
     echoFault = fault;
     failedStage = stage;
@@ -180,8 +190,9 @@ void BootstrapLine::send(const std::string& text, EchoCheck& echo)
 void BootstrapLine::write(const std::string& text)
 {
     if (!com_.SendString(text))
-        throw RunFailure(RunOutcome::PortFailed, "ERREUR : écriture impossible sur " + com_.PortName() + ".",
-                         "Échec : écriture impossible sur le port.");
+        throw RunFailure(RunOutcome::PortFailed,
+                         format(translate("core", "ERREUR : écriture impossible sur %1."), com_.PortName()),
+                         translate("core", "Échec : écriture impossible sur le port."));
 }
 
 void BootstrapLine::poll(EchoCheck& echo)
@@ -195,8 +206,9 @@ void BootstrapLine::poll(EchoCheck& echo)
 void BootstrapLine::finish(EchoCheck& echo, std::chrono::milliseconds targetDelay, std::chrono::milliseconds margin)
 {
     if (!link().drain())
-        throw RunFailure(RunOutcome::PortFailed, "ERREUR : le port " + com_.PortName() + " ne répond plus.",
-                         "Échec : le port ne répond plus.");
+        throw RunFailure(RunOutcome::PortFailed,
+                         format(translate("core", "ERREUR : le port %1 ne répond plus."), com_.PortName()),
+                         translate("core", "Échec : le port ne répond plus."));
     if (!readEcho_)
         return;
     if (auto fault = echo.finish(link(), com_.Baud(), targetDelay + margin))
@@ -206,8 +218,9 @@ void BootstrapLine::finish(EchoCheck& echo, std::chrono::milliseconds targetDela
 RunFailure BootstrapLine::reopenFailure(int baud) const
 {
     return RunFailure(RunOutcome::PortFailed,
-                      "ERREUR : impossible de rouvrir " + com_.PortName() + " à " + std::to_string(baud) + " bauds.",
-                      "Échec : impossible de rouvrir le port.");
+                      format(translate("core", "ERREUR : impossible de rouvrir %1 à %2 bauds."), com_.PortName(),
+                             std::to_string(baud)),
+                      translate("core", "Échec : impossible de rouvrir le port."));
 }
 
 void BootstrapLine::reopenAt(int baud)

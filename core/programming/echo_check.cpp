@@ -1,9 +1,13 @@
 #include "core/programming/echo_check.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "core/i18n/texts.h"
+#include "core/s19/convert.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 
 std::size_t EchoCheck::expectedCount() const
 {
@@ -80,22 +84,21 @@ std::optional<EchoFault> EchoCheck::finish(ByteLink& link, int baud, std::chrono
 
 std::string describeEchoFault(const EchoFault& fault, const std::string& stage)
 {
-    char text[256];
+    const std::string byte = std::to_string(fault.offset + 1);
     switch (fault.kind) {
     case EchoFault::Silent:
-        return "ERREUR : la cible ne répond pas (aucun écho pendant " + stage + ").";
+        return format(translate("core", "ERREUR : la cible ne répond pas (aucun écho pendant %1)."), stage);
     case EchoFault::Differs:
-        std::snprintf(text, sizeof text, "ERREUR : l'écho diffère pendant %s, octet %zu : envoyé $%02X, reçu $%02X.",
-                      stage.c_str(), fault.offset + 1, fault.sent, *fault.received);
-        return text;
+        return format(translate("core", "ERREUR : l'écho diffère pendant %1, octet %2 : envoyé %3, reçu %4."), stage,
+                      byte, hex2(fault.sent), hex2(*fault.received));
     case EchoFault::Looped:
-        return "ERREUR : la ligne renvoie tout ce qui est envoyé, même l'octet $FF de synchronisation qu'un 68HC11 en"
-               " mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou carte non alimentée. Aucune cible"
-               " n'a reçu le programme.";
+        return translate("core",
+                         "ERREUR : la ligne renvoie tout ce qui est envoyé, même l'octet $FF de synchronisation "
+                         "qu'un 68HC11 en mode bootstrap ne renvoie jamais : câble rebouclé, écho local ou "
+                         "carte non alimentée. Aucune cible n'a reçu le programme.");
     case EchoFault::Stopped:
-        std::snprintf(text, sizeof text, "ERREUR : l'écho s'est arrêté pendant %s, à l'octet %zu (attendu $%02X).",
-                      stage.c_str(), fault.offset + 1, fault.sent);
-        return text;
+        return format(translate("core", "ERREUR : l'écho s'est arrêté pendant %1, à l'octet %2 (attendu %3)."), stage,
+                      byte, hex2(fault.sent));
     }
     return {};
 }

@@ -62,7 +62,7 @@ private:
     std::function<void(std::size_t)> onReceived_;
 };
 
-// The French text for a fault, for the log.
+// The text for a fault, for the log.
 std::string describeEchoFault(const EchoFault& fault, const std::string& stage);
 
 } // namespace talvero

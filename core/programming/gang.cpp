@@ -5,7 +5,11 @@
 #include <optional>
 #include <thread>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 // Boxes become log lines of the board; a question is answered Abort, as on the command line.
@@ -15,15 +19,15 @@ public:
     // The window's name heads its boxes; in a board's log the line says what kind it is.
     void error(const std::string& title, const std::string& text) override
     {
-        show(title == kApplicationTitle ? "Erreur" : title, text);
+        show(title == kApplicationTitle ? translate("core", "Erreur") : title, text);
     }
     void message(const std::string& title, const std::string& text) override
     {
-        show(title == kApplicationTitle ? "Avertissement" : title, text);
+        show(title == kApplicationTitle ? translate("core", "Avertissement") : title, text);
     }
     AbortRetry abortRetry(const std::string& text) override
     {
-        show("Avertissement", text);
+        show(translate("core", "Avertissement"), text);
         return AbortRetry::Abort;
     }
     std::optional<std::string> openFile(const OpenFileRequest&) override { return std::nullopt; }
@@ -39,7 +43,7 @@ private:
         for (char& c : text)
             if (c == '\r')
                 c = ' ';
-        sink_.log(title + " : " + text);
+        sink_.log(format(translate("core", "%1 : %2"), title, text));
     }
     RunSink& sink_;
 };
@@ -52,7 +56,8 @@ BoardRun runBoard(GangBoard& board, const std::atomic<bool>& stop)
     try {
         std::unique_ptr<LinkProvider> links = board.openLinks();
         if (!links) {
-            run.result = {.outcome = RunOutcome::PortNotOpened, .message = "Port introuvable.", .path = path};
+            run.result = {
+                .outcome = RunOutcome::PortNotOpened, .message = translate("core", "Port introuvable."), .path = path};
         } else {
             StoppableLinks stoppable(*links, stop);
             SinkPrompter prompter(*board.sink);
@@ -64,7 +69,7 @@ BoardRun runBoard(GangBoard& board, const std::atomic<bool>& stop)
     }
     if (stop.load() && run.result.outcome != RunOutcome::Verified) {
         run.stopped = true;
-        run.result.message = kStoppedMessage;
+        run.result.message = translate("core", kStoppedMessage);
     }
     run.duration = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     return run;

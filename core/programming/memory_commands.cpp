@@ -1,28 +1,23 @@
 #include "core/programming/memory_commands.h"
 
+#include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/program_run.h"
 #include "core/s19/convert.h"
 #include "core/settings/whole_file.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 constexpr std::uint32_t kAddressSpace = 0x10000;
 
-const char* const kReadFileTitle = "Enregistrer l'EEPROM lue";
-const char* const kReadFileFilter = "Fichier S19|*.s19|Tous les fichiers|*.*";
-const char* const kNoEepromFile = "Chargez d'abord un fichier pour une EEPROM : il dit quelle mémoire lire. "
-                                  "Rien n'a été lu.";
-const char* const kNoEepromFileStatus = "Échec : aucun fichier pour une EEPROM.";
-const char* const kOutputRefusedStatus = "Échec : fichier de sortie refusé.";
-const char* const kMemoryEqual = "Mémoire égale au fichier";
-const char* const kComparedResult = "Résultat : ";
-
 std::string differenceText(const Mismatch& first)
 {
-    return "Mémoire différente du fichier : première différence à " + hex4(first.address) + ", " +
-           std::to_string(first.differing) + " octet(s) différent(s).";
+    return format(
+        translate("core", "Mémoire différente du fichier : première différence à %1, %2 octet(s) différent(s)."),
+        hex4(first.address), std::to_string(first.differing));
 }
 
 // The box, and the same text in the log, as a file refused before a run is reported.
@@ -30,7 +25,7 @@ void refuse(const std::string& message, const std::string& status, Prompter& pro
 {
     prompter.error(kApplicationTitle, message);
     RunResult ignored;
-    RunFailure(RunOutcome::FileError, "ERREUR : " + message, status).report(ignored, sink);
+    RunFailure(RunOutcome::FileError, format(translate("core", "ERREUR : %1"), message), status).report(ignored, sink);
 }
 
 // The device the settings name for the loaded file; false, with the refusal reported,
@@ -72,23 +67,27 @@ std::optional<std::string> unwritableReadFile(const std::string& path)
 {
     if (mayReplaceWholeFile(path))
         return std::nullopt;
-    return "Ne peut écrire dans " + path +
-           " (dossier absent ou protégé, ou pas un fichier ordinaire) : rien n'a été lu.";
+    return format(translate("core",
+                            "Ne peut écrire dans %1 (dossier absent ou protégé, ou pas un fichier ordinaire) : "
+                            "rien n'a été lu."),
+                  path);
 }
 
 bool saveReadMemory(const std::string& path, const MemoryImage& memory, std::string& said)
 {
     if (!replaceWholeFile(path, s19FromMemoryImage(memory))) {
-        said = "Ne peut écrire dans " + path;
+        said = format(translate("core", "Ne peut écrire dans %1"), path);
         return false;
     }
-    said = "Mémoire enregistrée dans " + path + " (" + std::to_string(memory.size()) + " octet(s)).";
+    said = format(translate("core", "Mémoire enregistrée dans %1 (%2 octet(s))."), path, std::to_string(memory.size()));
     return true;
 }
 
 std::optional<std::string> chooseReadFile(const Session& session, Prompter& prompter)
 {
-    return prompter.saveFile({kReadFileTitle, kReadFileFilter, session.settings.lastDirectory});
+    return prompter.saveFile({translate("core", "Enregistrer l'EEPROM lue"),
+                              translate("core", "Fichier S19|*.s19|Tous les fichiers|*.*"),
+                              session.settings.lastDirectory});
 }
 
 bool ReadEepromClick(const Session& session, const std::string& path, LinkProvider& links, Prompter& prompter,
@@ -100,11 +99,13 @@ bool ReadEepromClick(const Session& session, const std::string& path, LinkProvid
     // As "Programmer mcu" does, the window takes an external board's MCU for an A1.
     const std::optional<TargetMemory> target = targetForLoadedFile(session, ProgramRequest{}.externalMcu, device);
     if (!target) {
-        refuse(kNoEepromFile, kNoEepromFileStatus, prompter, sink);
+        refuse(translate("core",
+                         "Chargez d'abord un fichier pour une EEPROM : il dit quelle mémoire lire. Rien n'a été lu."),
+               translate("core", "Échec : aucun fichier pour une EEPROM."), prompter, sink);
         return false;
     }
     if (const auto refusal = unwritableReadFile(path)) {
-        refuse(*refusal, kOutputRefusedStatus, prompter, sink);
+        refuse(*refusal, translate("core", "Échec : fichier de sortie refusé."), prompter, sink);
         return false;
     }
     VerifiedRequest request = eepromReadRequest(*target);
@@ -115,7 +116,8 @@ bool ReadEepromClick(const Session& session, const std::string& path, LinkProvid
         return false;
     std::string said;
     if (!saveReadMemory(path, result.memory, said)) {
-        refuse(said + " : la mémoire lue n'est pas enregistrée.", "Échec : " + said, prompter, sink);
+        refuse(format(translate("core", "%1 : la mémoire lue n'est pas enregistrée."), said),
+               format(translate("core", "Échec : %1"), said), prompter, sink);
         return false;
     }
     sink.log(said);
@@ -131,12 +133,12 @@ bool CompareClick(const Session& session, LinkProvider& links, Prompter& prompte
     const RunResult result = runVerifiedOnLoadedFile(session, VerifiedAction::Verify, request, links, prompter, sink);
     std::string shown;
     if (result.outcome == RunOutcome::Verified)
-        shown = kMemoryEqual;
+        shown = translate("core", "Mémoire égale au fichier");
     else if (result.mismatch)
         shown = differenceText(*result.mismatch);
     else
         return false;  // the run has said why
-    sink.log(kComparedResult + shown);
+    sink.log(format(translate("core", "Résultat : %1"), shown));
     sink.status(shown);
     return result.outcome == RunOutcome::Verified;
 }

@@ -24,11 +24,11 @@ VerifiedRequest readRequest(const TargetMemory& target, std::uint16_t first, std
 // memory does not hide.
 VerifiedRequest eepromReadRequest(const TargetMemory& target);
 
-// Why `path` cannot take what a read finds, in French; nothing when it can. Asked before
+// Why `path` cannot take what a read finds, for the user; nothing when it can. Asked before
 // the target is spoken to, so that nothing is read for nowhere.
 std::optional<std::string> unwritableReadFile(const std::string& path);
 // Writes what a read found to `path` as S19, whole (an existing file is never left
-// half-written). `said` gets the French line saying where it went, or why it did not.
+// half-written). `said` gets the line saying where it went, or why it did not.
 bool saveReadMemory(const std::string& path, const MemoryImage& memory, std::string& said);
 
 // The window's "read the EEPROM": where to save, from a save-file dialog; nothing when cancelled.

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "core/s19/s_record.h"
 #include "core/s19/text_reader.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 std::string trimmed(std::string_view line)
@@ -25,39 +28,39 @@ std::optional<MemoryImage> imageFromReader(S19TextReader& reader, std::string& e
         ++lineNumber;
         const std::string line = trimmed(reader.nextLine());
         const auto bad = [&](const std::string& why) {
-            error = "Ligne " + std::to_string(lineNumber) + " : " + why + " :\r" + line;
+            error = format(translate("core", "Ligne %1 : %2 :\r%3"), std::to_string(lineNumber), why, line);
             return std::nullopt;
         };
         if (line.empty())
             continue;
         if (line.size() < 2 || (line[0] != 'S' && line[0] != 's'))
-            return bad("ce n'est pas un enregistrement S19");
+            return bad(translate("core", "ce n'est pas un enregistrement S19"));
         if (line[1] == '0' || line[1] == '9')
             continue;
         if (line[1] != '1')
-            return bad("enregistrement non pris en charge (adresses sur 16 bits seulement)");
+            return bad(translate("core", "enregistrement non pris en charge (adresses sur 16 bits seulement)"));
         const SRecord record = decodeSRecord(line);
         const bool countRead = line.size() >= 4 && record.firstBadCharacter.value_or(4) >= 4;
         if (!countRead || record.count() < 3 || !record.lengthMatchesCount())
-            return bad("longueur de l'enregistrement incorrecte");
+            return bad(translate("core", "longueur de l'enregistrement incorrecte"));
         if (record.firstBadCharacter)
-            return bad("caractère non hexadécimal");
+            return bad(translate("core", "caractère non hexadécimal"));
         if (record.checksum() != record.expectedChecksum())
-            return bad("somme de contrôle fausse");
+            return bad(translate("core", "somme de contrôle fausse"));
         if (record.endsPastFFFF())
-            return bad("les données dépassent l'adresse $FFFF");
+            return bad(translate("core", "les données dépassent l'adresse $FFFF"));
         const unsigned address = record.address();
         const std::span<const std::uint8_t> data = record.data();
         for (std::size_t i = 0; i < data.size(); ++i) {
             const auto at = static_cast<std::uint16_t>(address + i);
             const auto [place, added] = image.emplace(at, data[i]);
             if (!added && place->second != data[i]) {
-                return bad("l'adresse " + hex4(at) + " reçoit deux valeurs différentes");
+                return bad(format(translate("core", "l'adresse %1 reçoit deux valeurs différentes"), hex4(at)));
             }
         }
     }
     if (image.empty()) {
-        error = "Le fichier ne contient aucun octet à programmer.";
+        error = translate("core", "Le fichier ne contient aucun octet à programmer.");
         return std::nullopt;
     }
     return image;
@@ -77,7 +80,7 @@ std::optional<MemoryImage> memoryImageFromFile(const std::string& path, std::str
     S19TextReader reader;
     if (!reader.open(path, error)) {
         if (error.empty())
-            error = "Fichier introuvable";
+            error = translate("core", "Fichier introuvable");
         error += "\r" + path;
         return std::nullopt;
     }

@@ -12,7 +12,7 @@ namespace talvero {
 using MemoryImage = std::map<std::uint16_t, std::uint8_t>;
 
 // The S1 records of `text` (S0 and S9 are skipped; S2, S3 and other records are refused:
-// a 68HC11 has a 16-bit address space). On failure, nothing and a French reason naming
+// a 68HC11 has a 16-bit address space). On failure, nothing and a reason naming
 // the line.
 std::optional<MemoryImage> memoryImageFromS19(const std::string& text, std::string& error);
 // The same, reading the file first.

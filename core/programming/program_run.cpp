@@ -2,18 +2,22 @@
 
 #include <algorithm>
 
+#include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/s19/mcu_models.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 // What a run that succeeded checked, said at its end: the stream path's talker only
 // echoes what it is sent, the verifying talker reads the memory back.
-const char* const kEchoOnlyLog = "Contrôle : l'écho seul ; la mémoire n'a pas été relue.";
-const char* const kEchoOnlyStatus = "Écho seul contrôlé, mémoire non relue.";
-const char* const kReadBackLog = "Contrôle : la mémoire a été relue, elle est égale au fichier.";
-const char* const kReadBackStatus = "Mémoire relue.";
+const char* const kEchoOnlyLog = QT_TRANSLATE_NOOP("core", "Contrôle : l'écho seul ; la mémoire n'a pas été relue.");
+const char* const kEchoOnlyStatus = QT_TRANSLATE_NOOP("core", "Écho seul contrôlé, mémoire non relue.");
+const char* const kReadBackLog =
+    QT_TRANSLATE_NOOP("core", "Contrôle : la mémoire a été relue, elle est égale au fichier.");
+const char* const kReadBackStatus = QT_TRANSLATE_NOOP("core", "Mémoire relue.");
 
 // Passes a run's reports on and keeps its last status, so that its end can add to it.
 class LastStatusKept : public RunSink {
@@ -54,7 +58,8 @@ std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVari
 {
     const auto target = targetForLoadedFile(session, externalMcu, externalDevice);
     if (!target) {
-        error = "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream).";
+        error =
+            translate("core", "Ce fichier n'est pas pour une EEPROM : seul le chemin par flux le charge (--stream).");
         return std::nullopt;
     }
     auto image = memoryImageFromS19(session.loaded.Contents, error);  // exactly what was loaded
@@ -90,8 +95,9 @@ RunResult runVerifiedOnLoadedFile(const Session& session, VerifiedAction action,
         std::replace(reason.begin(), reason.end(), '\r', ' ');
         RunResult result{.path = ProgramPath::Verified};
         RunFailure(RunOutcome::FileError,
-                   "ERREUR : " + reason + (reason.ends_with('.') ? "" : ".") + " Rien n'a été envoyé.",
-                   "Échec : fichier refusé.")
+                   format(translate("core", "ERREUR : %1 Rien n'a été envoyé."),
+                          reason.ends_with('.') ? reason : reason + "."),
+                   translate("core", "Échec : fichier refusé."))
             .report(result, sink);
         return result;
     }
@@ -109,9 +115,11 @@ std::optional<ExternalDevice> settingsExternalDevice(const Session& session)
     const std::optional<ExternalDevice> named = externalDeviceFromName(device);
     if (!named)
         throw RunFailure(RunOutcome::FileError,
-                         "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=" + device + " incorrect : attendu " +
-                             std::string(kExternalDeviceNameRule) + ". Rien n'a été envoyé.",
-                         "Échec : réglage EEPROM_EXTERNE incorrect.");
+                         format(translate("core",
+                                          "ERREUR : réglage [PROGRAMMATION] EEPROM_EXTERNE=%1 incorrect : "
+                                          "attendu %2. Rien n'a été envoyé."),
+                                device, translate("core", kExternalDeviceNameRule)),
+                         translate("core", "Échec : réglage EEPROM_EXTERNE incorrect."));
     return named;
 }
 
@@ -120,18 +128,22 @@ bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, Run
     ProgramRequest request{.verified = session.settings.verifiedPath};
     const bool readBack = choosePath(session, request) == ProgramPath::Verified;
     if (readBack)
-        sink.log("Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire).");
+        sink.log(
+            translate("core", "Chemin de programmation : vérifié (talker de vérification, relecture de la mémoire)."));
     else
-        sink.log("Chemin de programmation : flux (talker d'origine, écho contrôlé).");
+        sink.log(translate("core", "Chemin de programmation : flux (talker d'origine, écho contrôlé)."));
     // The figures on show, and the checks made when the file was loaded, hold for the bytes
     // read then: a file changed since must be loaded again.
     const std::string& path = session.loaded.CurrentFileName;
     try {
         if (readSentFile(path, prompter) != session.loaded.Contents)
-            throw RunFailure(RunOutcome::FileError,
-                             "ERREUR : le fichier " + path + " a changé depuis son chargement. Chargez-le de nouveau"
-                                 " avant de programmer. Rien n'a été envoyé.",
-                             "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau.");
+            throw RunFailure(
+                RunOutcome::FileError,
+                format(translate("core",
+                                 "ERREUR : le fichier %1 a changé depuis son chargement. "
+                                 "Chargez-le de nouveau avant de programmer. Rien n'a été envoyé."),
+                       path),
+                translate("core", "Échec : le fichier a changé depuis son chargement. Chargez-le de nouveau."));
         // Only the verified path writes the device itself; the stream path leaves it to the talker.
         if (readBack)
             request.externalDevice = settingsExternalDevice(session);
@@ -144,8 +156,8 @@ bool ProgramClick(Session& session, LinkProvider& links, Prompter& prompter, Run
     const RunResult result = programLoadedFile(session, links, prompter, shown, request);
     if (result.outcome != RunOutcome::Verified)
         return false;
-    sink.log(readBack ? kReadBackLog : kEchoOnlyLog);
-    sink.status(shown.last + " " + (readBack ? kReadBackStatus : kEchoOnlyStatus));
+    sink.log(translate("core", readBack ? kReadBackLog : kEchoOnlyLog));
+    sink.status(shown.last + " " + translate("core", readBack ? kReadBackStatus : kEchoOnlyStatus));
     return true;
 }
 

@@ -36,7 +36,7 @@ struct ProgramRequest {
 ProgramPath choosePath(const Session& session, const ProgramRequest& request);
 
 // The verified path's request for the loaded file: its bytes and the memory they are meant
-// for. Nothing, with the French reason, when the file is not for an EEPROM or is broken.
+// for. Nothing, with the reason, when the file is not for an EEPROM or is broken.
 std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVariant externalMcu,
                                                 const std::optional<ExternalDevice>& externalDevice, std::string& error);
 

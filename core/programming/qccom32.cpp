@@ -5,9 +5,12 @@
 #include <climits>
 #include <vector>
 
+#include "core/i18n/texts.h"
 #include "core/session.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 
 namespace {
 
@@ -20,13 +23,12 @@ constexpr milliseconds kMessageSlice{10};
 
 constexpr const char* kInUseText = "Port is in use -- operation aborted";
 constexpr const char* kTimeoutText = "Timeout waiting for response.";
-constexpr const char* kErrorTitle = "Erreur";
 
 std::string failureText(const ByteLink& link, const std::string& portName)
 {
     std::string reason = link.failureReason();
     if (reason.empty())
-        reason = "La liaison avec " + portName + " est perdue.";
+        reason = format(translate("core", "La liaison avec %1 est perdue."), portName);
     return reason;
 }
 
@@ -136,11 +138,12 @@ bool T_QCCom32::Open()
             break;
         }
         if (!candidate)
-            reason = "Aucun périphérique ne correspond au port " + std::to_string(impl_->port) + ".";
+            reason =
+                format(translate("core", "Aucun périphérique ne correspond au port %1."), std::to_string(impl_->port));
         impl_->lastError = reason;
         if (!ShowErrors)
             break;
-        const std::string text = "Impossible d'ouvrir " + PortName() + ": " + "\r" + reason;
+        const std::string text = format(translate("core", "Impossible d'ouvrir %1: \r%2"), PortName(), reason);
         if (impl_->prompter.abortRetry(text) == AbortRetry::Abort)
             break;
     }
@@ -227,7 +230,7 @@ T_QCCom32::WaitEnd T_QCCom32::Impl::waitForMarker(T_QCCom32& com, std::string& r
         if (current.failed()) {
             lastError = failureText(current, com.PortName());
             if (com.ShowErrors)
-                prompter.error(kErrorTitle, lastError);
+                prompter.error(translate("core", "Erreur"), lastError);
             return WaitEnd::Stopped;
         }
         if (com.processEvents)

@@ -53,7 +53,7 @@ public:
     // The open link has failed for good (device unplugged, peer closed): writes return
     // false and reads end at once until the port is opened again.
     bool Failed() const;
-    // Why the last Open or the open link failed (French); empty when nothing failed.
+    // Why the last Open or the open link failed, for the user; empty when nothing failed.
     const std::string& LastError() const;
 
 private:

@@ -38,7 +38,7 @@ struct Mismatch {
 
 struct RunResult {
     RunOutcome outcome = RunOutcome::Verified;
-    std::string message = {};  // the French text logged for a failure; empty on success
+    std::string message = {}; // the text logged for a failure, in the user's language; empty on success
     std::string target = {};   // what was programmed: the link's description
     ProgramPath path = ProgramPath::Stream;
     // When an echo failed: the stage ("le chargement en RAM (1200 bauds)") and where.

@@ -1,9 +1,12 @@
 #include "core/programming/target_memory.h"
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "core/s19/mcu_models.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 bool within(unsigned address, unsigned first, unsigned size)
@@ -28,11 +31,12 @@ std::string TargetMemory::description() const
 {
     const McuInfo& mcu = mcuInfo(variant);
     if (external())
-        return "l'EEPROM externe de " + std::to_string(device->size / 1024) + " Ko (" + hex4(device->base) + "-" +
-               hex4(device->end()) + (device->softwareProtected ? "" : ", sans protection logicielle") +
-               ", hors mémoire du " + std::string(mcu.name) + ")";
-    return "l'EEPROM interne du " + std::string(mcu.name) + " (" + hex4(mcu.eepromStart) + "-" +
-           hex4(mcu.eepromStart + mcu.eepromSize - 1u) + ")";
+        return format(translate("core", "l'EEPROM externe de %1 Ko (%2-%3%4, hors mémoire du %5)"),
+                      std::to_string(device->size / 1024), hex4(device->base), hex4(device->end()),
+                      device->softwareProtected ? std::string() : translate("core", ", sans protection logicielle"),
+                      mcu.name);
+    return format(translate("core", "l'EEPROM interne du %1 (%2-%3)"), mcu.name, hex4(mcu.eepromStart),
+                  hex4(mcu.eepromStart + mcu.eepromSize - 1u));
 }
 
 ExternalDevice deviceForModelAddress(std::uint16_t address)
@@ -63,8 +67,10 @@ std::optional<std::string> refusedAddress(const MemoryImage& image, const Target
 {
     for (const auto& [address, value] : image) {
         if (!target.writable(address))
-            return "L'adresse " + hex4(address) + " du fichier n'est pas de la mémoire inscriptible sur la cible : " +
-                   "seule " + target.description() + " peut être programmée. Rien n'a été écrit.";
+            return format(translate("core",
+                                    "L'adresse %1 du fichier n'est pas de la mémoire inscriptible sur la "
+                                    "cible : seule %2 peut être programmée. Rien n'a été écrit."),
+                          hex4(address), target.description());
     }
     return std::nullopt;
 }

@@ -36,7 +36,7 @@ ExternalDevice deviceForModelAddress(std::uint16_t address);
 std::optional<TargetMemory> targetForLoadedFile(const Session& session, McuVariant externalMcu = McuVariant::MC68HC11A1,
                                                 const std::optional<ExternalDevice>& externalDevice = std::nullopt);
 
-// The first address of the image that the target cannot take, with the French message.
+// The first address of the image that the target cannot take, with the message for the user.
 std::optional<std::string> refusedAddress(const MemoryImage& image, const TargetMemory& target);
 
 } // namespace talvero

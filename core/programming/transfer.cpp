@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/echo_check.h"
 #include "core/programming/talkers.h"
@@ -15,6 +16,8 @@
 #include "core/s19/text_reader.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 constexpr std::uint8_t kPadding = 0xFF;
@@ -138,17 +141,21 @@ FileLines Transfer::checkedLines(const std::string& path, const std::string& con
 {
     RecordCheck check = checkS1Records(contents, scope, checks_.acceptChecksumErrors);
     for (const RecordProblem& accepted : check.acceptedChecksums)
-        warnings.push_back("ATTENTION : ligne " + std::to_string(accepted.lineNumber) + " de " + path + " : "
-                           + accepted.reason + " Envoyée quand même, comme demandé.");
+        warnings.push_back(
+            format(translate("core", "ATTENTION : ligne %1 de %2 : %3 Envoyée quand même, comme demandé."),
+                   std::to_string(accepted.lineNumber), path, accepted.reason));
     if (!check.refusal)
         return std::move(check.lines);
     const RecordProblem& refusal = *check.refusal;
-    const std::string where = what + " refusé, ligne " + std::to_string(refusal.lineNumber);
-    prompter_.error(kApplicationTitle, where + " :\r" + check.lines[refusal.lineNumber - 1] + "\r" + refusal.reason
-                                           + "\r" + path);
-    throw RunFailure(RunOutcome::FileError,
-                  "ERREUR : " + where + " de " + path + " : " + refusal.reason + " Rien n'a été envoyé.",
-                  "Échec : " + where + " : " + refusal.reason);
+    const std::string where =
+        format(translate("core", "%1 refusé, ligne %2"), what, std::to_string(refusal.lineNumber));
+    prompter_.error(kApplicationTitle,
+                    format(translate("core", "%1 :\r%2\r%3\r%4"), where, check.lines[refusal.lineNumber - 1],
+                           refusal.reason, path));
+    throw RunFailure(
+        RunOutcome::FileError,
+        format(translate("core", "ERREUR : %1 de %2 : %3 Rien n'a été envoyé."), where, path, refusal.reason),
+        format(translate("core", "Échec : %1 : %2"), where, refusal.reason));
 }
 
 Prepared Transfer::prepare()
@@ -158,12 +165,13 @@ Prepared Transfer::prepare()
     if (prepared.mode != RamLoad && s_.settings.externalTalkerActive)
         prepared.mode = ExternalTalker;
     const std::string& path = s_.loaded.CurrentFileName;
-    prepared.file = checkedLines(path, s_.loaded.Contents,
-                                 prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every, "fichier",
-                                 prepared.warnings);
+    prepared.file =
+        checkedLines(path, s_.loaded.Contents, prepared.mode == RamLoad ? RecordScope::Leading : RecordScope::Every,
+                     translate("core", "fichier"), prepared.warnings);
     if (prepared.mode == ExternalTalker) {
         const std::string& talker = s_.settings.externalTalkerPath;
-        prepared.talker = checkedLines(talker, readSentFile(talker, prompter_), RecordScope::Leading, "talker", prepared.warnings);
+        prepared.talker = checkedLines(talker, readSentFile(talker, prompter_), RecordScope::Leading,
+                                       translate("core", "talker"), prepared.warnings);
     }
     return prepared;
 }
@@ -207,7 +215,7 @@ void Transfer::download(const std::vector<std::string>& lines, bool logLines, Ec
     bool started = false;
     for (const std::string& line : lines) {
         if (logLines) {
-            logAfterEcho("Envois : " + line);
+            logAfterEcho(format(translate("core", "Envois : %1"), line));
             logAfterEcho("");
         }
         if (!isS1Record(line)) {
@@ -277,13 +285,13 @@ void Transfer::ramDone()
 void Transfer::pad(int alreadySent, EchoCheck& echo)
 {
     logAfterEcho("");
-    logAfterEcho("Compléte le fichier pour éxecution");
+    logAfterEcho(translate("core", "Compléte le fichier pour éxecution"));
     logAfterEcho("");
     const int count = paddingAfter(alreadySent);
     for (int i = 0; i < count; ++i)
         send(kPadding, echo);
     logAfterEcho("");
-    logAfterEcho("Programme éxecuté.");
+    logAfterEcho(translate("core", "Programme éxecuté."));
     logAfterEcho("");
 }
 
@@ -298,7 +306,7 @@ void Transfer::bootstrapDownload(const std::function<void(EchoCheck&)>& send)
         ramShown_ = 0;
         // The ROM echoes the first 256 bytes; the program it then starts may change the line
         // at once and cut the last echo, so that one is not judged.
-        EchoCheck echo("le chargement en RAM (1200 bauds)");
+        EchoCheck echo(translate("core", "le chargement en RAM (1200 bauds)"));
         echo.setJudged(BootstrapImageSize - 1);
         line_.start(echo);
         send(echo);
@@ -311,9 +319,9 @@ void Transfer::bootstrapDownload(const std::function<void(EchoCheck&)>& send)
 void Transfer::eepromStage(const FileLines& file)
 {
     stageSent_ = 0;
-    log("Chargement du fichier dans l'Eeprom...");
+    log(translate("core", "Chargement du fichier dans l'Eeprom..."));
     log("");
-    sink_.status("Chargement du fichier dans l'Eeprom...");
+    sink_.status(translate("core", "Chargement du fichier dans l'Eeprom..."));
     line_.toTalkerSpeed(timing_.talkerStartPause);
 
     eepromTotal_ = s_.loaded.FileByteCount;
@@ -322,13 +330,13 @@ void Transfer::eepromStage(const FileLines& file)
         if (isS1Record(line))
             eepromBytes_ += static_cast<std::uint64_t>(std::max(0, recordDataBytes(line)));
     sink_.progressBytes(ProgressBar::Eeprom, 0, eepromBytes_);
-    EchoCheck echo("l'écriture en EEPROM (9600 bauds)");
+    EchoCheck echo(translate("core", "l'écriture en EEPROM (9600 bauds)"));
     echo.setOnReceived([this](std::size_t echoed) { showEepromProgress(echoed); });
     std::size_t streamed = 0;
     for (const std::string& line : file) {
         if (!isS1Record(line))
             continue;
-        logAfterEcho("Envois : " + line);
+        logAfterEcho(format(translate("core", "Envois : %1"), line));
         written += recordDataBytes(line);
         records_.emplace_back(streamed, written);
         streamed += line.size();
@@ -344,16 +352,16 @@ void Transfer::eepromStage(const FileLines& file)
 void Transfer::endSteps(TargetMode mode)
 {
     log("");
-    log("Programmation terminée...");
+    log(translate("core", "Programmation terminée..."));
     log("");
     log(kRunSeparator);
-    log("Fin du fichier : " + s_.loaded.CurrentFileName);
+    log(format(translate("core", "Fin du fichier : %1"), s_.loaded.CurrentFileName));
     log(kRunSeparator);
     log("");
     sink_.progress(ProgressBar::Ram, 0);
     sink_.progress(ProgressBar::Eeprom, 0);
-    sink_.status(mode != RamLoad ? "Chargement du fichier dans l'Eeprom terminé..."
-                                           : "Chargement du fichier dans la Ram terminé...");
+    sink_.status(mode != RamLoad ? translate("core", "Chargement du fichier dans l'Eeprom terminé...")
+                                 : translate("core", "Chargement du fichier dans la Ram terminé..."));
 }
 
 RunResult Transfer::run()
@@ -373,7 +381,7 @@ RunResult Transfer::run()
     result.target = line_.link().description();
     try {
         log(kRunSeparator);
-        log("Debut du fichier : " + s_.loaded.CurrentFileName);
+        log(format(translate("core", "Debut du fichier : %1"), s_.loaded.CurrentFileName));
         log(kRunSeparator);
         log("");
         for (const std::string& warning : prepared.warnings)
@@ -381,9 +389,9 @@ RunResult Transfer::run()
 
 
         if (prepared.mode == RamLoad) {
-            log("Chargement du programme en Ram en cour...");
+            log(translate("core", "Chargement du programme en Ram en cour..."));
             log("");
-            sink_.status("Chargement du fichier dans la Ram...");
+            sink_.status(translate("core", "Chargement du fichier dans la Ram..."));
             ramBytes_ = downloadDataBytes(prepared.file) + paddingAfter(s_.loaded.FileByteCount);
             bootstrapDownload([&](EchoCheck& echo) {
                 download(prepared.file, true, echo);
@@ -391,9 +399,9 @@ RunResult Transfer::run()
                 send("S9", echo);
             });
         } else if (prepared.mode == ExternalTalker) {
-            log("Chargement du Talker (EXTERNE) en Ram en cour...");
+            log(translate("core", "Chargement du Talker (EXTERNE) en Ram en cour..."));
             log("");
-            sink_.status("Chargement du Talker : " + s_.settings.externalTalkerPath);
+            sink_.status(format(translate("core", "Chargement du Talker : %1"), s_.settings.externalTalkerPath));
             const int talkerBytes = downloadDataBytes(prepared.talker);
             ramBytes_ = talkerBytes + paddingAfter(talkerBytes);
             bootstrapDownload([&](EchoCheck& echo) {
@@ -402,15 +410,15 @@ RunResult Transfer::run()
             });
             eepromStage(prepared.file);
         } else {
-            sink_.status("Chargement du talker...");
-            log("Chargement du TALKER TALVERO en Ram en cour...");
+            sink_.status(translate("core", "Chargement du talker..."));
+            log(translate("core", "Chargement du TALKER TALVERO en Ram en cour..."));
             log("");
             const TalkerImage& image = *talkerForMode(prepared.mode);
             const FileLines lines(image.begin(), image.end());
             ramBytes_ = downloadDataBytes(lines);
             bootstrapDownload([&](EchoCheck& echo) {
                 download(lines, false, echo);
-                logAfterEcho("Chargement Terminé...");
+                logAfterEcho(translate("core", "Chargement Terminé..."));
                 logAfterEcho("");
             });
             eepromStage(prepared.file);
@@ -436,10 +444,11 @@ std::string readSentFile(const std::string& path, Prompter& prompter)
         return contents;
     std::error_code ignored;
     if (!std::filesystem::exists(path, ignored))
-        error = "Fichier introuvable";
+        error = translate("core", "Fichier introuvable");
     prompter.error(kApplicationTitle, error + "\r" + path);
-    throw RunFailure(RunOutcome::FileError, "ERREUR : impossible de lire " + path + " : " + error,
-                     "Échec : fichier illisible. Rien n'a été envoyé.");
+    throw RunFailure(RunOutcome::FileError,
+                     format(translate("core", "ERREUR : impossible de lire %1 : %2"), path, error),
+                     translate("core", "Échec : fichier illisible. Rien n'a été envoyé."));
 }
 
 RunResult TransferClick(const Session& session, LinkProvider& links, Prompter& prompter, RunSink& sink,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/echo_check.h"
 #include "core/programming/verify_protocol.h"
@@ -12,6 +13,8 @@ namespace talvero {
 namespace {
 
 using namespace verify_protocol;
+using i18n::format;
+using i18n::translate;
 
 // An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at 1200
 // baud); the talker then lets three more go by before it changes its speed.
@@ -75,11 +78,11 @@ private:
     std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
     // The result takes the talker link's counts after each exchange.
     void countLineBytes();
-    void readAll(const char* status);
+    void readAll(const std::string& status);
     void readSpan(const Span& span, std::size_t& read);
     // The memory under the file, afresh: a hash per block, the bytes of a block only when
     // its hash says it differs from the file (and, before writing, from a blank block).
-    void checkAll(const char* status, bool beforeWriting);
+    void checkAll(const std::string& status, bool beforeWriting);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
                            const std::vector<std::uint8_t>& found);
@@ -100,35 +103,40 @@ private:
 void VerifiedRun::refuseEarly()
 {
     if (r_.image.empty() && !r_.config)
-        throw RunFailure(RunOutcome::Refused, "ERREUR : aucune adresse à traiter.", "Échec : rien à faire.");
+        throw RunFailure(RunOutcome::Refused, translate("core", "ERREUR : aucune adresse à traiter."),
+                         translate("core", "Échec : rien à faire."));
     if (!sciBaudRegister(r_.talkerBaud))
         throw RunFailure(RunOutcome::Refused,
-                         "ERREUR : vitesse du talker " + std::to_string(r_.talkerBaud) + " bauds impossible : " +
-                             std::string(kTalkerBaudRule) + ".",
-                         "Échec : vitesse du talker refusée.");
+                         format(translate("core", "ERREUR : vitesse du talker %1 bauds impossible : %2."),
+                                std::to_string(r_.talkerBaud), translate("core", kTalkerBaudRule)),
+                         translate("core", "Échec : vitesse du talker refusée."));
     if (r_.action == VerifiedAction::Read)
         return;  // any address may be read
     if (auto refusal = refusedAddress(r_.image, r_.target))
-        throw RunFailure(RunOutcome::Refused, "ERREUR : " + *refusal, "Échec : adresse hors de la mémoire de la cible.");
+        throw RunFailure(RunOutcome::Refused, format(translate("core", "ERREUR : %1"), *refusal),
+                         translate("core", "Échec : adresse hors de la mémoire de la cible."));
     if (r_.config) {
         if (r_.target.external())
-            throw RunFailure(RunOutcome::Refused, "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe.",
-                          "Échec : CONFIG refusé.");
+            throw RunFailure(
+                RunOutcome::Refused,
+                translate("core", "ERREUR : CONFIG se programme avec l'EEPROM interne, pas avec une EEPROM externe."),
+                translate("core", "Échec : CONFIG refusé."));
         if (!(r_.config->value & kConfigNoSec) && !r_.config->insist)
             throw RunFailure(RunOutcome::Refused,
-                          "ERREUR : CONFIG = " + hex2(r_.config->value) +
-                              " efface NOSEC : au prochain reset le MCU passe en mode sécurisé et le "
-                              "bootstrap suivant efface l'EEPROM et la RAM. Valeur refusée sans l'option "
-                              "qui l'impose.",
-                          "Échec : CONFIG refusé (mode sécurisé).");
+                             format(translate("core",
+                                              "ERREUR : CONFIG = %1 efface NOSEC : au prochain reset le MCU passe "
+                                              "en mode sécurisé et le bootstrap suivant efface l'EEPROM et la RAM. "
+                                              "Valeur refusée sans l'option qui l'impose."),
+                                    hex2(r_.config->value)),
+                             translate("core", "Échec : CONFIG refusé (mode sécurisé)."));
     }
 }
 
 void VerifiedRun::download()
 {
-    log("Chargement du talker de vérification en Ram (1200 bauds)...");
-    sink_.status("Chargement du talker...");
-    EchoCheck echo("le chargement du talker (1200 bauds)");
+    log(translate("core", "Chargement du talker de vérification en Ram (1200 bauds)..."));
+    sink_.status(translate("core", "Chargement du talker..."));
+    EchoCheck echo(translate("core", "le chargement du talker (1200 bauds)"));
     constexpr std::size_t size = BootstrapImageSize;
     // The bar shows what the ROM has echoed, not what the port took: a write returns long
     // before 256 bytes have crossed at 1200 baud, and a silent target echoes nothing.
@@ -145,7 +153,7 @@ void VerifiedRun::download()
     for (std::size_t at = 0; at < size; at += 32)
         line_.send(image.data() + at, 32, echo);
     line_.finish(echo, std::chrono::milliseconds{0}, kEchoMargin);
-    log("Chargement Terminé...");
+    log(translate("core", "Chargement Terminé..."));
 }
 
 TalkerWindow VerifiedRun::window() const
@@ -237,20 +245,23 @@ bool VerifiedRun::holds(std::uint8_t code, std::uint16_t address, const std::vec
 void VerifiedRun::lineFailed(std::uint16_t address, int attempts)
 {
     if (talker_->lastFault() == ExchangeFault::Silent && talker_->bytesReceived() == 0)
-        throw RunFailure(RunOutcome::TargetSilent,
-                         "ERREUR : le talker de vérification ne répond pas (" + hex4(address) + ").",
-                         "Échec : la cible ne répond pas.");
-    const char* fault = talker_->lastFault() == ExchangeFault::Refused  ? "refusée"
-                        : talker_->lastFault() == ExchangeFault::Silent ? "sans réponse"
-                                                                        : "réponse altérée";
+        throw RunFailure(
+            RunOutcome::TargetSilent,
+            format(translate("core", "ERREUR : le talker de vérification ne répond pas (%1)."), hex4(address)),
+            translate("core", "Échec : la cible ne répond pas."));
+    const std::string fault = talker_->lastFault() == ExchangeFault::Refused ? translate("core", "refusée")
+        : talker_->lastFault() == ExchangeFault::Silent                      ? translate("core", "sans réponse")
+                                                                             : translate("core", "réponse altérée");
     throw RunFailure(RunOutcome::VerifyFailed,
-                     "ERREUR : la ligne est inutilisable : la trame pour " + hex4(address) + " a échoué " +
-                         std::to_string(attempts > 0 ? attempts : VerifyTalkerLink::DefaultAttempts) +
-                         " fois (dernière : " + fault + ").",
-                     "Échec : la ligne est inutilisable.");
+                     format(translate("core",
+                                      "ERREUR : la ligne est inutilisable : la trame pour %1 a échoué %2 fois "
+                                      "(dernière : %3)."),
+                            hex4(address), std::to_string(attempts > 0 ? attempts : VerifyTalkerLink::DefaultAttempts),
+                            fault),
+                     translate("core", "Échec : la ligne est inutilisable."));
 }
 
-void VerifiedRun::readAll(const char* status)
+void VerifiedRun::readAll(const std::string& status)
 {
     sink_.status(status);
     // The window's bars show the download and the writes; a terminal shows the reads too.
@@ -260,7 +271,7 @@ void VerifiedRun::readAll(const char* status)
         readSpan(span, read);
 }
 
-void VerifiedRun::checkAll(const char* status, bool beforeWriting)
+void VerifiedRun::checkAll(const std::string& status, bool beforeWriting)
 {
     sink_.status(status);
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
@@ -356,18 +367,21 @@ void VerifiedRun::checkDeviceWrites(const Span& block, const std::vector<std::ui
             continue;
         const auto address = static_cast<std::uint16_t>(block.first + i);
         const auto limit = PollStep * pollSteps(*r_.target.device);
-        throw RunFailure(RunOutcome::VerifyFailed,
-                         "ERREUR : l'EEPROM externe n'a pas fini d'écrire " + hex4(address) + " en " +
-                             std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()) +
-                             " ms (attendu " + hex2(sent[i]) + ", lu " + hex2(found[i]) +
-                             ") : vérifiez son temps d'écriture et sa protection logicielle.",
-                         "Échec : l'EEPROM externe n'a pas fini d'écrire " + hex4(address) + ".");
+        throw RunFailure(
+            RunOutcome::VerifyFailed,
+            format(translate("core",
+                             "ERREUR : l'EEPROM externe n'a pas fini d'écrire %1 en %2 ms "
+                             "(attendu %3, lu %4) : vérifiez son temps d'écriture et sa "
+                             "protection logicielle."),
+                   hex4(address), std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()),
+                   hex2(sent[i]), hex2(found[i])),
+            format(translate("core", "Échec : l'EEPROM externe n'a pas fini d'écrire %1."), hex4(address)));
     }
 }
 
 void VerifiedRun::writeDifferences()
 {
-    sink_.status("Chargement du fichier dans l'Eeprom...");
+    sink_.status(translate("core", "Chargement du fichier dans l'Eeprom..."));
     // The talker pulses every cell it is sent: only the cells that must change go, those
     // with a bit to bring back to 1 erased first (an external device does both itself).
     std::vector<std::uint16_t> erase;
@@ -391,8 +405,8 @@ void VerifiedRun::writeDifferences()
     writeCells(Program, program);
     sink_.progress(ProgressBar::Eeprom, 100);
     sink_.progress(ProgressBar::Eeprom, 0);
-    log("Octets à changer : " + std::to_string(result_.bytesWritten) + " (" + std::to_string(result_.blocksWritten) +
-        " bloc(s) envoyé(s)).");
+    log(format(translate("core", "Octets à changer : %1 (%2 bloc(s) envoyé(s))."), std::to_string(result_.bytesWritten),
+               std::to_string(result_.blocksWritten)));
 }
 
 void VerifiedRun::compare()
@@ -410,28 +424,35 @@ void VerifiedRun::compare()
         return;
     const Mismatch& first = *result_.mismatch;
     throw RunFailure(RunOutcome::VerifyFailed,
-                     "ERREUR : la mémoire diffère du fichier à " + hex4(first.address) + " : attendu " +
-                         hex2(first.expected) + ", lu " + hex2(first.found) + " ; " + std::to_string(first.differing) +
-                         " octet(s) différent(s) en tout.",
-                     "Échec de la vérification : la mémoire diffère du fichier à " + hex4(first.address) + ".");
+                     format(translate("core",
+                                      "ERREUR : la mémoire diffère du fichier à %1 : attendu %2, lu %3 ; "
+                                      "%4 octet(s) différent(s) en tout."),
+                            hex4(first.address), hex2(first.expected), hex2(first.found),
+                            std::to_string(first.differing)),
+                     format(translate("core", "Échec de la vérification : la mémoire diffère du fichier à %1."),
+                            hex4(first.address)));
 }
 
 void VerifiedRun::programConfig()
 {
     const ConfigRequest& config = *r_.config;
     if (!(config.value & kConfigNoSec))
-        log("ATTENTION : CONFIG = " + hex2(config.value) +
-            " efface NOSEC, imposé par l'utilisateur : le MCU sera en mode sécurisé après le prochain reset.");
+        log(format(translate("core",
+                             "ATTENTION : CONFIG = %1 efface NOSEC, imposé par l'utilisateur : le MCU sera "
+                             "en mode sécurisé après le prochain reset."),
+                   hex2(config.value)));
     // The register shows the value latched at reset, not the cell: erase it, then program.
     exchange(Erase, kConfigAddress, 1, {0xFF});
     const auto cells = exchange(Program, kConfigAddress, 1, {config.value});
     result_.config = cells[0];
     // The register shows the value latched at reset until the next one: what was
     // programmed can only be read back after a reset.
-    log("CONFIG programmé : " + hex2(config.value) + " ; le registre relu montre " + hex2(cells[0]) +
-        " (la valeur active jusqu'au reset).");
-    log("CONFIG prend effet au prochain reset du MCU : relisez " + hex4(kConfigAddress) +
-        " après un reset pour le vérifier.");
+    log(format(
+        translate("core", "CONFIG programmé : %1 ; le registre relu montre %2 (la valeur active jusqu'au reset)."),
+        hex2(config.value), hex2(cells[0])));
+    log(format(
+        translate("core", "CONFIG prend effet au prochain reset du MCU : relisez %1 après un reset pour le vérifier."),
+        hex4(kConfigAddress)));
 }
 
 RunResult VerifiedRun::run()
@@ -452,8 +473,8 @@ RunResult VerifiedRun::run()
     result_.target = line_.link().description();
     log(kRunSeparator);
     if (!r_.fileName.empty())
-        log("Debut du fichier : " + r_.fileName);
-    log("Cible : " + result_.target + ", " + r_.target.description() + ".");
+        log(format(translate("core", "Debut du fichier : %1"), r_.fileName));
+    log(format(translate("core", "Cible : %1, %2."), result_.target, r_.target.description()));
     log(kRunSeparator);
     bool talkerLoaded = false;
     try {
@@ -461,32 +482,35 @@ RunResult VerifiedRun::run()
         talkerLoaded = true;
         startTalker();
         if (r_.action == VerifiedAction::Read)
-            readAll("Lecture de la mémoire...");
+            readAll(translate("core", "Lecture de la mémoire..."));
         else
-            checkAll(r_.action == VerifiedAction::Program ? "Lecture de la mémoire avant écriture..."
-                                                          : "Lecture de la mémoire...",
+            checkAll(r_.action == VerifiedAction::Program ? translate("core", "Lecture de la mémoire avant écriture...")
+                                                          : translate("core", "Lecture de la mémoire..."),
                      r_.action == VerifiedAction::Program);
-        log("Mémoire lue : " + std::to_string(result_.memory.size()) + " octet(s).");
+        log(format(translate("core", "Mémoire lue : %1 octet(s)."), std::to_string(result_.memory.size())));
         if (r_.action == VerifiedAction::Program) {
             writeDifferences();
             // The comparison reads the memory again rather than trusting the writes' answers.
             if (result_.bytesWritten > 0)
-                checkAll("Relecture de la mémoire...", false);
+                checkAll(translate("core", "Relecture de la mémoire..."), false);
         }
         if (r_.action != VerifiedAction::Read)
             compare();
         if (r_.config && r_.action == VerifiedAction::Program)
             programConfig();
         if (r_.action == VerifiedAction::Program) {
-            log("Programmation vérifiée : la mémoire est égale au fichier (" + std::to_string(r_.image.size()) +
-                " octet(s) relus).");
-            sink_.status("Programmation vérifiée.");
+            log(format(
+                translate("core", "Programmation vérifiée : la mémoire est égale au fichier (%1 octet(s) relus)."),
+                std::to_string(r_.image.size())));
+            sink_.status(translate("core", "Programmation vérifiée."));
         } else if (r_.action == VerifiedAction::Verify) {
-            log("Mémoire vérifiée : égale au fichier (" + std::to_string(r_.image.size()) + " octet(s) comparés).");
-            sink_.status("Mémoire vérifiée.");
+            log(format(translate("core", "Mémoire vérifiée : égale au fichier (%1 octet(s) comparés)."),
+                       std::to_string(r_.image.size())));
+            sink_.status(translate("core", "Mémoire vérifiée."));
         } else {
-            log("Lecture terminée : " + std::to_string(result_.memory.size()) + " octet(s) lus.");
-            sink_.status("Lecture terminée.");
+            log(format(translate("core", "Lecture terminée : %1 octet(s) lus."),
+                       std::to_string(result_.memory.size())));
+            sink_.status(translate("core", "Lecture terminée."));
         }
     } catch (const RunFailure& failure) {
         failure.report(result_, sink_);
@@ -494,7 +518,7 @@ RunResult VerifiedRun::run()
     sink_.progress(ProgressBar::Ram, 0);
     sink_.progress(ProgressBar::Eeprom, 0);
     if (talkerLoaded)
-        log("Le talker reste en Ram : un reset rend la main au programme de la cible.");
+        log(translate("core", "Le talker reste en Ram : un reset rend la main au programme de la cible."));
     line_.close();
     return result_;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/i18n/texts.h"
 #include "core/link/byte_link.h"
 #include "core/target/target_model.h"
 
@@ -45,7 +46,7 @@ inline constexpr int FallbackSilences = 24;
 // The SCI's BAUD value for `baud` at E = 2 MHz: 125000, 62500, 31250, 15625 or 9600.
 std::optional<std::uint8_t> sciBaudRegister(int baud);
 // Those speeds, in French, for messages.
-inline constexpr std::string_view kTalkerBaudRule = "125000, 62500, 31250, 15625 ou 9600";
+inline constexpr const char* kTalkerBaudRule = QT_TRANSLATE_NOOP("core", "125000, 62500, 31250, 15625 ou 9600");
 // Time the on-chip talker takes for one cell: a 10 ms pulse and its set-up.
 inline constexpr std::chrono::microseconds InternalCellTime{10100};
 // The external talker polls a cell for at most this many steps of TCNT's high byte.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "core/s19/load_path.h"
 #include "core/s19/mcu_models.h"
@@ -17,10 +18,9 @@
 #include "core/target/target_model.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
-
-constexpr std::string_view kDialogTitle = "Charger un fichier S19";
-constexpr std::string_view kDialogFilter = "Fichiers ascii S19|*.s19|Tous les fichiers|*.*";
 
 bool noFileAt(const std::string& path)
 {
@@ -33,9 +33,11 @@ bool noFileAt(const std::string& path)
 void reportMissingFile(Session& session, const std::string& path, Prompter& prompter)
 {
     session.display.transferEnabled = false;
-    prompter.error("Erreur",
-        "ATTENTION !!! FICHIER INEXISTANT !!!\r\rNe peut ouvrir " + path
-            + "\r\rVérifiez que le nom ou le chemin est correct.");
+    prompter.error(translate("core", "Erreur"),
+                   format(translate("core",
+                                    "ATTENTION !!! FICHIER INEXISTANT !!!\r\rNe peut ouvrir %1\r\r"
+                                    "Vérifiez que le nom ou le chemin est correct."),
+                          path));
 }
 
 void reportUnreadableFile(Session& session, const std::string& path, const std::string& reason,
@@ -43,8 +45,9 @@ void reportUnreadableFile(Session& session, const std::string& path, const std::
 {
     // Transfer would send the previous file's figures under this file's name.
     session.display.transferEnabled = false;
-    prompter.error("Erreur",
-        "ATTENTION !!! FICHIER ILLISIBLE !!!\r\rNe peut lire " + path + "\r\r" + reason);
+    prompter.error(
+        translate("core", "Erreur"),
+        format(translate("core", "ATTENTION !!! FICHIER ILLISIBLE !!!\r\rNe peut lire %1\r\r%2"), path, reason));
 }
 
 void showFileName(Session& session, const std::string& path)
@@ -94,7 +97,7 @@ std::string addressRangeText(std::string_view addressText, std::int64_t byteCoun
     const std::int64_t end = Hex_Address(addressText) + byteCount;
     char endText[24];
     std::snprintf(endText, sizeof endText, "%04llX", static_cast<unsigned long long>(end));
-    return "DE ($" + std::string(addressText) + ") A ($" + endText + ")";
+    return format(translate("core", "DE ($%1) A ($%2)"), addressText, endText);
 }
 
 // The figures a load shows, back to what an empty window shows.
@@ -116,15 +119,17 @@ void showNoModel(Session& session, const std::string& path, Prompter& prompter)
     clearFigures(session.display);
     session.display.tailleFile = shownSize;  // the count holds; only the model is unknown
     session.loaded.Model = nullptr;
-    session.display.status = "Aucun MCU reconnu : programmation impossible.";
+    session.display.status = translate("core", "Aucun MCU reconnu : programmation impossible.");
     session.display.transferEnabled = false;
     std::string eepromStarts;
     for (const McuInfo& mcu : kMcuTable)
         eepromStarts += hex4(mcu.eepromStart) + ", ";
-    prompter.error("Erreur",
-        "ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!\r\rAucune ligne de " + path
-            + " ne commence à une adresse connue.\r\rVérifiez que le fichier commence en $0000, " + eepromStarts
-            + "ou de $1000 à $F000 par pas de $1000.");
+    prompter.error(translate("core", "Erreur"),
+                   format(translate("core",
+                                    "ATTENTION !!! ADRESSE DE DEPART INCONNUE !!!\r\rAucune ligne de %1 ne "
+                                    "commence à une adresse connue.\r\rVérifiez que le fichier commence en "
+                                    "$0000, %2ou de $1000 à $F000 par pas de $1000."),
+                          path, eepromStarts));
 }
 
 // The start of an S record: "S", its type digit, two count digits (a lower-case digit is
@@ -139,7 +144,8 @@ bool startsLikeRecord(std::string_view line)
 std::string quoted(std::string_view line)
 {
     constexpr std::size_t kShown = 40;
-    return "« " + std::string(line.substr(0, kShown)) + (line.size() > kShown ? "..." : "") + " »";
+    return format(translate("core", "« %1 »"),
+                  std::string(line.substr(0, kShown)) + (line.size() > kShown ? "..." : ""));
 }
 
 // Why the text is no S19 file, or empty when it is one. The count reads the leading
@@ -153,11 +159,12 @@ std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
     for (std::size_t number = 1; !reader.atEnd(); ++number) {
         const std::string_view line = reader.nextLine();
         if (number == 1 && line.starts_with(kByteOrderMark))
-            return "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; enregistrez le fichier "
-                   "sans BOM.";
+            return translate("core",
+                             "la ligne 1 commence par une marque d'ordre des octets UTF-8 (BOM) ; "
+                             "enregistrez le fichier sans BOM.");
         if (!line.empty() && !startsLikeRecord(line))
-            return "la ligne " + std::to_string(number) + " n'est pas un enregistrement S19 : " + quoted(line)
-                + ".";
+            return format(translate("core", "la ligne %1 n'est pas un enregistrement S19 : %2."),
+                          std::to_string(number), quoted(line));
         if (isDataLine(line))
             started = true;
         else if (started)
@@ -170,21 +177,24 @@ std::string whyNotS19(S19TextReader& reader, std::int64_t byteCount)
         anyS1 = line.size() >= 2 && line[0] == 'S' && line[1] == '1';
     }
     if (!anyS1)
-        return "il ne contient aucun enregistrement S1.";
+        return translate("core", "il ne contient aucun enregistrement S1.");
     if (byteCount < 0)
-        return "ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte trop petit "
-               "avant les données).";
+        return translate("core",
+                         "ses premières lignes ne comptent aucun octet (ligne vide, fin du fichier ou compte "
+                         "trop petit avant les données).");
     return {};
 }
 
 void showNotS19(Session& session, const std::string& path, const std::string& reason, Prompter& prompter)
 {
     clearFigures(session.display);
-    session.display.status = "Fichier non S19 : " + reason;
+    session.display.status = format(translate("core", "Fichier non S19 : %1"), reason);
     session.display.transferEnabled = false;
-    prompter.error("Erreur",
-        "ATTENTION !!! FICHIER NON S19 !!!\r\r" + path + " n'est pas un fichier S19 : " + reason
-            + "\r\rVérifiez que vous avez choisi le bon fichier.");
+    prompter.error(translate("core", "Erreur"),
+                   format(translate("core",
+                                    "ATTENTION !!! FICHIER NON S19 !!!\r\r%1 n'est pas un fichier S19 : %2\r\r"
+                                    "Vérifiez que vous avez choisi le bon fichier."),
+                          path, reason));
 }
 
 // Why the file cannot be programmed, or empty when it can.
@@ -193,15 +203,18 @@ std::string whyNotProgrammable(const McuModel& model, std::int64_t byteCount)
     if (model.mode == RamLoad) {
         // The download takes no more into RAM; the rest of the image would be dropped.
         if (byteCount > MaxDownloadBytes)
-            return "Fichier trop grand pour la RAM : " + std::to_string(byteCount)
-                + " octets pour " + std::to_string(MaxDownloadBytes)
-                + " au plus. Programmation impossible.";
+            return format(translate("core",
+                                    "Fichier trop grand pour la RAM : %1 octets pour %2 au plus. "
+                                    "Programmation impossible."),
+                          std::to_string(byteCount), std::to_string(MaxDownloadBytes));
         return {};
     }
     const std::int64_t eeprom = labelNumber(model.sizeEeprom());
     if (byteCount > eeprom)
-        return "Fichier trop grand pour l'EEPROM : " + std::to_string(byteCount) + " octets pour "
-            + std::to_string(eeprom) + " disponibles. Programmation impossible.";
+        return format(translate("core",
+                                "Fichier trop grand pour l'EEPROM : %1 octets pour %2 disponibles. "
+                                "Programmation impossible."),
+                      std::to_string(byteCount), std::to_string(eeprom));
     return {};
 }
 
@@ -233,7 +246,7 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
     }
     const McuModel& model = *placement.model;
     display.adresseStartEnd = addressRangeText(placement.firstAddressField, byteCount);
-    display.mcuSelect = model.name;
+    display.mcuSelect = translate("core", std::string(model.name).c_str());
     display.sizeEeprom = model.sizeEeprom();
     display.sizeRam = model.sizeRam();
     loaded.Model = &model;
@@ -243,8 +256,9 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
         loaded.StrayAddress = static_cast<std::uint16_t>(*placement.strayAddress);
     if (model.mode == RamLoad && !loaded.StrayAddress)
         prompter.message(kApplicationTitle,
-            "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
-            " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter.");
+                         translate("core",
+                                   "ATTENTION, vous allez charger un programme directement dans la RAM du MCU.\r\r"
+                                   " Votre programme doit contenir 256 Octets au MINIMUM pour pouvoir être éxecuter."));
 
     if (display.sizeEeprom != kUnknownSize) {
         display.label11 = figureText(byteCount);
@@ -259,13 +273,16 @@ void analyse(Session& session, const std::string& path, S19TextReader& reader, P
 
     if (loaded.StrayAddress) {
         const std::string memory = rowMemoryText(model);
-        refusal = "Adresse " + hex4(*loaded.StrayAddress) + " hors de " + memory + " : programmation impossible.";
-        prompter.error("Erreur",
-            "ATTENTION !!! ADRESSE HORS MEMOIRE !!!\r\rL'adresse " + hex4(*loaded.StrayAddress) + " de " + path
-                + " n'est pas dans " + memory + ", la mémoire du début du fichier."
-                + "\r\rUn fichier ne vise qu'une mémoire : rien ne sera envoyé.");
+        const std::string address = hex4(*loaded.StrayAddress);
+        refusal = format(translate("core", "Adresse %1 hors de %2 : programmation impossible."), address, memory);
+        prompter.error(translate("core", "Erreur"),
+                       format(translate("core",
+                                        "ATTENTION !!! ADRESSE HORS MEMOIRE !!!\r\rL'adresse %1 de %2 n'est "
+                                        "pas dans %3, la mémoire du début du fichier.\r\rUn fichier ne vise "
+                                        "qu'une mémoire : rien ne sera envoyé."),
+                              address, path, memory));
     }
-    display.status = refusal.empty() ? "Chargement du fichier terminé." : refusal;
+    display.status = refusal.empty() ? translate("core", "Chargement du fichier terminé.") : refusal;
     display.transferEnabled = refusal.empty();
 }
 
@@ -315,15 +332,16 @@ void Init_File(Session& session, const std::string& path, std::string contents, 
 
 void ChargerS19Click(Session& session, Prompter& prompter)
 {
-    session.display.status = "Charger un fichier...";
+    session.display.status = translate("core", "Charger un fichier...");
     if (!session.commandLine.empty() && session.CommandLinePending) {
         session.CommandLinePending = false;
         session.loaded.CurrentFileName = joinParameters(session.commandLine);
         if (namesS19File(session.loaded.CurrentFileName))
             Init_File(session, session.loaded.CurrentFileName, prompter);
     } else if (session.ShowOpenDialog) {
-        const OpenFileRequest request{std::string(kDialogTitle), std::string(kDialogFilter),
-            dialogDirectory(session.settings.lastDirectory)};
+        const OpenFileRequest request{translate("core", "Charger un fichier S19"),
+                                      translate("core", "Fichiers ascii S19|*.s19|Tous les fichiers|*.*"),
+                                      dialogDirectory(session.settings.lastDirectory)};
         if (const auto chosen = prompter.openFile(request)) {
             session.loaded.CurrentFileName = *chosen;
             Init_File(session, session.loaded.CurrentFileName, prompter);

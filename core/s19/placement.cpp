@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "core/target/target_model.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 struct AddressRange {
@@ -107,12 +110,13 @@ FilePlacement placeFile(S19TextReader& reader)
 std::string rowMemoryText(const McuModel& model)
 {
     const AddressRange range = memoryOf(model);
-    const std::string span = "(" + hex4(range.first) + "-" + hex4(range.first + range.size - 1) + ")";
+    const std::string first = hex4(range.first);
+    const std::string last = hex4(range.first + range.size - 1);
     if (model.mcu)
-        return "l'EEPROM interne du " + std::string(mcuInfo(*model.mcu).name) + " " + span;
+        return format(translate("core", "l'EEPROM interne du %1 (%2-%3)"), mcuInfo(*model.mcu).name, first, last);
     if (model.mode == RamLoad)
-        return "la RAM du chargement " + span;
-    return "l'EEPROM externe " + span;
+        return format(translate("core", "la RAM du chargement (%1-%2)"), first, last);
+    return format(translate("core", "l'EEPROM externe (%1-%2)"), first, last);
 }
 
 } // namespace talvero

@@ -17,7 +17,7 @@ enum class RecordScope { Leading, Every };
 
 struct RecordProblem {
     std::size_t lineNumber = 0;  // from 1
-    std::string reason;          // French, without the line number
+    std::string reason; // for the user, in their language, without the line number
     bool checksumOnly = false;   // well formed but for its checksum
 };
 

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "core/i18n/texts.h"
 #include "core/s19/convert.h"
 #include "core/s19/s_record.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 void putHex(std::string& text, std::size_t at, unsigned byte)
@@ -70,8 +73,10 @@ std::optional<std::string> patchS1Records(const std::string& text, const SerialF
     }
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!placed[i]) {
-            error = "Numéro de série : l'adresse " + hex4(field.address + static_cast<unsigned>(i)) +
-                    " n'est dans aucun enregistrement S1 du fichier ; donnez une adresse que le fichier programme.";
+            error = format(translate("core",
+                                     "Numéro de série : l'adresse %1 n'est dans aucun enregistrement S1 du "
+                                     "fichier ; donnez une adresse que le fichier programme."),
+                           hex4(field.address + static_cast<unsigned>(i)));
             return std::nullopt;
         }
     return patched;

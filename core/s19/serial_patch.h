@@ -25,7 +25,7 @@ std::vector<std::uint8_t> serialBytes(const SerialField& field, std::uint32_t nu
 
 // The text with the bytes from field.address replaced in the S1 records that carry them,
 // their checksums recomputed and everything else kept as it was. Nothing when some byte
-// of the field is in no S1 record: `error` says which (French). Records are never added:
+// of the field is in no S1 record: `error` says which. Records are never added:
 // a new record could land where the target must not be written.
 std::optional<std::string> patchS1Records(const std::string& text, const SerialField& field,
                                           const std::vector<std::uint8_t>& bytes, std::string& error);

@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 namespace {
 
 constexpr char kCarriageReturn = '\r';
@@ -20,29 +24,29 @@ std::string reasonForErrno(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return "Le fichier n'existe pas.";
+        return translate("core", "Le fichier n'existe pas.");
     case EACCES:
     case EPERM:
-        return "Accès refusé : vous n'avez pas le droit de lire ce fichier.";
+        return translate("core", "Accès refusé : vous n'avez pas le droit de lire ce fichier.");
     case ELOOP:
-        return "Le chemin contient trop de liens symboliques.";
+        return translate("core", "Le chemin contient trop de liens symboliques.");
     case ENAMETOOLONG:
-        return "Le chemin est trop long.";
+        return translate("core", "Le chemin est trop long.");
     case EMFILE:
     case ENFILE:
-        return "Trop de fichiers ouverts : fermez d'autres programmes et réessayez.";
+        return translate("core", "Trop de fichiers ouverts : fermez d'autres programmes et réessayez.");
     case EIO:
-        return "Erreur d'entrée/sortie pendant la lecture du fichier.";
+        return translate("core", "Erreur d'entrée/sortie pendant la lecture du fichier.");
     default:
-        return "Lecture impossible (erreur système " + std::to_string(error) + ").";
+        return format(translate("core", "Lecture impossible (erreur système %1)."), std::to_string(error));
     }
 }
 
 std::string reasonForKind(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "C'est un répertoire, pas un fichier.";
-    return "Ce n'est pas un fichier ordinaire (périphérique, tube ou socket).";
+        return translate("core", "C'est un répertoire, pas un fichier.");
+    return translate("core", "Ce n'est pas un fichier ordinaire (périphérique, tube ou socket).");
 }
 
 // Closes the descriptor on every way out of open().
@@ -112,8 +116,8 @@ bool S19TextReader::readFile(const std::string& path, std::string& contents, std
 
 std::string S19TextReader::tooLargeReason()
 {
-    return "Fichier trop volumineux : la limite est de 16 Mio (" + std::to_string(kMaxFileSize)
-        + " octets).";
+    return format(translate("core", "Fichier trop volumineux : la limite est de 16 Mio (%1 octets)."),
+                  std::to_string(kMaxFileSize));
 }
 
 void S19TextReader::openText(std::string contents)

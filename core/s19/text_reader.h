@@ -14,7 +14,7 @@ public:
     // Larger files are refused: no S19 file for a 64 KiB address space comes near it.
     static constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 
-    // Reads the whole file. False, with a French reason for the user, when the path
+    // Reads the whole file. False, with a reason for the user, when the path
     // cannot be read (missing, a directory, no permission, a device or FIFO, too large).
     bool open(const std::string& path, std::string& error);
     // The same read, giving the file's bytes as they are.

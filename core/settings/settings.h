@@ -32,6 +32,9 @@ struct Settings {
     // [PROGRAMMATION] VITESSE_TALKER=125000: the verified path's line speed once its talker
     // runs (125000, 62500, 31250, 15625 or 9600). Read, never written.
     int talkerBaud = 9600;
+    // [DIVERS] LANGUE=fr or en: the window's language; empty (the default), or any other
+    // value, follows the user's locale. Read, never written.
+    std::string windowLanguage;
 
     // Applied once the file has been read: an empty directory and port 0 get defaults.
     void applyDefaults()

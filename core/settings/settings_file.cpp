@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/i18n/texts.h"
 #include "core/settings/profile_document.h"
 #include "core/settings/whole_file.h"
 
@@ -102,6 +103,7 @@ void SettingsFile::load(Settings& settings) const
     settings.comPort = readInteger(profile, "COMMUNICATION", "PORT", settings.comPort);
     settings.monitorVisible = readFlag(profile, "DIVERS", "MONITEUR", settings.monitorVisible);
     settings.openAtStart = readFlag(profile, "DIVERS", "OPENFILE", settings.openAtStart);
+    settings.windowLanguage = profile.readString("DIVERS", "LANGUE", settings.windowLanguage);
     settings.externalTalkerPath = profile.readString("TALKER", "PATH", settings.externalTalkerPath);
     settings.externalTalkerActive = readFlag(profile, "TALKER", "ACTIVE", settings.externalTalkerActive);
     settings.lastDirectory = profile.readString("PATH", "PATH1", settings.lastDirectory);
@@ -123,7 +125,7 @@ void SettingsFile::load(Settings& settings) const
 
 bool SettingsFile::save(const Settings& settings, std::string& error) const
 {
-    const std::string message = "Ne peut écrire dans " + path_.string();
+    const std::string message = i18n::format(i18n::translate("core", "Ne peut écrire dans %1"), path_.string());
     const WholeFile file = readWholeFile(path_, kMaxSettingsBytes);
     // What cannot be read cannot be kept: better no write than a file that lost its other keys.
     if (file.state == FileState::Unreadable) {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
 
 enum class McuVariant { MC68HC11A1, MC68HC811E2, MC68HC11F1 };
@@ -100,11 +102,12 @@ ExternalDevice externalDeviceOfSize(std::uint32_t size);
 // mode, the 28C64B has). A protected device whose unlock lies past $FFFF is refused: it
 // could never be written.
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name);
-// What externalDeviceFromName accepts, in French, for messages.
-inline constexpr std::string_view kExternalDeviceNameRule =
+// What externalDeviceFromName accepts, for messages: translate("core", kExternalDeviceNameRule).
+inline constexpr const char* kExternalDeviceNameRule = QT_TRANSLATE_NOOP(
+    "core",
     "8k ou 32k, suivi si besoin de @ et d'une base hexadécimale multiple de 1000, puis de ,sdp (protection "
     "logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de "
     "déverrouillage $5555 au plus à $FFFF (8k jusqu'à E000, 32k jusqu'à A000) ; ,page (écriture par pages de 64 "
-    "octets, par défaut en 32k) ou ,nopage (octet par octet, par défaut en 8k)";
+    "octets, par défaut en 32k) ou ,nopage (octet par octet, par défaut en 8k)");
 
 } // namespace talvero

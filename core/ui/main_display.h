@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/i18n/texts.h"
 #include "core/version.h"
 
 namespace talvero {
@@ -16,13 +17,13 @@ struct MainDisplay {
     std::string edit2;         // its name
     std::string edit2Hint;
     std::string tailleFile = "     0";
-    std::string adresseStartEnd = "DE ($????) A ($????)";
-    std::string mcuSelect = "NON SELECTIONNE";
+    std::string adresseStartEnd = i18n::translate("core", "DE ($????) A ($????)");
+    std::string mcuSelect = i18n::translate("core", "NON SELECTIONNE");
     std::string sizeEeprom = "??????";
     std::string sizeRam = "??????";
     std::string label11 = "000000";  // bytes used
     std::string label13 = "000000";  // bytes free
-    std::string status = "Charger un fichier...";
+    std::string status = i18n::translate("core", "Charger un fichier...");
     bool transferEnabled = false;
 };
 

@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStringList>
 
 #include "core/version.h"
 #include "gui/dialogs/dialog_controls.h"
@@ -19,51 +18,46 @@ constexpr int kClientWidth = 302;
 constexpr int kClientHeight = 316;
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-const char* const kAboutLines[] = {
-    "TALVERO V " TALVERO_VERSION,
-    "===============================",
-    "",
-    "Tout d'abort, merci d'utiliser ce programme.",
-    "",
-    "J'ai mis longtemp pour le faire, et il est loin ",
-    "d'être terminé.",
-    "",
-    "C'est pourquoi, si vous avez des suggestions à ",
-    "me faire, j'en tiendrai compte.",
-    "",
-    "Pour toutes suggestions et commentaires, ",
-    "ecrivez-moi.",
-    "",
-    "PAGEWEB : https://talvero.example.org",
-    "E-MAIL : contact@talvero.example.org",
-    "",
-    "TALVERO V " TALVERO_VERSION_SHORT " ",
-    "===============================",
-    "© 2026 Les auteurs de Talvero",
-    "",
-    " ",
-    " ",
-    " ",
-    " ",
-    "",
-    "",
-    "Merci.",
-};
-
-QString aboutText()
-{
-    QStringList lines;
-    for (const char* line : kAboutLines)
-        lines << QString::fromUtf8(line);
-    return lines.join('\n');
-}
-
 } // namespace
+
+// One message, so that a translation may break its lines where its own words need.
+QString Tabout::aboutText()
+{
+    return tr("TALVERO V %1\n"
+              "===============================\n"
+              "\n"
+              "Tout d'abort, merci d'utiliser ce programme.\n"
+              "\n"
+              "J'ai mis longtemp pour le faire, et il est loin \n"
+              "d'être terminé.\n"
+              "\n"
+              "C'est pourquoi, si vous avez des suggestions à \n"
+              "me faire, j'en tiendrai compte.\n"
+              "\n"
+              "Pour toutes suggestions et commentaires, \n"
+              "ecrivez-moi.\n"
+              "\n"
+              "PAGEWEB : https://talvero.example.org\n"
+              "E-MAIL : contact@talvero.example.org\n"
+              "\n"
+              "TALVERO V %2 \n"
+              "===============================\n"
+              "© 2026 Les auteurs de Talvero\n"
+              "\n"
+              " \n"
+              " \n"
+              " \n"
+              " \n"
+              "\n"
+              "\n"
+              "Merci.")
+        .arg(QStringLiteral(TALVERO_VERSION), QStringLiteral(TALVERO_VERSION_SHORT));
+}
 
 Tabout::Tabout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName("about");
-    setWindowTitle(QStringLiteral("A propos..."));
+    setWindowTitle(tr("A propos..."));
     setFont(sansFont(11, false));
     setModal(true);
     setFixedSize(kClientWidth, kClientHeight);

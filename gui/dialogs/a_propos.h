@@ -32,6 +32,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // Version, thanks and addresses, in the window's language.
+    static QString aboutText();
 };
 
 } // namespace talvero::gui

@@ -36,16 +36,9 @@ constexpr int kPortPanelHeight = 98;
 constexpr int kOkPanelHeight = 36;
 constexpr int kSmallestWidth = 240;
 
-const char* const kTalkerTitle = "Charger un Talker";
-const char* const kTalkerFilter = "Fichier S19|*.s19|Tous les fichiers|*.*";
-const char* const kNoTalker = "Vous n'avez pas sélectionner de Talker";
-const char* const kPathCaption = "Chemin de programmation";
-const char* const kVerifiedPathText = "Programmation vérifiée (relecture de la mémoire)";
-const char* const kStreamPathText = "Par flux (le talker efface toute l'EEPROM interne ; seul l'écho est contrôlé)";
-
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& place)
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& place)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
+    auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(place);
     return box;
@@ -60,7 +53,7 @@ Tconfig::Tconfig()
       prompter_(dialogPrompter_.get())
 {
     setObjectName("config");
-    setWindowTitle(QStringLiteral("Configuration"));
+    setWindowTitle(tr("Configuration"));
     setWindowIcon(QIcon(QStringLiteral(":/glyphs/tools.png")));
     setFont(sansFont(11, true));
     setModal(true);
@@ -83,7 +76,7 @@ void Tconfig::createPortControls()
     Panel2 = makePanel(this, "Panel2", Bevel::None, Bevel::None);
     Panel2->resize(kClientWidth, kPortPanelHeight);
 
-    Cfg_Port = new RadioGroup("Cfg_Port", QStringLiteral("Port"),
+    Cfg_Port = new RadioGroup("Cfg_Port", tr("Port"),
                               {QStringLiteral("COM 1"), QStringLiteral("COM 2"), QStringLiteral("COM 3"),
                                QStringLiteral("COM 4")},
                               Panel2);
@@ -105,11 +98,11 @@ void Tconfig::createPortControls()
 
 void Tconfig::createOptions()
 {
-    Divers = new GroupBox("Divers", QStringLiteral("Options"), Panel2);
+    Divers = new GroupBox("Divers", tr("Options"), Panel2);
     Panel2->dock(Divers, Dock::Fill);
-    Moniteur = makeCheckBox(Divers, "Moniteur", "Moniteur", {8, 16, 97, 17});
-    Talk_Ext = makeCheckBox(Divers, "Talk_Ext", "Talker externe", {8, 35, 119, 17});
-    OpenS19Start = makeCheckBox(Divers, "OpenS19Start", "Ouvrir S19 au démarrage", {8, 55, 163, 17});
+    Moniteur = makeCheckBox(Divers, "Moniteur", tr("Moniteur"), {8, 16, 97, 17});
+    Talk_Ext = makeCheckBox(Divers, "Talk_Ext", tr("Talker externe"), {8, 35, 119, 17});
+    OpenS19Start = makeCheckBox(Divers, "OpenS19Start", tr("Ouvrir S19 au démarrage"), {8, 55, 163, 17});
     // Toggled, not clicked: a change made by the program counts as a click.
     connect(Talk_Ext, &QCheckBox::toggled, this, [this] { Talk_ExtClick(); });
 }
@@ -117,7 +110,7 @@ void Tconfig::createOptions()
 void Tconfig::createTalkerControls()
 {
     Panel4 = makePanel(this, "Panel4", Bevel::None, Bevel::None);
-    Talker_Box = new GroupBox("Talker_Box", QStringLiteral("Fichier talker"), Panel4);
+    Talker_Box = new GroupBox("Talker_Box", tr("Fichier talker"), Panel4);
     Panel4->dock(Talker_Box, Dock::Top, 40);
     Talker_Box->setEnabled(false);
 
@@ -148,8 +141,10 @@ void Tconfig::createOkPanel()
 
 void Tconfig::createPathChoice()
 {
-    Chemin = new RadioGroup("Chemin", QString::fromUtf8(kPathCaption),
-                            {QString::fromUtf8(kVerifiedPathText), QString::fromUtf8(kStreamPathText)}, this);
+    Chemin = new RadioGroup("Chemin", tr("Chemin de programmation"),
+                            {tr("Programmation vérifiée (relecture de la mémoire)"),
+                             tr("Par flux (le talker efface toute l'EEPROM interne ; seul l'écho est contrôlé)")},
+                            this);
 }
 
 void Tconfig::placePanels()
@@ -188,7 +183,8 @@ void Tconfig::Talk_ExtClick()
 
 void Tconfig::OpenTalkerClick()
 {
-    const auto chosen = prompter_->openFile({kTalkerTitle, kTalkerFilter, {}});
+    const auto chosen = prompter_->openFile(
+        {tr("Charger un Talker").toStdString(), tr("Fichier S19|*.s19|Tous les fichiers|*.*").toStdString(), {}});
     if (!chosen)
         return;
     Form1->session().settings.externalTalkerPath = *chosen;
@@ -200,7 +196,7 @@ void Tconfig::FormClose()
 {
     // Only emptiness is checked: a path to a file that has gone passes.
     if (Talk_Ext->isChecked() && File_Talker->text().isEmpty()) {
-        prompter_->message(kApplicationTitle, kNoTalker);
+        prompter_->message(kApplicationTitle, tr("Vous n'avez pas sélectionner de Talker").toStdString());
         Talk_Ext->setChecked(false);
     }
 }

@@ -1,5 +1,6 @@
 #include "gui/dialogs/dialog_controls.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,10 +20,10 @@ Panel* makePanel(QWidget* parent, const char* name, Bevel outer, Bevel inner, bo
     return panel;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at, std::optional<QFont> font,
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at, std::optional<QFont> font,
                   std::optional<QColor> colour)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     if (font)
         label->setFont(*font);
@@ -43,7 +44,7 @@ void placeInsideBorder(QWidget* child, const QRect& place)
 
 QPushButton* makeOkButton(QWidget* frame, int width, int height)
 {
-    auto* button = new QPushButton(QStringLiteral("Ok"), frame);
+    auto* button = new QPushButton(QCoreApplication::translate("Dialogs", "Ok"), frame);
     button->setObjectName("BitBtn1");
     button->setFont(sansFont(13, true));
     QIcon tick(QStringLiteral(":/glyphs/tick.png"));

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <optional>
 
@@ -30,7 +31,7 @@ inline const QColor kBarBrush(0x8F, 0x8F, 0x8F);
 Panel* makePanel(QWidget* parent, const char* name, Bevel outer, Bevel inner, bool singleBorder = false);
 
 // A label that sizes itself to its text, placed at `at`.
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at,
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
                   std::optional<QFont> font = std::nullopt, std::optional<QColor> colour = std::nullopt);
 
 // Puts a child of a single-bordered panel at `place`, counted from within the border.

@@ -26,17 +26,12 @@ constexpr int kMemoryCommandsHeight = 52;
 constexpr int kClientHeight = kDesignedHeight + kMemoryCommandsHeight;
 constexpr int kSmallestWidth = 240;
 
-const char* const kMemoryCaption = "Mémoire de la cible (talker de vérification, rien n'est écrit)";
-const char* const kReadEepromText = "Lire l'EEPROM vers un fichier S19...";
-const char* const kReadEepromHint = "Lit toute l'EEPROM de la cible du fichier chargé et l'enregistre en S19.";
-const char* const kCompareText = "Comparer au fichier chargé";
-const char* const kCompareHint = "Relit la mémoire aux adresses du fichier chargé et la compare au fichier.";
-
-QPushButton* makeCommand(QWidget* parent, const char* name, const char* text, const char* hint, const QRect& place)
+QPushButton* makeCommand(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                         const QRect& place)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(hint));
+    button->setToolTip(hint);
     button->setGeometry(place);
     return button;
 }
@@ -54,7 +49,7 @@ TMcuInfos::TMcuInfos()
                            Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("McuInfos");
-    setWindowTitle(QStringLiteral("Informations Mcu"));
+    setWindowTitle(tr("Informations Mcu"));
     setWindowIcon(QIcon(QStringLiteral(":/glyphs/chip.png")));
     setFont(sansFont(11, false));
     setModal(true);
@@ -87,20 +82,20 @@ void TMcuInfos::createFigures()
     Panel2->dock(Panel7, Dock::Fill);
     const QFont caption = fixedFont(13);
     const QFont figure = fixedFont(12);
-    Label4 = makeLabel(Panel7, "Label4", "TYPE MCU.. :", {3, 4}, caption);
-    mcu_select = makeLabel(Panel7, "mcu_select", "NON SELECTIONNE", {107, 4}, figure, kNavy);
-    Label5 = makeLabel(Panel7, "Label5", "EEPROM.... :", {3, 18}, caption);
+    Label4 = makeLabel(Panel7, "Label4", tr("TYPE MCU.. :"), {3, 4}, caption);
+    mcu_select = makeLabel(Panel7, "mcu_select", tr("NON SELECTIONNE"), {107, 4}, figure, kNavy);
+    Label5 = makeLabel(Panel7, "Label5", tr("EEPROM.... :"), {3, 18}, caption);
     Size_Eeprom = makeLabel(Panel7, "Size_Eeprom", "??????", {107, 18}, figure, kNavy);
-    Label6 = makeLabel(Panel7, "Label6", "Oct.", {162, 18}, caption);
-    Label1 = makeLabel(Panel7, "Label1", "RAM :", {203, 18}, caption);
+    Label6 = makeLabel(Panel7, "Label6", tr("Oct."), {162, 18}, caption);
+    Label1 = makeLabel(Panel7, "Label1", tr("RAM :"), {203, 18}, caption);
     Size_Ram = makeLabel(Panel7, "Size_Ram", "??????", {252, 18}, figure, kNavy);
-    Label9 = makeLabel(Panel7, "Label9", "Oct.", {308, 18}, caption);
-    Label8 = makeLabel(Panel7, "Label8", "UTILISEE.. :", {3, 33}, caption);
+    Label9 = makeLabel(Panel7, "Label9", tr("Oct."), {308, 18}, caption);
+    Label8 = makeLabel(Panel7, "Label8", tr("UTILISEE.. :"), {3, 33}, caption);
     Label11 = makeLabel(Panel7, "Label11", "000000", {106, 33}, figure, kNavy);
-    Label14 = makeLabel(Panel7, "Label14", "Oct.", {162, 33}, caption);
-    Label12 = makeLabel(Panel7, "Label12", "Libre :", {203, 33}, caption);
+    Label14 = makeLabel(Panel7, "Label14", tr("Oct."), {162, 33}, caption);
+    Label12 = makeLabel(Panel7, "Label12", tr("Libre :"), {203, 33}, caption);
     Label13 = makeLabel(Panel7, "Label13", "000000", {267, 33}, figure, kNavy);
-    Label15 = makeLabel(Panel7, "Label15", "Oct.", {325, 33}, caption);
+    Label15 = makeLabel(Panel7, "Label15", tr("Oct."), {325, 33}, caption);
 }
 
 void TMcuInfos::createBar()
@@ -132,10 +127,14 @@ void TMcuInfos::createOkPanel()
 
 void TMcuInfos::createMemoryCommands()
 {
-    Memoire = new GroupBox("Memoire", QString::fromUtf8(kMemoryCaption), this);
+    Memoire = new GroupBox("Memoire", tr("Mémoire de la cible (talker de vérification, rien n'est écrit)"), this);
     Memoire->setGeometry(0, kDesignedHeight, kClientWidth, kMemoryCommandsHeight);
-    LireEeprom = makeCommand(Memoire, "LireEeprom", kReadEepromText, kReadEepromHint, {8, 18, 200, 26});
-    Comparer = makeCommand(Memoire, "Comparer", kCompareText, kCompareHint, {213, 18, 200, 26});
+    LireEeprom = makeCommand(Memoire, "LireEeprom", tr("Lire l'EEPROM vers un fichier S19..."),
+                             tr("Lit toute l'EEPROM de la cible du fichier chargé et l'enregistre en S19."),
+                             {8, 18, 200, 26});
+    Comparer = makeCommand(Memoire, "Comparer", tr("Comparer au fichier chargé"),
+                           tr("Relit la mémoire aux adresses du fichier chargé et la compare au fichier."),
+                           {213, 18, 200, 26});
     connect(LireEeprom, &QPushButton::clicked, this, [this] { LireEepromClick(); });
     connect(Comparer, &QPushButton::clicked, this, [this] { ComparerClick(); });
 }

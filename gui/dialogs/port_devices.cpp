@@ -1,5 +1,8 @@
 #include "gui/dialogs/port_devices.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -37,11 +40,13 @@ std::vector<PortDevice> portDevices(const PortMap& portMap, int count)
 std::string portDeviceText(const PortDevice& device)
 {
     if (device.path.empty())
-        return "→ aucun périphérique";
+        return QCoreApplication::translate("talvero::gui::Tconfig", "→ aucun périphérique").toStdString();
+    const QString path = QString::fromStdString(device.path);
     // Whether a server listens is known only when the port opens.
-    if (isNetworkPort(device.path))
-        return "→ " + device.path + " (réseau)";
-    return "→ " + device.path + (device.present ? " (présent)" : " (absent)");
+    const QString text = isNetworkPort(device.path) ? QCoreApplication::translate("talvero::gui::Tconfig", "→ %1 (réseau)")
+        : device.present ? QCoreApplication::translate("talvero::gui::Tconfig", "→ %1 (présent)")
+                         : QCoreApplication::translate("talvero::gui::Tconfig", "→ %1 (absent)");
+    return text.arg(path).toStdString();
 }
 
 } // namespace talvero::gui

@@ -23,7 +23,7 @@ TAideCommandes::TAideCommandes()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName("AideCommandes");
-    setWindowTitle(QStringLiteral("Aide sur les commandes"));
+    setWindowTitle(tr("Aide sur les commandes"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kWidth, kHeight);
     setFont(sansFont(11, false));
@@ -42,7 +42,7 @@ TAideCommandes::TAideCommandes()
     Image1->setPixmap(QPixmap(":/icons/help.png"));
     Image1->setGeometry(6, 6, 16, 16);
 
-    Label1 = new QLabel(QStringLiteral("Déplacer le pointeur..."), Panel2);
+    Label1 = new QLabel(tr("Déplacer le pointeur..."), Panel2);
     Label1->setObjectName("Label1");
     QFont titleFont = sansFont(19, true);
     titleFont.setItalic(true);
@@ -71,7 +71,8 @@ TAideCommandes::TAideCommandes()
     memoPalette.setColor(QPalette::Text, Qt::black);
     Memo1->setPalette(memoPalette);
     Panel3->dock(Memo1, Dock::Fill);
-    setMemoLines({"", "- Déplacer le pointeur sur un composant pour avoir ", "une déscription."});
+    setMemoLines({"", tr("- Déplacer le pointeur sur un composant pour avoir ").toStdString(),
+                  tr("une déscription.").toStdString()});
 
     router_ = new MouseMoveRouter(this);
     for (QWidget* control : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Image1),

@@ -16,8 +16,8 @@ struct HoverDescription {
     std::vector<std::string> lines;
 };
 
-// Description 1..13.
-const HoverDescription& hoverDescription(int id);
+// Description 1..13, in the window's language.
+HoverDescription hoverDescription(int id);
 
 // The memo's lines for a description: an empty line before each of its lines.
 std::vector<std::string> memoLines(const HoverDescription& description);

@@ -37,10 +37,10 @@ Panel* makePanel(QWidget* parent, const char* name, bool singleBorder)
     return panel;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at,
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QPoint at,
                   std::optional<QFont> font = std::nullopt, std::optional<QColor> colour = std::nullopt)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     if (font)
         label->setFont(*font);
@@ -51,9 +51,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, QPoint at
     return label;
 }
 
-GroupBox* makeGroupBox(QWidget* parent, const char* name, const char* caption)
+GroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* box = new GroupBox(QString::fromLatin1(name), QString::fromUtf8(caption), parent);
+    auto* box = new GroupBox(QString::fromLatin1(name), caption, parent);
     box->setFont(sansFont(11, true));
     return box;
 }
@@ -86,7 +86,7 @@ QProgressBar* makeProgressBar(QWidget* parent, const char* name)
 
 struct ButtonDesign {
     const char* name;
-    const char* caption;
+    QString caption;
     int top;
     const char* glyph;
     const char* disabledGlyph;  // nullptr: greyed from the glyph
@@ -97,7 +97,7 @@ struct ButtonDesign {
 SpeedButton* makeButton(QWidget* parent, const ButtonDesign& design)
 {
     auto* button = new SpeedButton(QString::fromLatin1(design.name), parent);
-    button->setText(QString::fromUtf8(design.caption));
+    button->setText(design.caption);
     button->setGlyph(QPixmap(design.glyph), design.disabledGlyph ? QPixmap(design.disabledGlyph) : QPixmap());
     button->setMargin(design.margin);
     button->setSpacing(design.spacing);
@@ -145,22 +145,22 @@ void TForm1::createControls()
 
 void TForm1::createButtonBlock()
 {
-    ChargerS19 = makeButton(Panel4, {"ChargerS19", "Charger Fichier $19", 5, ":/glyphs/document.png",
+    ChargerS19 = makeButton(Panel4, {"ChargerS19", tr("Charger Fichier $19"), 5, ":/glyphs/document.png",
                                      ":/glyphs/document_disabled.png", 9, 9});
-    Transfer = makeButton(Panel4, {"Transfer", "Programmer mcu", 35, ":/glyphs/transfer.png", nullptr, 8, 6});
+    Transfer = makeButton(Panel4, {"Transfer", tr("Programmer mcu"), 35, ":/glyphs/transfer.png", nullptr, 8, 6});
     Transfer->setEnabled(false);
-    SpeedButton4 = makeButton(Panel4, {"SpeedButton4", "Configuration", 65, ":/glyphs/tools.png",
+    SpeedButton4 = makeButton(Panel4, {"SpeedButton4", tr("Configuration"), 65, ":/glyphs/tools.png",
                                        ":/glyphs/tools_disabled.png", 7, 10});
-    SpeedButton5 = makeButton(Panel4, {"SpeedButton5", "A propos de Talvero", 95, ":/glyphs/about.png",
+    SpeedButton5 = makeButton(Panel4, {"SpeedButton5", tr("A propos de Talvero"), 95, ":/glyphs/about.png",
                                        ":/glyphs/about_disabled.png", 8, 10});
-    SpeedButton2 = makeButton(Panel4, {"SpeedButton2", "Aide visuelle (OFF)", 125, ":/glyphs/visual_help.png",
+    SpeedButton2 = makeButton(Panel4, {"SpeedButton2", tr("Aide visuelle (OFF)"), 125, ":/glyphs/visual_help.png",
                                        ":/glyphs/visual_help_disabled.png", 9, 10});
-    SpeedButton6 = makeButton(Panel4, {"SpeedButton6", "Quitter", 155, ":/glyphs/quit.png", nullptr, 6, 8});
+    SpeedButton6 = makeButton(Panel4, {"SpeedButton6", tr("Quitter"), 155, ":/glyphs/quit.png", nullptr, 6, 8});
 }
 
 void TForm1::createFileBlock()
 {
-    GroupBox1 = makeGroupBox(Panel6, "GroupBox1", "Fichier chargé");
+    GroupBox1 = makeGroupBox(Panel6, "GroupBox1", tr("Fichier chargé"));
     Panel6->dock(GroupBox1, Dock::Top, 64);
     Edit1 = makeFileEdit(GroupBox1, "Edit1", 16);
     Edit2 = makeFileEdit(GroupBox1, "Edit2", 40);
@@ -168,17 +168,17 @@ void TForm1::createFileBlock()
     Panel7 = makePanel(Panel6, "Panel7", true);
     Panel7->setFont(sansFont(11, true));
     Panel6->dock(Panel7, Dock::Top, 24);
-    Label1 = makeLabel(Panel7, "Label1", "TAILLE DU FICHIER :", {5, 3});
+    Label1 = makeLabel(Panel7, "Label1", tr("TAILLE DU FICHIER :"), {5, 3});
     Taille_file = makeLabel(Panel7, "Taille_file", "     0", {140, 2}, fixedFont(11), kNavy);
-    Label3 = makeLabel(Panel7, "Label3", "Octet(s)", {195, 3});
+    Label3 = makeLabel(Panel7, "Label3", tr("Octet(s)"), {195, 3});
     Adresse_Start_End =
-        makeLabel(Panel7, "Adresse_Start_End", "DE ($????) A ($????)", {248, 3}, sansFont(11, true), kNavy);
+        makeLabel(Panel7, "Adresse_Start_End", tr("DE ($????) A ($????)"), {248, 3}, sansFont(11, true), kNavy);
 
-    GroupBox2 = makeGroupBox(Panel6, "GroupBox2", "PROGRESSION PROGRAMME > RAM");
+    GroupBox2 = makeGroupBox(Panel6, "GroupBox2", tr("PROGRESSION PROGRAMME > RAM"));
     Panel6->dock(GroupBox2, Dock::Top, 30);
     ProgressBar1 = makeProgressBar(GroupBox2, "ProgressBar1");
 
-    GroupBox3 = makeGroupBox(Panel6, "GroupBox3", "PROGRESSION PROGRAMME > EEPROM");
+    GroupBox3 = makeGroupBox(Panel6, "GroupBox3", tr("PROGRESSION PROGRAMME > EEPROM"));
     Panel6->dock(GroupBox3, Dock::Top, 30);
     ProgressBar2 = makeProgressBar(GroupBox3, "ProgressBar2");
 }
@@ -194,20 +194,20 @@ void TForm1::createMcuBlock()
 
     const QFont caption = fixedFont(13);
     const QFont figure = fixedFont(12);
-    Label4 = makeLabel(Panel8, "Label4", "TYPE MCU.. :", {52, 2}, caption);
-    mcu_select = makeLabel(Panel8, "mcu_select", "NON SELECTIONNE", {156, 2}, figure, kNavy);
-    Label5 = makeLabel(Panel8, "Label5", "EEPROM.... :", {52, 16}, caption);
+    Label4 = makeLabel(Panel8, "Label4", tr("TYPE MCU.. :"), {52, 2}, caption);
+    mcu_select = makeLabel(Panel8, "mcu_select", tr("NON SELECTIONNE"), {156, 2}, figure, kNavy);
+    Label5 = makeLabel(Panel8, "Label5", tr("EEPROM.... :"), {52, 16}, caption);
     Size_Eeprom = makeLabel(Panel8, "Size_Eeprom", "??????", {156, 16}, figure, kNavy);
-    Label6 = makeLabel(Panel8, "Label6", "Oct.", {211, 16}, caption);
-    Label8 = makeLabel(Panel8, "Label8", "RAM :", {252, 16}, caption);
+    Label6 = makeLabel(Panel8, "Label6", tr("Oct."), {211, 16}, caption);
+    Label8 = makeLabel(Panel8, "Label8", tr("RAM :"), {252, 16}, caption);
     Size_Ram = makeLabel(Panel8, "Size_Ram", "??????", {303, 16}, figure, kNavy);
-    Label10 = makeLabel(Panel8, "Label10", "Oct.", {356, 16}, caption);
-    Label2 = makeLabel(Panel8, "Label2", "UTILISEE.. :", {52, 31}, figure);
+    Label10 = makeLabel(Panel8, "Label10", tr("Oct."), {356, 16}, caption);
+    Label2 = makeLabel(Panel8, "Label2", tr("UTILISEE.. :"), {52, 31}, figure);
     Label11 = makeLabel(Panel8, "Label11", "000000", {154, 31}, figure, kNavy);
-    Label14 = makeLabel(Panel8, "Label14", "Oct.", {211, 31}, caption);
-    Label12 = makeLabel(Panel8, "Label12", "Libre:", {252, 31}, figure);
+    Label14 = makeLabel(Panel8, "Label14", tr("Oct."), {211, 31}, caption);
+    Label12 = makeLabel(Panel8, "Label12", tr("Libre:"), {252, 31}, figure);
     Label13 = makeLabel(Panel8, "Label13", "000000", {302, 31}, figure, kNavy);
-    Label15 = makeLabel(Panel8, "Label15", "Oct.", {356, 31}, caption);
+    Label15 = makeLabel(Panel8, "Label15", tr("Oct."), {356, 31}, caption);
 }
 
 void TForm1::createLogPanel()

@@ -16,11 +16,11 @@ void TForm1::SpeedButton2Click()
 {
     if (AideCommandes->isVisible()) {
         AideCommandes->close();
-        SpeedButton2->setText(QStringLiteral("Aide visuelle (OFF)"));
+        SpeedButton2->setText(tr("Aide visuelle (OFF)"));
     } else {
         AideCommandes->show();
         AideCommandes->raise();
-        SpeedButton2->setText(QStringLiteral("Aide visuelle (ON)"));
+        SpeedButton2->setText(tr("Aide visuelle (ON)"));
     }
 }
 
@@ -31,7 +31,7 @@ void TForm1::describe(int id)
     if (LastHoverId == id)
         return;
     LastHoverId = id;
-    const HoverDescription& description = hoverDescription(id);
+    const HoverDescription description = hoverDescription(id);
     if (description.status)
         status(*description.status);
     AideCommandes->Label1->setText(QString::fromStdString(description.title));

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "gui/main/window_language.h"
+
 namespace talvero::gui {
 
 QString qtFileFilter(const std::string& filter)
@@ -111,17 +113,20 @@ private:
     QFileDialog* dialog_;
 };
 
-// Qt's own dialog, the same on every system, so that it speaks French everywhere, with the
-// file types, sizes and dates in French and room for them.
+// Qt's own dialog, the same on every system, so that it speaks the window's language
+// everywhere, with the file types, sizes and dates in French (Qt's English needs no help)
+// and room for them.
 QFileDialog* makeFileDialog(QWidget* owner, const QString& name)
 {
     auto* dialog = new QFileDialog(owner);
     dialog->setObjectName(name);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    // The dialog does not own its provider: one for the program's whole life.
-    static FrenchFileTypes fileTypes;
-    dialog->setIconProvider(&fileTypes);
-    dialog->setProxyModel(new FrenchSizesAndDates(dialog));
+    if (windowLanguage() == Language::French) {
+        // The dialog does not own its provider: one for the program's whole life.
+        static FrenchFileTypes fileTypes;
+        dialog->setIconProvider(&fileTypes);
+        dialog->setProxyModel(new FrenchSizesAndDates(dialog));
+    }
     // Room for the French column titles and dates, the name taking what is left, and for
     // "Ordinateur" in the side bar.
     dialog->resize(760, 460);
@@ -184,10 +189,12 @@ void QtPrompter::message(const std::string& title, const std::string& text)
 
 AbortRetry QtPrompter::abortRetry(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Avertissement"), boxText(text), QMessageBox::NoButton,
-                    owner_);
-    QPushButton* abort = box.addButton(QStringLiteral("&Abandon"), QMessageBox::RejectRole);
-    QPushButton* retry = box.addButton(QStringLiteral("&Retenter"), QMessageBox::AcceptRole);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtPrompter", "Avertissement"), boxText(text),
+                    QMessageBox::NoButton, owner_);
+    QPushButton* abort =
+        box.addButton(QCoreApplication::translate("QtPrompter", "&Abandon"), QMessageBox::RejectRole);
+    QPushButton* retry =
+        box.addButton(QCoreApplication::translate("QtPrompter", "&Retenter"), QMessageBox::AcceptRole);
     box.setDefaultButton(abort);
     box.setEscapeButton(abort);
     box.exec();

@@ -9,18 +9,23 @@ GroupBox::GroupBox(const QString& name, const QString& caption, QWidget* parent)
     setObjectName(name);
 }
 
+QRect GroupBox::captionRect() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    return {8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height()};
+}
+
 void GroupBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFontMetrics metrics = fontMetrics();
-    const int frameTop = metrics.height() / 2;
-    const QRect frame(0, frameTop, width() - 2, height() - frameTop - 2);
+    const int frameTop = fontMetrics().height() / 2;
+    const QRect frame(0, frameTop, frameRight(), height() - frameTop - 2);
     painter.setPen(palette().dark().color());
     painter.drawRect(frame);
     painter.setPen(palette().light().color());
     painter.drawRect(frame.translated(1, 1));
 
-    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const QRect caption = captionRect();
     painter.fillRect(caption, palette().window());
     painter.setPen(palette().windowText().color());
     painter.drawText(caption, Qt::AlignCenter, title());

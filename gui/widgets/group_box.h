@@ -13,6 +13,11 @@ class GroupBox : public QGroupBox {
 public:
     GroupBox(const QString& name, const QString& caption, QWidget* parent);
 
+    // Where the caption is drawn, on the frame's top edge; it may run past the frame.
+    QRect captionRect() const;
+    // The frame's right-hand edge, which the caption must end before.
+    int frameRight() const { return width() - 2; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

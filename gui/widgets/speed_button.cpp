@@ -44,6 +44,21 @@ QPixmap SpeedButton::shownGlyph() const
     return style()->generatedIconPixmap(QIcon::Disabled, glyph_, &option);
 }
 
+QPoint SpeedButton::glyphOrigin() const
+{
+    const int textWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
+    const int gap = textWidth > 0 && !glyph_.isNull() ? spacing_ : 0;
+    const int x = margin_ >= 0 ? margin_ : (width() - glyph_.width() - gap - textWidth) / 2;
+    return {x, (height() - glyph_.height()) / 2};
+}
+
+QRect SpeedButton::captionRect() const
+{
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    const int gap = !glyph_.isNull() ? spacing_ : 0;
+    return {glyphOrigin().x() + glyph_.width() + gap, 0, textWidth + 2, height()};
+}
+
 void SpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -61,19 +76,13 @@ void SpeedButton::paintEvent(QPaintEvent*)
         painter.drawLine(frame.topRight(), frame.bottomRight());
     }
 
-    const QPixmap picture = shownGlyph();
-    const int textWidth = text().isEmpty() ? 0 : fontMetrics().horizontalAdvance(text());
-    const int gap = textWidth > 0 && !picture.isNull() ? spacing_ : 0;
-    int x = margin_;
-    if (x < 0)
-        x = (width() - picture.width() - gap - textWidth) / 2;
     const int shift = sunken ? 1 : 0;
-
+    const QPixmap picture = shownGlyph();
     if (!picture.isNull())
-        painter.drawPixmap(x + shift, (height() - picture.height()) / 2 + shift, picture);
-    if (textWidth == 0)
+        painter.drawPixmap(glyphOrigin() + QPoint(shift, shift), picture);
+    if (text().isEmpty())
         return;
-    const QRect textRect(x + picture.width() + gap + shift, shift, textWidth + 2, height());
+    const QRect textRect = captionRect().translated(shift, shift);
     if (isEnabled()) {
         painter.setPen(p.buttonText().color());
         painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());

@@ -19,6 +19,11 @@ public:
     void setMargin(int margin);
     void setSpacing(int spacing);
 
+    // Where the picture and the caption are drawn while the button is up; the caption's
+    // rectangle is as wide as its text, and may run past the button's edge.
+    QPoint glyphOrigin() const;
+    QRect captionRect() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -404,16 +404,32 @@ TEST(SettingsFile, VerifiedPathKeyIsOffUnlessTheFileTurnsItOnAndSurvivesAClose)
     EXPECT_TRUE(loadedFrom(directory.file()).verifiedPath);
 }
 
-TEST(SettingsFile, ExternalEepromKeyIsReadAsWrittenAndKept)
+// Keys the program reads and never writes: empty without the key, read as written, and
+// kept by a close (a default file never gets them: see the eight keys above).
+TEST(SettingsFile, ReadOnlyKeysAreReadAsWrittenAndKept)
 {
-    SettingsDirectory directory;
-    EXPECT_EQ(loadedFrom(directory.file()).externalEeprom, "");
+    struct Case {
+        const char* file;
+        std::string Settings::*field;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"[PROGRAMMATION]\nEEPROM_EXTERNE=8k@E000,nosdp\n", &Settings::externalEeprom, "8k@E000,nosdp"},
+        {"[DIVERS]\nLANGUE=en\n", &Settings::windowLanguage, "en"},
+        {"[divers]\nlangue=fr\n", &Settings::windowLanguage, "fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SettingsDirectory directory;
+        EXPECT_EQ(loadedFrom(directory.file()).*c.field, "");
 
-    writeText(directory.file(), "[PROGRAMMATION]\nEEPROM_EXTERNE=8k@E000,nosdp\n");
-    const Settings settings = loadedFrom(directory.file());
-    EXPECT_EQ(settings.externalEeprom, "8k@E000,nosdp");
-    saveOrFail(directory.file(), settings);
-    EXPECT_EQ(loadedFrom(directory.file()).externalEeprom, "8k@E000,nosdp");
+        writeText(directory.file(), c.file);
+        const Settings settings = loadedFrom(directory.file());
+        EXPECT_EQ(settings.*c.field, c.value);
+        saveOrFail(directory.file(), settings);
+        EXPECT_EQ(loadedFrom(directory.file()).*c.field, c.value);
+        EXPECT_NE(readText(directory.file()).find(c.file), std::string::npos);
+    }
 }
 
 TEST(SettingsFile, VerifiedPathKeyIsWrittenOnceChosenAndNeverAddedForTheStreamPath)

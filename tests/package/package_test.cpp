@@ -20,14 +20,19 @@ struct Shell {
     std::string out;  // standard output and error together
 };
 
+std::string fileText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 Shell shell(const std::string& command, const fs::path& scratch)
 {
     const fs::path log = scratch / "shell.log";
     const int raw = std::system((command + " >" + log.string() + " 2>&1").c_str());
-    std::ifstream file(log, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, fileText(log)};
 }
 
 class DebianPackage : public ::testing::Test {
@@ -68,11 +73,12 @@ TEST_F(DebianPackage, HoldsTheProgramsAndWhatTheDesktopNeeds)
         ASSERT_TRUE(fs::exists(path)) << path;
         EXPECT_NE(fs::status(path).permissions() & fs::perms::others_exec, fs::perms::none) << path;
     }
-    for (const char* file : {"usr/share/man/man1/talvero.1.gz", "usr/share/man/man1/talvero-cli.1.gz",
-                             "usr/share/man/man1/talvero-sim.1.gz",
-                             "usr/share/applications/org.talvero.Talvero.desktop",
-                             "usr/share/icons/hicolor/32x32/apps/talvero.png",
-                             "usr/share/metainfo/org.talvero.Talvero.metainfo.xml"})
+    for (const char* file :
+         {"usr/share/man/man1/talvero.1.gz", "usr/share/man/man1/talvero-cli.1.gz",
+          "usr/share/man/man1/talvero-sim.1.gz", "usr/share/man/fr/man1/talvero.1.gz",
+          "usr/share/man/fr/man1/talvero-cli.1.gz", "usr/share/man/fr/man1/talvero-sim.1.gz",
+          "usr/share/applications/org.talvero.Talvero.desktop", "usr/share/icons/hicolor/32x32/apps/talvero.png",
+          "usr/share/metainfo/org.talvero.Talvero.metainfo.xml"})
         EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
 
     // The programs of the package run, and are the version built.
@@ -103,23 +109,46 @@ TEST_F(DebianPackage, DesktopEntryAndMetainfoPassTheirValidators)
         "appstreamcli validate --no-net " + (root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml").string(),
         work->path());
     EXPECT_EQ(metainfo.status, 0) << metainfo.out;
-    std::ifstream file(root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml");
-    std::ostringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("<release version=\"" TALVERO_VERSION "\""), std::string::npos) << text.str();
+    const std::string text = fileText(root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml");
+    EXPECT_NE(text.find("<release version=\"" TALVERO_VERSION "\""), std::string::npos) << text;
 }
 
-TEST_F(DebianPackage, ManPagesRender)
+// English for every system, French where the user's language is French.
+TEST_F(DebianPackage, DesktopEntryAndMetainfoSpeakEnglishAndFrench)
 {
-    for (const char* page : {"talvero", "talvero-cli", "talvero-sim"}) {
-        const fs::path path = root / "usr/share/man/man1" / (std::string(page) + ".1.gz");
-        // Standard output is a file: man writes the page there as plain text, with no pager.
-        const Shell man = shell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " + path.string(), work->path());
-        EXPECT_EQ(man.status, 0) << page << "\n" << man.out;
-        EXPECT_EQ(man.out.find("warning"), std::string::npos) << page << "\n" << man.out;
-        EXPECT_NE(man.out.find("SYNOPSIS"), std::string::npos) << page << "\n" << man.out;
-        EXPECT_NE(man.out.find(page), std::string::npos) << page;
-    }
+    const std::string desktop = fileText(root / "usr/share/applications/org.talvero.Talvero.desktop");
+    for (const char* line : {"\nName=Talvero\n", "\nName[fr]=Talvero\n", "\nComment=Programs 68HC11",
+                             "\nComment[fr]=Programme les microcontrôleurs 68HC11"})
+        EXPECT_NE(desktop.find(line), std::string::npos) << line << "\n" << desktop;
+    const std::string metainfo = fileText(root / "usr/share/metainfo/org.talvero.Talvero.metainfo.xml");
+    for (const char* element : {"<name>Talvero</name>", "<name xml:lang=\"fr\">Talvero</name>",
+                                "<summary>Programmer for 68HC11", "<summary xml:lang=\"fr\">Programmateur",
+                                "<p xml:lang=\"fr\">"})
+        EXPECT_NE(metainfo.find(element), std::string::npos) << element << "\n" << metainfo;
+}
+
+TEST_F(DebianPackage, ManPagesRenderInBothLanguages)
+{
+    const struct {
+        const char* directory;
+        const char* seeAlso; // the last section's title
+        const char* foreign; // a word of the other language's pages
+    } languages[] = {
+        {"usr/share/man/man1", "SEE ALSO", "utilisateur"},
+        {"usr/share/man/fr/man1", "VOIR AUSSI", "User Commands"},
+    };
+    for (const auto& language : languages)
+        for (const char* page : {"talvero", "talvero-cli", "talvero-sim"}) {
+            const fs::path path = root / language.directory / (std::string(page) + ".1.gz");
+            // Standard output is a file: man writes the page there as plain text, with no pager.
+            const Shell man = shell("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l " + path.string(), work->path());
+            EXPECT_EQ(man.status, 0) << path << "\n" << man.out;
+            EXPECT_EQ(man.out.find("warning"), std::string::npos) << path << "\n" << man.out;
+            EXPECT_NE(man.out.find("SYNOPSIS"), std::string::npos) << path << "\n" << man.out;
+            EXPECT_NE(man.out.find(language.seeAlso), std::string::npos) << path << "\n" << man.out;
+            EXPECT_EQ(man.out.find(language.foreign), std::string::npos) << path << "\n" << man.out;
+            EXPECT_NE(man.out.find(page), std::string::npos) << path;
+        }
 }
 
 } // namespace
