@@ -70,6 +70,11 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
     app.add_option("--dump")
         ->description(translate("cmdline", "mémoire affichée à la fin (hexadécimal, répétable)"))
         ->type_name(translate("cmdline", "ADRESSE,LONGUEUR"))
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->check(valueCheck([](const std::string& text) { return parseDump(text).has_value(); },
+                           translate("cmdline", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF")))
+        ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
     addValue(app, "--wiring",
              translate("cmdline",
                        "lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; "
@@ -86,23 +91,6 @@ void addBoardOptions(CLI::App& app, BoardOptions& options)
                  translate("cmdline",
                            "la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation "
                            "est nécessaire avant le chargement"));
-        ->allow_extra_args(false)
-        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-        ->check(valueCheck([](const std::string& text) { return parseDump(text).has_value(); },
-                           translate("cmdline", "ADRESSE,LONGUEUR en hexadécimal, sans dépasser $FFFF")))
-        ->each([&options](const std::string& text) { options.dumps.push_back(*parseDump(text)); });
-    addValue(app, "--wiring",
-             "lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; "
-             "none (par défaut) : la carte ne se réinitialise pas par la ligne",
-             "CÂBLAGE", "none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou "
-                        "mode), par exemple dtr-reset,rts-mode",
-             parseWiringOption, [&options](const sim::Wiring& wiring) {
-                 options.wiring = wiring;
-                 options.wiringGiven = true;
-             });
-    app.add_flag("--running", options.leftRunning,
-                 "la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation est "
-                 "nécessaire avant le chargement");
     for (const bool weak : {false, true}) {
         const std::string description = weak
             ? translate("cmdline",
