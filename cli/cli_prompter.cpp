@@ -36,7 +36,7 @@ void CliPrompter::message(const std::string& title, const std::string& text)
 
 void CliPrompter::notice(const std::string& title, const std::string& text)
 {
-    show(title == kApplicationTitle ? "Attente" : title, text);
+    show(title == kApplicationTitle ? translate("cli", "Attente") : title, text);
     err_.flush();
 }
 

@@ -88,22 +88,24 @@ sim::BoardSetup simulatorSetup(const cmdline::BoardOptions& board)
 void addResetOptions(CLI::App& command, ResetOptions& options)
 {
     cmdline::addValue(command, "--reset",
-                      "réinitialise la carte en mode bootstrap avant le chargement : none (la carte l'est déjà, par "
-                      "défaut), dtr ou rts (la ligne tient RESET), dtr-rts (DTR tient RESET, RTS tient MODA et MODB "
-                      "à 0), prompt (demande de réinitialiser la carte, puis attend qu'elle soit prête) ; sans "
-                      "l'option, [PROGRAMMATION] RESET des réglages",
-                      "none|dtr|rts|dtr-rts|prompt", kResetMethodRule, resetMethodFromName,
+                      translate("cli",
+                                "réinitialise la carte en mode bootstrap avant le chargement : none (la carte l'est "
+                                "déjà, par défaut), dtr ou rts (la ligne tient RESET), dtr-rts (DTR tient RESET, RTS "
+                                "tient MODA et MODB à 0), prompt (demande de réinitialiser la carte, puis attend "
+                                "qu'elle soit prête) ; sans l'option, [PROGRAMMATION] RESET des réglages"),
+                      "none|dtr|rts|dtr-rts|prompt", translate("core", kResetMethodRule), resetMethodFromName,
                       [&options](ResetMethod method) { options.method = method; })
-        ->group(kTargetGroup);
+        ->group(translate("cli", kTargetGroup));
     cmdline::addValue(command, "--reset-invert",
-                      "ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non quand elle "
-                      "est activée",
-                      "dtr|rts|dtr,rts", kInvertedLinesRule,
+                      translate("cli",
+                                "ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non "
+                                "quand elle est activée"),
+                      "dtr|rts|dtr,rts", translate("core", kInvertedLinesRule),
                       [](const std::string& text) {
                           return text.empty() ? std::nullopt : invertedLinesFromText(text);
                       },
                       [&options](InvertedLines lines) { options.inverted = lines; })
-        ->group(kTargetGroup);
+        ->group(translate("cli", kTargetGroup));
 }
 
 void applyResetOptions(const ResetOptions& options, Settings& settings)
@@ -121,8 +123,8 @@ void applyResetOptions(const ResetOptions& options, Settings& settings)
 std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board)
 {
     if (board.wiringGiven || board.leftRunning)
-        return Failure{ProgramUsage, "--wiring et --running ne servent qu'avec le 68HC11 simulé (--port sim), pas "
-                                     "avec un port réel."};
+        return Failure{ProgramUsage, translate("cli", "--wiring et --running ne servent qu'avec le 68HC11 simulé "
+                                                      "(--port sim), pas avec un port réel.")};
     if (board.eepromImage.empty() && board.dumps.empty() && board.eepromFaults.empty())
         return std::nullopt;
     return Failure{ProgramUsage,

@@ -15,6 +15,15 @@ std::string durationText(LineMonitor::Clock::duration duration)
     return cmdline::decimalText(seconds, 2) + " s";
 }
 
+namespace {
+
+std::string lineChangeText(const char* line, bool on)
+{
+    return format(on ? translate("cli", "Ligne : %1 activé.") : translate("cli", "Ligne : %1 désactivé."), line);
+}
+
+} // namespace
+
 // Passes every call to the real link and tells the monitor what went through.
 class LineMonitor::Link final : public ByteLink {
 public:
@@ -66,12 +75,12 @@ public:
     }
     bool setDtr(bool on) override
     {
-        monitor_.say(std::string("Ligne : DTR ") + (on ? "activé." : "désactivé."));
+        monitor_.say(lineChangeText("DTR", on));
         return inner_->setDtr(on);
     }
     bool setRts(bool on) override
     {
-        monitor_.say(std::string("Ligne : RTS ") + (on ? "activé." : "désactivé."));
+        monitor_.say(lineChangeText("RTS", on));
         return inner_->setRts(on);
     }
     bool takeBreak() override { return inner_->takeBreak(); }

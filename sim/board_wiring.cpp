@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include "core/i18n/texts.h"
+
 namespace sim {
+using talvero::i18n::format;
+using talvero::i18n::translate;
 namespace {
 
 const char* lineName(ModemLine line)
@@ -29,9 +33,10 @@ std::optional<Wiring> parseWiring(std::string_view text, std::string& error)
     Wiring wiring;
     if (text == "none")
         return wiring;
-    error = "câblage « " + std::string(text) +
-            " » incorrect : attendu none, ou ligne-rôle[-inverse] séparés par des virgules "
-            "(ligne : dtr ou rts ; rôle : reset ou mode), par exemple dtr-reset,rts-mode";
+    error = format(translate("core", "câblage « %1 » incorrect : attendu none, ou ligne-rôle[-inverse] séparés par "
+                                     "des virgules (ligne : dtr ou rts ; rôle : reset ou mode), par exemple "
+                                     "dtr-reset,rts-mode"),
+                   text);
     for (std::string_view item : items(text)) {
         bool inverted = false;
         if (item.ends_with("-inverse")) {
@@ -53,7 +58,8 @@ std::optional<Wiring> parseWiring(std::string_view text, std::string& error)
         (role == "reset" ? wiring.resetInverted : wiring.modeInverted) = inverted;
     }
     if (wiring.reset && wiring.mode && *wiring.reset == *wiring.mode) {
-        error = "câblage « " + std::string(text) + " » incorrect : une même ligne ne tient pas RESET et le mode";
+        error = format(translate("core", "câblage « %1 » incorrect : une même ligne ne tient pas RESET et le mode"),
+                       text);
         return std::nullopt;
     }
     error.clear();

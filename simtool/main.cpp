@@ -202,7 +202,9 @@ int main(int argc, char** argv)
     std::cout << simtool::formatSummary(mcu, session.counts(), mcu.cycles() - startCycle,
                                                                 noise ? &*noise : nullptr);
     if (options.wiringGiven)
-        std::cout << "  réinitialisations par la ligne (" << sim::wiringText(options.wiring) << ") : " << board.wiring().resets() << "\n";
+        std::cout << format(translate("sim", "  réinitialisations par la ligne (%1) : %2"),
+                            sim::wiringText(options.wiring), std::to_string(board.wiring().resets()))
+                  << "\n";
     printDumps(options, mcu);
     std::cout.flush();
     return finishBoard(board, code);

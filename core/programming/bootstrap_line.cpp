@@ -82,7 +82,8 @@ bool BootstrapLine::open(int number)
 void BootstrapLine::download(const std::function<void()>& attempt)
 {
     if (!reset_.refusal.empty())
-        throw RunFailure(RunOutcome::Refused, reset_.refusal + " Rien n'a été envoyé.", "Échec : réglage RESET incorrect.");
+        throw RunFailure(RunOutcome::Refused, format(translate("core", "%1 Rien n'a été envoyé."), reset_.refusal),
+                         translate("core", "Échec : réglage RESET incorrect."));
     for (int tried = 1;; ++tried) {
         if (strategy_)
             resetIntoBootstrap();
@@ -95,8 +96,10 @@ void BootstrapLine::download(const std::function<void()>& attempt)
             if (!spoiled || !strategy_ || !strategy_->resetsByItself() || tried >= kDownloadAttempts)
                 throw;
             sink_.log(failure.message);
-            sink_.log("Chargement altéré : nouvel essai après réinitialisation de la cible (essai " +
-                      std::to_string(tried + 1) + " sur " + std::to_string(kDownloadAttempts) + ").");
+            sink_.log(format(translate("core",
+                                       "Chargement altéré : nouvel essai après réinitialisation de la cible (essai %1 "
+                                       "sur %2)."),
+                             std::to_string(tried + 1), std::to_string(kDownloadAttempts)));
         }
     }
 }
@@ -105,20 +108,23 @@ void BootstrapLine::resetIntoBootstrap()
 {
     if (!readEcho_ && !strategy_->resetsByItself())
         throw RunFailure(RunOutcome::Refused,
-                         "ERREUR : la réinitialisation par l'utilisateur attend le break de la cible, impossible sur "
-                         "une ligne sans fil de réception. Rien n'a été envoyé.",
-                         "Échec : réinitialisation impossible sans fil de réception.");
+                         translate("core",
+                                   "ERREUR : la réinitialisation par l'utilisateur attend le break de la cible, "
+                                   "impossible sur une ligne sans fil de réception. Rien n'a été envoyé."),
+                         translate("core", "Échec : réinitialisation impossible sans fil de réception."));
     // The ROM's break lasts a character time at 7812 baud: at the talker's speed it reads as
     // a $00, at the download's it would not.
     reopenAt(kTalkerBaud);
     if (!strategy_->reset(link(), prompter_))
-        sink_.log("ATTENTION : " + com_.PortName() + " ne commande pas DTR ou RTS : la cible n'a peut-être pas été "
-                  "réinitialisée.");
+        sink_.log(format(translate("core", "ATTENTION : %1 ne commande pas DTR ou RTS : la cible n'a peut-être pas été "
+                                           "réinitialisée."),
+                         com_.PortName()));
     if (!readEcho_) {
         // Nothing comes back on this line: the board is given the longest a supervisor takes.
         link().pause(kUncheckedReadyPause);
-        sink_.log("Réinitialisation " + strategy_->description() +
-                  " : ligne sans fil de réception, le break de la cible n'est pas contrôlé.");
+        sink_.log(format(translate("core", "Réinitialisation %1 : ligne sans fil de réception, le break de la cible "
+                                           "n'est pas contrôlé."),
+                         strategy_->description()));
         reopenAt(kBootstrapBaud);
         return;
     }
@@ -127,14 +133,15 @@ void BootstrapLine::resetIntoBootstrap()
     strategy_->done(prompter_);
     if (!ready)
         throw RunFailure(RunOutcome::TargetSilent,
-                         "ERREUR : la carte ne s'est pas réinitialisée en mode bootstrap : aucun break reçu dans les " +
-                             std::to_string(timeout.count() / 1000) + " s après la réinitialisation " +
-                             strategy_->description() +
-                             ". Vérifiez le câblage de RESET et des broches de mode (MODA et MODB à 0), la "
-                             "polarité des lignes (inversion de DTR ou RTS), l'alimentation et le port. Rien n'a été "
-                             "envoyé.",
-                         "Échec : la carte ne s'est pas réinitialisée en mode bootstrap.");
-    sink_.log("Réinitialisation " + strategy_->description() + " : cible réinitialisée en mode bootstrap.");
+                         format(translate("core",
+                                          "ERREUR : la carte ne s'est pas réinitialisée en mode bootstrap : aucun "
+                                          "break reçu dans les %1 s après la réinitialisation %2. Vérifiez le câblage "
+                                          "de RESET et des broches de mode (MODA et MODB à 0), la polarité des lignes "
+                                          "(inversion de DTR ou RTS), l'alimentation et le port. Rien n'a été envoyé."),
+                                std::to_string(timeout.count() / 1000), strategy_->description()),
+                         translate("core", "Échec : la carte ne s'est pas réinitialisée en mode bootstrap."));
+    sink_.log(format(translate("core", "Réinitialisation %1 : cible réinitialisée en mode bootstrap."),
+                     strategy_->description()));
     reopenAt(kBootstrapBaud);
 }
 

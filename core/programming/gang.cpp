@@ -34,7 +34,7 @@ public:
     // The board's reset is asked for in its log: the run waits on the person.
     void notice(const std::string& title, const std::string& text) override
     {
-        show(title == kApplicationTitle ? "Attente" : title, text);
+        show(title == kApplicationTitle ? translate("core", "Attente") : title, text);
     }
 
 private:

@@ -1,8 +1,11 @@
 #include "core/programming/reset_strategy.h"
 
+#include "core/i18n/texts.h"
 #include "core/session.h"
 
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 
 bool PinLine::drive(ByteLink& link, bool active) const
 {
@@ -22,7 +25,7 @@ bool LineReset::reset(ByteLink& link, Prompter&) const
 
 std::string LineReset::description() const
 {
-    return std::string("par ") + reset_.name();
+    return format(translate("core", "par %1"), reset_.name());
 }
 
 bool LineResetHoldingMode::reset(ByteLink& link, Prompter& prompter) const
@@ -34,16 +37,21 @@ bool LineResetHoldingMode::reset(ByteLink& link, Prompter& prompter) const
 
 std::string LineResetHoldingMode::description() const
 {
-    return LineReset::description() + " (mode bootstrap tenu par " + mode_.name() + ")";
+    return format(translate("core", "%1 (mode bootstrap tenu par %2)"), LineReset::description(), mode_.name());
 }
 
 bool PromptedReset::reset(ByteLink& link, Prompter& prompter) const
 {
     link.discardInput();
     prompter.notice(kApplicationTitle,
-                    "Réinitialisez la carte en mode bootstrap (MODA et MODB à 0, puis RESET).\r"
-                    "Le chargement commence dès que la cible est prête.");
+                    translate("core", "Réinitialisez la carte en mode bootstrap (MODA et MODB à 0, puis RESET).\r"
+                                      "Le chargement commence dès que la cible est prête."));
     return true;
+}
+
+std::string PromptedReset::description() const
+{
+    return translate("core", "par l'utilisateur");
 }
 
 std::unique_ptr<ResetStrategy> makeResetStrategy(const BoardReset& reset)

@@ -89,7 +89,7 @@ public:
     void done(Prompter& prompter) const override { prompter.endNotice(); }
     std::chrono::milliseconds readyTimeout() const override { return kPromptTimeout; }
     bool resetsByItself() const override { return false; }
-    std::string description() const override { return "par l'utilisateur"; }
+    std::string description() const override;
 };
 
 // The strategy for `reset`; none for ResetMethod::None (nothing is done, as before).

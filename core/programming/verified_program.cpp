@@ -192,12 +192,12 @@ void VerifiedRun::startTalker()
             const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
             countLineBytes();
             if (answered) {
-                log("Talker à " + std::to_string(baud) + " bauds.");
+                log(format(translate("core", "Talker à %1 bauds."), std::to_string(baud)));
                 return;
             }
         }
-        log("ATTENTION : la ligne ne passe pas " + std::to_string(baud) + " bauds : retour à " +
-            std::to_string(kTalkerBaud) + " bauds.");
+        log(format(translate("core", "ATTENTION : la ligne ne passe pas %1 bauds : retour à %2 bauds."),
+                   std::to_string(baud), std::to_string(kTalkerBaud)));
     }
     // After a speed the line did not carry, the talker goes back by itself once it has
     // waited through that many silences without a good frame.

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
 
 enum class ResetMethod {
@@ -28,8 +30,8 @@ struct BoardReset {
     bool operator==(const BoardReset&) const = default;
 };
 
-inline constexpr const char* kResetMethodRule = "none, dtr, rts, dtr-rts ou prompt";
-inline constexpr const char* kInvertedLinesRule = "dtr, rts ou dtr,rts";
+inline constexpr const char* kResetMethodRule = QT_TRANSLATE_NOOP("core", "none, dtr, rts, dtr-rts ou prompt");
+inline constexpr const char* kInvertedLinesRule = QT_TRANSLATE_NOOP("core", "dtr, rts ou dtr,rts");
 
 std::optional<ResetMethod> resetMethodFromName(std::string_view name);
 const char* resetMethodName(ResetMethod method);

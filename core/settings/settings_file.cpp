@@ -77,10 +77,13 @@ void readBoardReset(const ProfileDocument& profile, BoardReset& reset)
         reset.invertRts = lines->rts;
     }
     if (!known)
-        reset.refusal = "ERREUR : réglage [PROGRAMMATION] RESET=" + method + " incorrect : attendu " + kResetMethodRule + ".";
+        reset.refusal = i18n::format(i18n::translate("core", "ERREUR : réglage [PROGRAMMATION] RESET=%1 incorrect : "
+                                                             "attendu %2."),
+                                     method, i18n::translate("core", kResetMethodRule));
     else if (!lines)
-        reset.refusal = "ERREUR : réglage [PROGRAMMATION] RESET_INVERSE=" + inverted + " incorrect : attendu " +
-                        kInvertedLinesRule + ", ou rien.";
+        reset.refusal = i18n::format(i18n::translate("core", "ERREUR : réglage [PROGRAMMATION] RESET_INVERSE=%1 "
+                                                             "incorrect : attendu %2, ou rien."),
+                                     inverted, i18n::translate("core", kInvertedLinesRule));
 }
 
 std::string mappedPortKey(int number)
