@@ -5,7 +5,12 @@
 #include <thread>
 #include <utility>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
+
+using i18n::format;
+using i18n::translate;
 
 namespace {
 
@@ -31,6 +36,11 @@ int qtWait(milliseconds wait)
 std::chrono::microseconds lineTime(std::size_t bytes, int baud)
 {
     return std::chrono::microseconds(static_cast<long long>(bytes) * 10 * 1000000 / std::max(baud, 1));
+}
+
+std::string closedByServer(const std::string& link)
+{
+    return format(translate("port", "Liaison perdue avec %1 : le serveur a fermé la connexion."), link);
 }
 
 telnet::Options clientOptions()
@@ -60,7 +70,7 @@ std::string Rfc2217Link::serverName() const
 bool Rfc2217Link::open(int baud, std::string& error)
 {
     if (baud <= 0) {
-        error = "Vitesse de ligne invalide : " + std::to_string(baud) + " bauds.";
+        error = format(translate("port", "Vitesse de ligne invalide : %1 bauds."), std::to_string(baud));
         return false;
     }
     if (!address_) {
@@ -83,17 +93,19 @@ bool Rfc2217Link::connectToServer(int baud, std::string& error)
     if (!socket_.waitForConnected(qtWait(kConnectPatience))) {
         switch (socket_.error()) {
         case QAbstractSocket::ConnectionRefusedError:
-            error = "connexion refusée par " + serverName() + " : aucun serveur n'écoute sur ce port.";
+            error = format(translate("port", "connexion refusée par %1 : aucun serveur n'écoute sur ce port."),
+                           serverName());
             break;
         case QAbstractSocket::HostNotFoundError:
-            error = "hôte inconnu : « " + address_->host + " ».";
+            error = format(translate("port", "hôte inconnu : « %1 »."), address_->host);
             break;
         case QAbstractSocket::SocketTimeoutError:
-            error = "pas de réponse de " + serverName() + " en " + std::to_string(kConnectPatience.count() / 1000) +
-                    " s : l'hôte est injoignable ou filtré.";
+            error = format(translate("port", "pas de réponse de %1 en %2 s : l'hôte est injoignable ou filtré."),
+                           serverName(), std::to_string(kConnectPatience.count() / 1000));
             break;
         default:
-            error = "connexion impossible à " + serverName() + " : " + socket_.errorString().toStdString();
+            error = format(translate("port", "connexion impossible à %1 : %2"), serverName(),
+                           socket_.errorString().toStdString());
             break;
         }
         return false;
@@ -102,14 +114,15 @@ bool Rfc2217Link::connectToServer(int baud, std::string& error)
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     open_ = true;
     failed_ = false;
-    const std::string notRfc2217 = "le serveur " + serverName() + " ne commande pas de port série (RFC 2217)";
     const Clock::time_point deadline = Clock::now() + kAnswerPatience;
     send(options_.offers());
     while (!failed_ && !options_.localEnabled(telnet::kComPort) && !options_.localRefused(telnet::kComPort) &&
            Clock::now() < deadline)
         takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
     if (!options_.localEnabled(telnet::kComPort)) {
-        error = failed_ ? failureReason_ : notRfc2217 + ".";
+        error = failed_ ? failureReason_
+                        : format(translate("port", "le serveur %1 ne commande pas de port série (RFC 2217)."),
+                                 serverName());
         open_ = false;
         return false;
     }
@@ -127,13 +140,17 @@ bool Rfc2217Link::connectToServer(int baud, std::string& error)
     const Clock::time_point asked = Clock::now();
     const auto dataSize = speed ? request(cp::kSetDataSize, {0}, kAnswerPatience) : std::nullopt;
     if (!speed || !dataSize) {
-        error = failed_ ? failureReason_ : notRfc2217 + " : pas de réponse à la demande de vitesse.";
+        error = failed_ ? failureReason_
+                        : format(translate("port", "le serveur %1 ne commande pas de port série (RFC 2217) : pas de "
+                                                   "réponse à la demande de vitesse."),
+                                 serverName());
         open_ = false;
         return false;
     }
     roundTrip_ = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - asked);
     if (telnet::baudFrom(*speed) != static_cast<std::uint32_t>(baud)) {
-        error = "le serveur " + serverName() + " refuse la vitesse de " + std::to_string(baud) + " bauds.";
+        error = format(translate("port", "le serveur %1 refuse la vitesse de %2 bauds."), serverName(),
+                       std::to_string(baud));
         open_ = false;
         return false;
     }
@@ -155,7 +172,8 @@ bool Rfc2217Link::changeSpeed(int baud, std::string& error)
         return false;
     }
     if (!speed || telnet::baudFrom(*speed) != static_cast<std::uint32_t>(baud)) {
-        error = "Le serveur de " + description() + " refuse la vitesse de " + std::to_string(baud) + " bauds.";
+        error = format(translate("port", "Le serveur de %1 refuse la vitesse de %2 bauds."), description(),
+                       std::to_string(baud));
         return false;
     }
     baud_ = baud;
@@ -217,18 +235,19 @@ bool Rfc2217Link::send(const telnet::Bytes& bytes)
     if (failed_ || bytes.empty())
         return !failed_;
     if (socket_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) < 0) {
-        fail("Écriture impossible sur " + description() + ".");
+        fail(format(translate("port", "Écriture impossible sur %1."), description()));
         return false;
     }
     const Clock::time_point deadline = Clock::now() + kSendPatience;
     while (!failed_ && socket_.bytesToWrite() > 0) {
         if (Clock::now() >= deadline) {
-            fail("Le serveur de " + description() + " n'accepte plus d'octets : la liaison est bloquée.");
+            fail(format(translate("port", "Le serveur de %1 n'accepte plus d'octets : la liaison est bloquée."),
+                        description()));
             return false;
         }
         if (!socket_.waitForBytesWritten(qtWait(std::chrono::ceil<milliseconds>(deadline - Clock::now()))) &&
             socket_.state() != QAbstractSocket::ConnectedState)
-            fail("Liaison perdue avec " + description() + " : le serveur a fermé la connexion.");
+            fail(closedByServer(description()));
     }
     return !failed_;
 }
@@ -244,7 +263,7 @@ void Rfc2217Link::takeIn(milliseconds wait)
         decoder_.feed(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
                       *this);
     if (socket_.state() != QAbstractSocket::ConnectedState)
-        fail("Liaison perdue avec " + description() + " : le serveur a fermé la connexion.");
+        fail(closedByServer(description()));
 }
 
 void Rfc2217Link::waitForLine()

@@ -14,7 +14,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/i18n/texts.h"
+
 namespace simtool {
+
+using talvero::i18n::format;
+using talvero::i18n::translate;
 
 namespace {
 
@@ -26,6 +31,11 @@ constexpr std::size_t kMaxOutgoing = 64 * 1024;
 constexpr std::uint32_t kMaxBaud = 4000000;
 // Bounds the bytes taken from a host that goes on writing while its line is dropped.
 constexpr int kMaxDiscardRounds = 256;
+
+std::string listenFailure(const std::string& where, const std::string& reason)
+{
+    return format(translate("sim", "Impossible d'écouter sur %1 : %2"), where, reason);
+}
 
 telnet::Options serverOptions()
 {
@@ -54,7 +64,7 @@ bool Rfc2217Port::listen(const talvero::NetworkAddress& address, std::string& er
     hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
     addrinfo* found = nullptr;
     if (const int status = ::getaddrinfo(address.host.c_str(), std::to_string(address.port).c_str(), &hints, &found)) {
-        error = "Impossible d'écouter sur " + where + " : " + ::gai_strerror(status);
+        error = listenFailure(where, ::gai_strerror(status));
         return false;
     }
     std::string reason;
@@ -72,7 +82,7 @@ bool Rfc2217Port::listen(const talvero::NetworkAddress& address, std::string& er
     }
     ::freeaddrinfo(found);
     if (listener_ < 0) {
-        error = "Impossible d'écouter sur " + where + " : " + reason;
+        error = listenFailure(where, reason);
         return false;
     }
     sockaddr_storage bound{};

@@ -4,7 +4,11 @@
 #include <cctype>
 #include <charconv>
 
+#include "core/i18n/texts.h"
+
 namespace talvero {
+using i18n::format;
+using i18n::translate;
 
 namespace {
 
@@ -46,7 +50,7 @@ std::optional<NetworkAddress> readHostAndPort(std::string_view text, const std::
 {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string_view::npos) {
-        problem = "Adresse réseau sans port : « " + shown + " » (forme attendue : HÔTE:PORT).";
+        problem = format(translate("core", "Adresse réseau sans port : « %1 » (forme attendue : HÔTE:PORT)."), shown);
         return std::nullopt;
     }
     std::string_view host = text.substr(0, colon);
@@ -59,8 +63,9 @@ std::optional<NetworkAddress> readHostAndPort(std::string_view text, const std::
         hostValid = isHostName(host);
     }
     if (!hostValid) {
-        problem = "Nom d'hôte incorrect dans « " + shown +
-                  " » (lettres, chiffres, « - » et « . », ou une adresse IPv6 entre crochets).";
+        problem = format(translate("core", "Nom d'hôte incorrect dans « %1 » (lettres, chiffres, « - » et « . », ou "
+                                           "une adresse IPv6 entre crochets)."),
+                         shown);
         return std::nullopt;
     }
     unsigned port = 0;
@@ -69,7 +74,7 @@ std::optional<NetworkAddress> readHostAndPort(std::string_view text, const std::
                         std::ranges::all_of(portText, [](char c) { return c >= '0' && c <= '9'; });
     if (!digits || error != std::errc{} || end != portText.data() + portText.size() || port > 65535 ||
         (port == 0 && !allowNoPort)) {
-        problem = "Port réseau incorrect dans « " + shown + " » (un nombre de 1 à 65535).";
+        problem = format(translate("core", "Port réseau incorrect dans « %1 » (un nombre de 1 à 65535)."), shown);
         return std::nullopt;
     }
     NetworkAddress address;
@@ -101,7 +106,8 @@ std::optional<NetworkAddress> parseHostAndPort(std::string_view text, std::strin
 std::optional<NetworkAddress> parseNetworkPort(std::string_view text, std::string& problem)
 {
     if (!isNetworkPort(text)) {
-        problem = "Adresse réseau incorrecte : « " + std::string(text) + " » (forme attendue : rfc2217://HÔTE:PORT).";
+        problem = format(translate("core", "Adresse réseau incorrecte : « %1 » (forme attendue : rfc2217://HÔTE:PORT)."),
+                         text);
         return std::nullopt;
     }
     return readHostAndPort(text.substr(kNetworkPortScheme.size()), std::string(text), problem, false);
