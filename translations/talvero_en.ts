@@ -429,28 +429,6 @@
         <translation>the serial ports present, then stop</translation>
     </message>
     <message>
-        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
-
-Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
-
-Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
-
-Exemples :
-  talvero-cli program prog.s19 --port /dev/ttyUSB0
-  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
-  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv</source>
-        <translation>By default, the verifying talker writes what differs and reads back all the file&apos;s memory. With --stream (and for a RAM file or an external talker), the stream path checks the line&apos;s echo, not the memory; for the internal EEPROM, its talker erases the whole EEPROM and CONFIG before writing: bytes outside the file are lost.
-
-The simulated board&apos;s options go with --port sim; without --variant, the simulated board is the MCU whose EEPROM takes the file (an A1 for the RAM or an external EEPROM); --variant also gives the MCU of a board with an external EEPROM.
-
-Exit codes: 0 programming verified (stream path: echo correct), 2 command line, 3 file, 4 port, 5 silent target, 6 verification failed, 7 sent without read-back, 8 address or CONFIG refused, 9 interrupted (Ctrl-C or SIGTERM); with several boards, the worst.
-
-Examples:
-  talvero-cli program prog.s19 --port /dev/ttyUSB0
-  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
-  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record log.csv</translation>
-    </message>
-    <message>
         <source>Aucun fichier S19 donné.</source>
         <translation>No S19 file given.</translation>
     </message>
@@ -908,6 +886,58 @@ Examples:
         <source>VALEUR</source>
         <translation>VALUE</translation>
     </message>
+    <message>
+        <source>Attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>réinitialise la carte en mode bootstrap avant le chargement : none (la carte l&apos;est déjà, par défaut), dtr ou rts (la ligne tient RESET), dtr-rts (DTR tient RESET, RTS tient MODA et MODB à 0), prompt (demande de réinitialiser la carte, puis attend qu&apos;elle soit prête) ; sans l&apos;option, [PROGRAMMATION] RESET des réglages</source>
+        <translation>resets the board into bootstrap mode before the download: none (it already is, the default), dtr or rts (the line drives RESET), dtr-rts (DTR drives RESET, RTS holds MODA and MODB low), prompt (asks for the board to be reset, then waits until it is ready); without the option, the settings&apos; [PROGRAMMATION] RESET</translation>
+    </message>
+    <message>
+        <source>ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non quand elle est activée</source>
+        <translation>line of inverted polarity: it pulls its pin low when released, not when asserted</translation>
+    </message>
+    <message>
+        <source>--wiring et --running ne servent qu&apos;avec le 68HC11 simulé (--port sim), pas avec un port réel.</source>
+        <translation>--wiring and --running only go with the simulated 68HC11 (--port sim), not with a real port.</translation>
+    </message>
+    <message>
+        <source>Ligne : %1 activé.</source>
+        <translation>Line: %1 asserted.</translation>
+    </message>
+    <message>
+        <source>Ligne : %1 désactivé.</source>
+        <translation>Line: %1 released.</translation>
+    </message>
+    <message>
+        <source>chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER</source>
+        <translation>verified path: the line speed once the talker runs (back to 9600 baud, said in the log, if the line does not carry it); without it, [PROGRAMMATION] VITESSE_TALKER</translation>
+    </message>
+    <message>
+        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
+
+Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
+
+Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
+
+Exemples :
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv
+  talvero-cli program prog.s19 --port rfc2217://banc2:3001</source>
+        <translation>By default, the verifying talker writes what differs and reads back all the file&apos;s memory. With --stream (and for a RAM file or an external talker), the stream path checks the line&apos;s echo, not the memory; for the internal EEPROM, its talker erases the whole EEPROM and CONFIG before writing: bytes outside the file are lost.
+
+The simulated board&apos;s options go with --port sim; without --variant, the simulated board is the MCU whose EEPROM takes the file (an A1 for the RAM or an external EEPROM); --variant also gives the MCU of a board with an external EEPROM.
+
+Exit codes: 0 programming verified (stream path: echo correct), 2 command line, 3 file, 4 port, 5 silent target, 6 verification failed, 7 sent without read-back, 8 address or CONFIG refused, 9 interrupted (Ctrl-C or SIGTERM); with several boards, the worst.
+
+Examples:
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record log.csv
+  talvero-cli program prog.s19 --port rfc2217://bench2:3001</translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -1062,6 +1092,22 @@ Examples:
     <message>
         <source>ADRESSE en hexadécimal, suivie si besoin de : et d&apos;un masque de bits $01 à $FF</source>
         <translation>ADDRESS in hexadecimal, then if need be : and a bit mask $01 to $FF</translation>
+    </message>
+    <message>
+        <source>lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; none (par défaut) : la carte ne se réinitialise pas par la ligne</source>
+        <translation>port lines wired to the board: RESET and mode pins (MODA, MODB) on DTR or RTS; none (the default): the line does not reset the board</translation>
+    </message>
+    <message>
+        <source>CÂBLAGE</source>
+        <translation>WIRING</translation>
+    </message>
+    <message>
+        <source>none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou mode), par exemple dtr-reset,rts-mode</source>
+        <translation>none, or line-role[-inverse] separated by commas (line: dtr or rts; role: reset or mode), for example dtr-reset,rts-mode</translation>
+    </message>
+    <message>
+        <source>la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation est nécessaire avant le chargement</source>
+        <translation>the board already runs the program in its EEPROM (single chip mode): a reset is needed before the download</translation>
     </message>
 </context>
 <context>
@@ -1687,10 +1733,6 @@ Examples:
         <translation>File too large: the limit is 16 MiB (%1 bytes).</translation>
     </message>
     <message>
-        <source>8k ou 32k, suivi si besoin de @ et d&apos;une base hexadécimale multiple de 1000, puis de ,sdp (protection logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de déverrouillage $5555 au plus à $FFFF (8k jusqu&apos;à E000, 32k jusqu&apos;à A000)</source>
-        <translation>8k or 32k, then if need be @ and a hexadecimal base that is a multiple of 1000, then ,sdp (software protection, the default) or ,nosdp (no protection); a protected EEPROM must have its unlock address $5555 at most at $FFFF (8k up to E000, 32k up to A000)</translation>
-    </message>
-    <message>
         <source>DE ($????) A ($????)</source>
         <translation>FROM ($????) TO ($????)</translation>
     </message>
@@ -1842,6 +1884,130 @@ Examples:
         <source>Impossible de lire l&apos;image EEPROM %1</source>
         <translation>Cannot read the EEPROM image %1</translation>
     </message>
+    <message>
+        <source>Adresse réseau sans port : « %1 » (forme attendue : HÔTE:PORT).</source>
+        <translation>Network address without a port: &apos;%1&apos; (expected form: HOST:PORT).</translation>
+    </message>
+    <message>
+        <source>Nom d&apos;hôte incorrect dans « %1 » (lettres, chiffres, « - » et « . », ou une adresse IPv6 entre crochets).</source>
+        <translation>Invalid host name in &apos;%1&apos; (letters, digits, &apos;-&apos; and &apos;.&apos;, or an IPv6 address in brackets).</translation>
+    </message>
+    <message>
+        <source>Port réseau incorrect dans « %1 » (un nombre de 1 à 65535).</source>
+        <translation>Invalid network port in &apos;%1&apos; (a number from 1 to 65535).</translation>
+    </message>
+    <message>
+        <source>Adresse réseau incorrecte : « %1 » (forme attendue : rfc2217://HÔTE:PORT).</source>
+        <translation>Invalid network address: &apos;%1&apos; (expected form: rfc2217://HOST:PORT).</translation>
+    </message>
+    <message>
+        <source>%1 Rien n&apos;a été envoyé.</source>
+        <translation>%1 Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : réglage RESET incorrect.</source>
+        <translation>Failed: invalid RESET setting.</translation>
+    </message>
+    <message>
+        <source>Chargement altéré : nouvel essai après réinitialisation de la cible (essai %1 sur %2).</source>
+        <translation>Download spoiled: trying again after resetting the target (attempt %1 of %2).</translation>
+    </message>
+    <message>
+        <source>ERREUR : la réinitialisation par l&apos;utilisateur attend le break de la cible, impossible sur une ligne sans fil de réception. Rien n&apos;a été envoyé.</source>
+        <translation>ERROR: a reset by the user waits for the target&apos;s break, impossible on a line without a receive wire. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : réinitialisation impossible sans fil de réception.</source>
+        <translation>Failed: reset impossible without a receive wire.</translation>
+    </message>
+    <message>
+        <source>ATTENTION : %1 ne commande pas DTR ou RTS : la cible n&apos;a peut-être pas été réinitialisée.</source>
+        <translation>WARNING: %1 does not drive DTR or RTS: the target may not have been reset.</translation>
+    </message>
+    <message>
+        <source>Réinitialisation %1 : ligne sans fil de réception, le break de la cible n&apos;est pas contrôlé.</source>
+        <translation>Reset %1: line without a receive wire, the target&apos;s break is not checked.</translation>
+    </message>
+    <message>
+        <source>ERREUR : la carte ne s&apos;est pas réinitialisée en mode bootstrap : aucun break reçu dans les %1 s après la réinitialisation %2. Vérifiez le câblage de RESET et des broches de mode (MODA et MODB à 0), la polarité des lignes (inversion de DTR ou RTS), l&apos;alimentation et le port. Rien n&apos;a été envoyé.</source>
+        <translation>ERROR: the board did not reset into bootstrap mode: no break received within %1 s of the reset %2. Check the wiring of RESET and of the mode pins (MODA and MODB low), the lines&apos; polarity (DTR or RTS inverted), the power supply and the port. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Échec : la carte ne s&apos;est pas réinitialisée en mode bootstrap.</source>
+        <translation>Failed: the board did not reset into bootstrap mode.</translation>
+    </message>
+    <message>
+        <source>Réinitialisation %1 : cible réinitialisée en mode bootstrap.</source>
+        <translation>Reset %1: target reset into bootstrap mode.</translation>
+    </message>
+    <message>
+        <source>Attente</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation>by %1</translation>
+    </message>
+    <message>
+        <source>%1 (mode bootstrap tenu par %2)</source>
+        <translation>%1 (bootstrap mode held by %2)</translation>
+    </message>
+    <message>
+        <source>Réinitialisez la carte en mode bootstrap (MODA et MODB à 0, puis RESET).<byte value="xd"/>Le chargement commence dès que la cible est prête.</source>
+        <translation>Reset the board into bootstrap mode (MODA and MODB low, then RESET).<byte value="xd"/>The download starts as soon as the target is ready.</translation>
+    </message>
+    <message>
+        <source>par l&apos;utilisateur</source>
+        <translation>by the user</translation>
+    </message>
+    <message>
+        <source>ERREUR : vitesse du talker %1 bauds impossible : %2.</source>
+        <translation>ERROR: talker speed of %1 baud impossible: %2.</translation>
+    </message>
+    <message>
+        <source>Échec : vitesse du talker refusée.</source>
+        <translation>Failed: talker speed refused.</translation>
+    </message>
+    <message>
+        <source>Talker à %1 bauds.</source>
+        <translation>Talker at %1 baud.</translation>
+    </message>
+    <message>
+        <source>ATTENTION : la ligne ne passe pas %1 bauds : retour à %2 bauds.</source>
+        <translation>WARNING: the line does not carry %1 baud: back to %2 baud.</translation>
+    </message>
+    <message>
+        <source>125000, 62500, 31250, 15625 ou 9600</source>
+        <translation>125000, 62500, 31250, 15625 or 9600</translation>
+    </message>
+    <message>
+        <source>none, dtr, rts, dtr-rts ou prompt</source>
+        <translation>none, dtr, rts, dtr-rts or prompt</translation>
+    </message>
+    <message>
+        <source>dtr, rts ou dtr,rts</source>
+        <translation>dtr, rts or dtr,rts</translation>
+    </message>
+    <message>
+        <source>ERREUR : réglage [PROGRAMMATION] RESET=%1 incorrect : attendu %2.</source>
+        <translation>ERROR: invalid setting [PROGRAMMATION] RESET=%1: expected %2.</translation>
+    </message>
+    <message>
+        <source>ERREUR : réglage [PROGRAMMATION] RESET_INVERSE=%1 incorrect : attendu %2, ou rien.</source>
+        <translation>ERROR: invalid setting [PROGRAMMATION] RESET_INVERSE=%1: expected %2, or nothing.</translation>
+    </message>
+    <message>
+        <source>8k ou 32k, suivi si besoin de @ et d&apos;une base hexadécimale multiple de 1000, puis de ,sdp (protection logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de déverrouillage $5555 au plus à $FFFF (8k jusqu&apos;à E000, 32k jusqu&apos;à A000) ; ,page (écriture par pages de 64 octets, par défaut en 32k) ou ,nopage (octet par octet, par défaut en 8k)</source>
+        <translation>8k or 32k, then if need be @ and a hexadecimal base that is a multiple of 1000, then ,sdp (software protection, the default) or ,nosdp (no protection); a protected EEPROM must have its unlock address $5555 at most at $FFFF (8k up to E000, 32k up to A000); ,page (writes in pages of 64 bytes, the default for 32k) or ,nopage (byte by byte, the default for 8k)</translation>
+    </message>
+    <message>
+        <source>câblage « %1 » incorrect : attendu none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou mode), par exemple dtr-reset,rts-mode</source>
+        <translation>invalid wiring &apos;%1&apos;: expected none, or line-role[-inverse] separated by commas (line: dtr or rts; role: reset or mode), for example dtr-reset,rts-mode</translation>
+    </message>
+    <message>
+        <source>câblage « %1 » incorrect : une même ligne ne tient pas RESET et le mode</source>
+        <translation>invalid wiring &apos;%1&apos;: one line cannot drive both RESET and the mode</translation>
+    </message>
 </context>
 <context>
     <name>port</name>
@@ -1917,6 +2083,46 @@ Examples:
         <source>Liaison perdue avec %1 : le périphérique a été débranché ou fermé.</source>
         <translation>Link to %1 lost: the device was unplugged or closed.</translation>
     </message>
+    <message>
+        <source>Liaison perdue avec %1 : le serveur a fermé la connexion.</source>
+        <translation>Link lost with %1: the server closed the connection.</translation>
+    </message>
+    <message>
+        <source>connexion refusée par %1 : aucun serveur n&apos;écoute sur ce port.</source>
+        <translation>connection refused by %1: no server listens on this port.</translation>
+    </message>
+    <message>
+        <source>hôte inconnu : « %1 ».</source>
+        <translation>unknown host: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>pas de réponse de %1 en %2 s : l&apos;hôte est injoignable ou filtré.</source>
+        <translation>no answer from %1 in %2 s: the host is unreachable or filtered.</translation>
+    </message>
+    <message>
+        <source>connexion impossible à %1 : %2</source>
+        <translation>cannot connect to %1: %2</translation>
+    </message>
+    <message>
+        <source>le serveur %1 ne commande pas de port série (RFC 2217).</source>
+        <translation>the server %1 does not control a serial port (RFC 2217).</translation>
+    </message>
+    <message>
+        <source>le serveur %1 ne commande pas de port série (RFC 2217) : pas de réponse à la demande de vitesse.</source>
+        <translation>the server %1 does not control a serial port (RFC 2217): no answer to the speed request.</translation>
+    </message>
+    <message>
+        <source>le serveur %1 refuse la vitesse de %2 bauds.</source>
+        <translation>the server %1 refuses the speed of %2 baud.</translation>
+    </message>
+    <message>
+        <source>Le serveur de %1 refuse la vitesse de %2 bauds.</source>
+        <translation>The server of %1 refuses the speed of %2 baud.</translation>
+    </message>
+    <message>
+        <source>Le serveur de %1 n&apos;accepte plus d&apos;octets : la liaison est bloquée.</source>
+        <translation>The server of %1 takes no more bytes: the link is stuck.</translation>
+    </message>
 </context>
 <context>
     <name>sim</name>
@@ -1967,10 +2173,6 @@ Examples:
     <message>
         <source>--line-noise ne sert pas avec --run : ce mode n&apos;a pas de ligne.</source>
         <translation>--line-noise does not work with --run: that mode has no line.</translation>
-    </message>
-    <message>
-        <source>68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.</source>
-        <translation>Simulated 68HC11 on a pseudo-terminal, or, with --run, a program run with no host.</translation>
     </message>
     <message>
         <source>mode au reset (bootstrap sur le port, normal avec --run)</source>
@@ -2293,10 +2495,6 @@ instructions: %3
         <translation>external EEPROM</translation>
     </message>
     <message>
-        <source>%1 Ko, %2-%3, %4</source>
-        <translation>%1 KB, %2-%3, %4</translation>
-    </message>
-    <message>
         <source>avec protection logicielle</source>
         <translation>with software protection</translation>
     </message>
@@ -2343,6 +2541,82 @@ instructions: %3
     <message>
         <source> ; illégal</source>
         <translation> ; illegal</translation>
+    </message>
+    <message>
+        <source>talvero-sim: câblage %1</source>
+        <translation>talvero-sim: wiring %1</translation>
+    </message>
+    <message>
+        <source>talvero-sim: câblage %1 (un pty ne transmet pas DTR et RTS : il faut un serveur qui les reçoit de l&apos;hôte)</source>
+        <translation>talvero-sim: wiring %1 (a pty does not carry DTR and RTS: it takes a server that receives them from the host)</translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 activé</source>
+        <translation>talvero-sim: %1 asserted</translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 désactivé</source>
+        <translation>talvero-sim: %1 released</translation>
+    </message>
+    <message>
+        <source>talvero-sim: la carte exécute le programme de son EEPROM</source>
+        <translation>talvero-sim: the board runs the program in its EEPROM</translation>
+    </message>
+    <message>
+        <source>  réinitialisations par la ligne (%1) : %2</source>
+        <translation>  resets by the line (%1): %2</translation>
+    </message>
+    <message>
+        <source>--rfc2217 sert la carte sur le réseau, sans pseudo-terminal : ni --link, ni --run avec lui.</source>
+        <translation>--rfc2217 serves the board on the network, without a pseudo-terminal: neither --link nor --run with it.</translation>
+    </message>
+    <message>
+        <source>--wiring et --running ne servent pas avec --run : ce mode n&apos;a pas de port.</source>
+        <translation>--wiring and --running do not go with --run: that mode has no port.</translation>
+    </message>
+    <message>
+        <source>68HC11 simulé sur un pseudo-terminal ou en RFC 2217, ou, avec --run, un programme exécuté sans hôte.</source>
+        <translation>Simulated 68HC11 on a pseudo-terminal or over RFC 2217, or, with --run, a program run with no host.</translation>
+    </message>
+    <message>
+        <source>sert la carte en RFC 2217 (talvero-cli --port rfc2217://HÔTE:PORT) au lieu d&apos;un pseudo-terminal ; HÔTE 127.0.0.1 par défaut, PORT 0 : un port libre</source>
+        <translation>serves the board over RFC 2217 (talvero-cli --port rfc2217://HOST:PORT) instead of a pseudo-terminal; HOST 127.0.0.1 by default, PORT 0: a free port</translation>
+    </message>
+    <message>
+        <source>[HÔTE:]PORT</source>
+        <translation>[HOST:]PORT</translation>
+    </message>
+    <message>
+        <source>un port de 0 à 65535, précédé ou non d&apos;un hôte et de « : »</source>
+        <translation>a port from 0 to 65535, with or without a host and &apos;:&apos; before it</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écouter sur %1 : %2</source>
+        <translation>Cannot listen on %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 bauds (%2 octets)</source>
+        <translation>%1 baud (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>, puis %1 bauds (%2 octets)</source>
+        <translation>, then %1 baud (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>vitesses de l&apos;hôte</source>
+        <translation>host speeds</translation>
+    </message>
+    <message>
+        <source>%1 Ko, %2-%3, %4, %5, cycle d&apos;écriture de %6 ms</source>
+        <translation>%1 KB, %2-%3, %4, %5, write cycle of %6 ms</translation>
+    </message>
+    <message>
+        <source>pages de %1 octets</source>
+        <translation>pages of %1 bytes</translation>
+    </message>
+    <message>
+        <source>sans mode page</source>
+        <translation>no page mode</translation>
     </message>
 </context>
 <context>
@@ -2632,6 +2906,10 @@ Thank you.</translation>
     <message>
         <source>→ %1 (absent)</source>
         <translation>→ %1 (absent)</translation>
+    </message>
+    <message>
+        <source>→ %1 (réseau)</source>
+        <translation>→ %1 (network)</translation>
     </message>
 </context>
 </TS>

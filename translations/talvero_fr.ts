@@ -429,19 +429,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
-
-Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
-
-Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
-
-Exemples :
-  talvero-cli program prog.s19 --port /dev/ttyUSB0
-  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
-  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Aucun fichier S19 donné.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -862,6 +849,48 @@ Exemples :
         <source>VALEUR</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Attente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>réinitialise la carte en mode bootstrap avant le chargement : none (la carte l&apos;est déjà, par défaut), dtr ou rts (la ligne tient RESET), dtr-rts (DTR tient RESET, RTS tient MODA et MODB à 0), prompt (demande de réinitialiser la carte, puis attend qu&apos;elle soit prête) ; sans l&apos;option, [PROGRAMMATION] RESET des réglages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non quand elle est activée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--wiring et --running ne servent qu&apos;avec le 68HC11 simulé (--port sim), pas avec un port réel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : %1 activé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ligne : %1 désactivé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Par défaut, le talker de vérification écrit ce qui diffère et relit toute la mémoire du fichier. Avec --stream (et pour un fichier RAM ou un talker externe), le chemin par flux contrôle l&apos;écho de la ligne, pas la mémoire ; pour l&apos;EEPROM interne, son talker efface toute l&apos;EEPROM et CONFIG avant d&apos;écrire : les octets hors du fichier sont perdus.
+
+Les options de la carte simulée servent avec --port sim ; sans --variant, la carte simulée est le MCU dont l&apos;EEPROM reçoit le fichier (un A1 pour la RAM ou une EEPROM externe) ; --variant donne aussi le MCU d&apos;une carte à EEPROM externe.
+
+Codes de sortie : 0 programmation vérifiée (par flux : écho conforme), 2 ligne de commande, 3 fichier, 4 port, 5 cible muette, 6 vérification en échec, 7 envoyé sans relecture, 8 adresse ou CONFIG refusés, 9 interrompue (Ctrl-C ou SIGTERM) ; avec plusieurs cartes, le pire.
+
+Exemples :
+  talvero-cli program prog.s19 --port /dev/ttyUSB0
+  talvero-cli program prog.s19 --port sim --variant E2 --dump F800,16
+  talvero-cli program prog.s19 --port 1,2 --serial B7F0 --record releve.csv
+  talvero-cli program prog.s19 --port rfc2217://banc2:3001</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cmdline</name>
@@ -1015,6 +1044,22 @@ Exemples :
     </message>
     <message>
         <source>ADRESSE en hexadécimal, suivie si besoin de : et d&apos;un masque de bits $01 à $FF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lignes du port reliées à la carte : RESET et broches de mode (MODA, MODB) sur DTR ou RTS ; none (par défaut) : la carte ne se réinitialise pas par la ligne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CÂBLAGE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou mode), par exemple dtr-reset,rts-mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la carte exécute déjà le programme de son EEPROM (mode single chip) : une réinitialisation est nécessaire avant le chargement</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1641,10 +1686,6 @@ Exemples :
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>8k ou 32k, suivi si besoin de @ et d&apos;une base hexadécimale multiple de 1000, puis de ,sdp (protection logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de déverrouillage $5555 au plus à $FFFF (8k jusqu&apos;à E000, 32k jusqu&apos;à A000)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>DE ($????) A ($????)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1796,6 +1837,130 @@ Exemples :
         <source>Impossible de lire l&apos;image EEPROM %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Adresse réseau sans port : « %1 » (forme attendue : HÔTE:PORT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom d&apos;hôte incorrect dans « %1 » (lettres, chiffres, « - » et « . », ou une adresse IPv6 entre crochets).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port réseau incorrect dans « %1 » (un nombre de 1 à 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse réseau incorrecte : « %1 » (forme attendue : rfc2217://HÔTE:PORT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : réglage RESET incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chargement altéré : nouvel essai après réinitialisation de la cible (essai %1 sur %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : la réinitialisation par l&apos;utilisateur attend le break de la cible, impossible sur une ligne sans fil de réception. Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : réinitialisation impossible sans fil de réception.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION : %1 ne commande pas DTR ou RTS : la cible n&apos;a peut-être pas été réinitialisée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réinitialisation %1 : ligne sans fil de réception, le break de la cible n&apos;est pas contrôlé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : la carte ne s&apos;est pas réinitialisée en mode bootstrap : aucun break reçu dans les %1 s après la réinitialisation %2. Vérifiez le câblage de RESET et des broches de mode (MODA et MODB à 0), la polarité des lignes (inversion de DTR ou RTS), l&apos;alimentation et le port. Rien n&apos;a été envoyé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : la carte ne s&apos;est pas réinitialisée en mode bootstrap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réinitialisation %1 : cible réinitialisée en mode bootstrap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (mode bootstrap tenu par %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réinitialisez la carte en mode bootstrap (MODA et MODB à 0, puis RESET).<byte value="xd"/>Le chargement commence dès que la cible est prête.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>par l&apos;utilisateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : vitesse du talker %1 bauds impossible : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Échec : vitesse du talker refusée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talker à %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATTENTION : la ligne ne passe pas %1 bauds : retour à %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>125000, 62500, 31250, 15625 ou 9600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none, dtr, rts, dtr-rts ou prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dtr, rts ou dtr,rts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : réglage [PROGRAMMATION] RESET=%1 incorrect : attendu %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERREUR : réglage [PROGRAMMATION] RESET_INVERSE=%1 incorrect : attendu %2, ou rien.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8k ou 32k, suivi si besoin de @ et d&apos;une base hexadécimale multiple de 1000, puis de ,sdp (protection logicielle, par défaut) ou ,nosdp (sans protection) ; une EEPROM protégée doit avoir son adresse de déverrouillage $5555 au plus à $FFFF (8k jusqu&apos;à E000, 32k jusqu&apos;à A000) ; ,page (écriture par pages de 64 octets, par défaut en 32k) ou ,nopage (octet par octet, par défaut en 8k)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>câblage « %1 » incorrect : attendu none, ou ligne-rôle[-inverse] séparés par des virgules (ligne : dtr ou rts ; rôle : reset ou mode), par exemple dtr-reset,rts-mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>câblage « %1 » incorrect : une même ligne ne tient pas RESET et le mode</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>port</name>
@@ -1871,6 +2036,46 @@ Exemples :
         <source>Liaison perdue avec %1 : le périphérique a été débranché ou fermé.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Liaison perdue avec %1 : le serveur a fermé la connexion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connexion refusée par %1 : aucun serveur n&apos;écoute sur ce port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hôte inconnu : « %1 ».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pas de réponse de %1 en %2 s : l&apos;hôte est injoignable ou filtré.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>connexion impossible à %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le serveur %1 ne commande pas de port série (RFC 2217).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le serveur %1 ne commande pas de port série (RFC 2217) : pas de réponse à la demande de vitesse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le serveur %1 refuse la vitesse de %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le serveur de %1 refuse la vitesse de %2 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le serveur de %1 n&apos;accepte plus d&apos;octets : la liaison est bloquée.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>sim</name>
@@ -1920,10 +2125,6 @@ Exemples :
     </message>
     <message>
         <source>--line-noise ne sert pas avec --run : ce mode n&apos;a pas de ligne.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>68HC11 simulé sur un pseudo-terminal, ou, avec --run, un programme exécuté sans hôte.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2243,10 +2444,6 @@ instructions : %3
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 Ko, %2-%3, %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>avec protection logicielle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2292,6 +2489,82 @@ instructions : %3
     </message>
     <message>
         <source> ; illégal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: câblage %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: câblage %1 (un pty ne transmet pas DTR et RTS : il faut un serveur qui les reçoit de l&apos;hôte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 activé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: %1 désactivé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>talvero-sim: la carte exécute le programme de son EEPROM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  réinitialisations par la ligne (%1) : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rfc2217 sert la carte sur le réseau, sans pseudo-terminal : ni --link, ni --run avec lui.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--wiring et --running ne servent pas avec --run : ce mode n&apos;a pas de port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>68HC11 simulé sur un pseudo-terminal ou en RFC 2217, ou, avec --run, un programme exécuté sans hôte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sert la carte en RFC 2217 (talvero-cli --port rfc2217://HÔTE:PORT) au lieu d&apos;un pseudo-terminal ; HÔTE 127.0.0.1 par défaut, PORT 0 : un port libre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HÔTE:]PORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un port de 0 à 65535, précédé ou non d&apos;un hôte et de « : »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écouter sur %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bauds (%2 octets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, puis %1 bauds (%2 octets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vitesses de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Ko, %2-%3, %4, %5, cycle d&apos;écriture de %6 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pages de %1 octets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sans mode page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2554,6 +2827,10 @@ Merci.</source>
     </message>
     <message>
         <source>→ %1 (absent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>→ %1 (réseau)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -198,7 +198,8 @@ TEST_F(Languages, HelpInEnglish)
         const char* arguments;
         const char* line;
     } cases[] = {
-        {sim, "--help", "Simulated 68HC11 on a pseudo-terminal, or, with --run, a program run with no host.\n"},
+        {sim, "--help",
+         "Simulated 68HC11 on a pseudo-terminal or over RFC 2217, or, with --run, a program run with no host.\n"},
         {sim, "--help", "Exit codes: 0 normal end (--run: WAI or STOP), 1 command line,\n"},
         {cli, "--help", "  --lang fr|en                    language of the texts: fr or en (else LANG's)\n"},
         {cli, "program --help", "Exit codes: 0 programming verified"},
