@@ -106,7 +106,7 @@ bool Mcu::saveInternalEepromImage(const std::string& path, std::string& error) c
 bool Mcu::loadExternalEepromImage(const std::string& path, std::string& error)
 {
     if (!jedec_) {
-        error = "Pas d'EEPROM externe dans cette configuration";
+        error = talvero::i18n::translate("core", "Pas d'EEPROM externe dans cette configuration");
         return false;
     }
     std::string bytes;
@@ -120,7 +120,7 @@ bool Mcu::loadExternalEepromImage(const std::string& path, std::string& error)
 bool Mcu::saveExternalEepromImage(const std::string& path, std::string& error)
 {
     if (!jedec_) {
-        error = "Pas d'EEPROM externe dans cette configuration";
+        error = talvero::i18n::translate("core", "Pas d'EEPROM externe dans cette configuration");
         return false;
     }
     jedec_->finishWrite();

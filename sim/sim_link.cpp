@@ -28,7 +28,7 @@ void SimLink::resetTarget()
 bool SimLink::open(int baud, std::string& error)
 {
     if (baud <= 0) {
-        error = "Vitesse invalide : " + std::to_string(baud);
+        error = talvero::i18n::format(talvero::i18n::translate("core", "Vitesse invalide : %1"), std::to_string(baud));
         return false;
     }
     if (open_)

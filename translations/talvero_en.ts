@@ -2008,6 +2008,14 @@ Examples:
         <source>câblage « %1 » incorrect : une même ligne ne tient pas RESET et le mode</source>
         <translation>invalid wiring &apos;%1&apos;: one line cannot drive both RESET and the mode</translation>
     </message>
+    <message>
+        <source>Pas d&apos;EEPROM externe dans cette configuration</source>
+        <translation>No external EEPROM in this configuration</translation>
+    </message>
+    <message>
+        <source>Vitesse invalide : %1</source>
+        <translation>Invalid speed: %1</translation>
+    </message>
 </context>
 <context>
     <name>port</name>

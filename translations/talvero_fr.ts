@@ -1961,6 +1961,14 @@ Exemples :
         <source>câblage « %1 » incorrect : une même ligne ne tient pas RESET et le mode</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pas d&apos;EEPROM externe dans cette configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse invalide : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>port</name>

@@ -106,8 +106,8 @@ std::optional<NetworkAddress> parseHostAndPort(std::string_view text, std::strin
 std::optional<NetworkAddress> parseNetworkPort(std::string_view text, std::string& problem)
 {
     if (!isNetworkPort(text)) {
-        problem = format(translate("core", "Adresse réseau incorrecte : « %1 » (forme attendue : rfc2217://HÔTE:PORT)."),
-                         text);
+        problem = format(
+            translate("core", "Adresse réseau incorrecte : « %1 » (forme attendue : rfc2217://HÔTE:PORT)."), text);
         return std::nullopt;
     }
     return readHostAndPort(text.substr(kNetworkPortScheme.size()), std::string(text), problem, false);
