@@ -8,7 +8,7 @@
 ;
 ; Command:  code, sequence, address high, address low, count, [count data bytes for a
 ;           write], CRC high, CRC low.
-; Answer:   ACK, the command's sequence, address and count, the count cells from the
+; Answer:   the command's code, its sequence, address and count, the count cells from the
 ;           address (after writing, for a write), CRC high, CRC low; or NAK alone when a
 ;           whole frame came with a bad CRC, a bad code or count, or a cell outside the
 ;           window (the cells before it written). A frame with an SCI overrun, noise or
