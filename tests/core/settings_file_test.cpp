@@ -461,9 +461,9 @@ TEST(SettingsFile, ResetKeysAreReadKeptAsWrittenAndAWrongOneRefusesTheRuns)
         {"", {}, false},
         {"[PROGRAMMATION]\nRESET=dtr\n", {ResetMethod::Dtr}, false},
         {"[PROGRAMMATION]\nRESET=rts\n", {ResetMethod::Rts}, false},
-        {"[PROGRAMMATION]\nRESET=dtr-rts\nRESET_INVERSE=rts,dtr\n", {ResetMethod::DtrRts, true, true}, false},
+        {"[PROGRAMMATION]\nRESET=dtr-rts\nRESET_INVERSE=rts,dtr\n", {ResetMethod::DtrRts, true, true, {}}, false},
         {"[PROGRAMMATION]\nRESET=prompt\nRESET_INVERSE=\n", {ResetMethod::Prompt}, false},
-        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=dtr\n", {ResetMethod::Dtr, true, false}, false},
+        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=dtr\n", {ResetMethod::Dtr, true, false, {}}, false},
         {"[PROGRAMMATION]\nRESET=dtx\n", {}, true},
         {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=cts\n", {ResetMethod::Dtr}, true},
     };
@@ -480,8 +480,9 @@ TEST(SettingsFile, ResetKeysAreReadKeptAsWrittenAndAWrongOneRefusesTheRuns)
         const std::string saved = readText(directory.file());
         // Never written: the file keeps the user's lines as they are, and one without them gets none.
         EXPECT_NE(saved.find(c.text), std::string::npos) << saved;
-        if (std::string(c.text).empty())
+        if (std::string(c.text).empty()) {
             EXPECT_EQ(saved.find("RESET"), std::string::npos) << saved;
+        }
         EXPECT_EQ(loadedFrom(directory.file()).reset, settings.reset);
     }
 }
