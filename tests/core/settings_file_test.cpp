@@ -457,15 +457,22 @@ TEST(SettingsFile, ResetKeysAreReadKeptAsWrittenAndAWrongOneRefusesTheRuns)
         BoardReset expected;
         bool refused;
     };
+    const auto resetBy = [](ResetMethod method, bool invertDtr = false, bool invertRts = false) {
+        BoardReset reset;
+        reset.method = method;
+        reset.invertDtr = invertDtr;
+        reset.invertRts = invertRts;
+        return reset;
+    };
     const Case cases[] = {
         {"", {}, false},
-        {"[PROGRAMMATION]\nRESET=dtr\n", {ResetMethod::Dtr}, false},
-        {"[PROGRAMMATION]\nRESET=rts\n", {ResetMethod::Rts}, false},
-        {"[PROGRAMMATION]\nRESET=dtr-rts\nRESET_INVERSE=rts,dtr\n", {ResetMethod::DtrRts, true, true, {}}, false},
-        {"[PROGRAMMATION]\nRESET=prompt\nRESET_INVERSE=\n", {ResetMethod::Prompt}, false},
-        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=dtr\n", {ResetMethod::Dtr, true, false, {}}, false},
+        {"[PROGRAMMATION]\nRESET=dtr\n", resetBy(ResetMethod::Dtr), false},
+        {"[PROGRAMMATION]\nRESET=rts\n", resetBy(ResetMethod::Rts), false},
+        {"[PROGRAMMATION]\nRESET=dtr-rts\nRESET_INVERSE=rts,dtr\n", resetBy(ResetMethod::DtrRts, true, true), false},
+        {"[PROGRAMMATION]\nRESET=prompt\nRESET_INVERSE=\n", resetBy(ResetMethod::Prompt), false},
+        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=dtr\n", resetBy(ResetMethod::Dtr, true, false), false},
         {"[PROGRAMMATION]\nRESET=dtx\n", {}, true},
-        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=cts\n", {ResetMethod::Dtr}, true},
+        {"[PROGRAMMATION]\nRESET=dtr\nRESET_INVERSE=cts\n", resetBy(ResetMethod::Dtr), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
