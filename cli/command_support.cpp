@@ -8,6 +8,7 @@
 
 #include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
+#include "core/programming/verify_protocol.h"
 #include "core/s19/loader.h"
 #include "core/s19/mcu_models.h"
 #include "core/s19/record_check.h"
@@ -106,6 +107,24 @@ void addResetOptions(CLI::App& command, ResetOptions& options)
                       },
                       [&options](InvertedLines lines) { options.inverted = lines; })
         ->group(translate("cli", kTargetGroup));
+}
+
+CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud)
+{
+    return cmdline::addValue(
+        command, "--talker-baud",
+        translate("cli",
+                  "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "
+                  "dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER"),
+        "N", translate("core", verify_protocol::kTalkerBaudRule),
+        [](const std::string& text) -> std::optional<int> {
+            int value = 0;
+            const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (fault != std::errc{} || end != text.data() + text.size() || !verify_protocol::sciBaudRegister(value))
+                return std::nullopt;
+            return value;
+        },
+        [&baud](int value) { baud = value; });
 }
 
 void applyResetOptions(const ResetOptions& options, Settings& settings)

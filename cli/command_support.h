@@ -74,6 +74,8 @@ struct ResetOptions {
 };
 void addResetOptions(CLI::App& command, ResetOptions& options);
 void applyResetOptions(const ResetOptions& options, Settings& settings);
+// --talker-baud: the verified path's line speed once its talker runs.
+CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud);
 
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS

@@ -24,6 +24,7 @@ struct Options {
     std::optional<std::string> port;
     cmdline::BoardOptions board;
     ResetOptions reset;
+    std::optional<int> talkerBaud;  // else the settings'
     OutputOptions output;
     // read: a range, or the whole internal EEPROM of a variant; the S19 file to write
     std::optional<cmdline::DumpRange> range;
@@ -40,6 +41,7 @@ void addTargetAndOutputOptions(CLI::App& command, Options& options)
         ->type_name("P")
         ->group(translate("cli", kTargetGroup));
     addResetOptions(command, options.reset);
+    addTalkerBaudOption(command, options.talkerBaud)->group(translate("cli", kTargetGroup));
     const std::size_t added = command.get_options().size();
     cmdline::addBoardOptions(command, options.board);
     groupOptionsSince(command, added, translate("cli", kSimulatedBoardGroup));
@@ -66,6 +68,7 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     request.action = VerifiedAction::Verify;
     if (const auto failure = fileTarget(session, options.board, request))
         return report.fail(*failure, out, err);
+    request.talkerBaud = options.talkerBaud.value_or(session.settings.talkerBaud);
     text << translate("cli", "Chemin : vérification seule (talker de vérification, rien n'est écrit).") << '\n';
     RunReporting reporting(text, err, options.output, *target.links);
     const RunResult result =
@@ -127,6 +130,7 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
         return report.fail(*failure, out, err);
     request.comPort = session.settings.comPort;
     request.reset = session.settings.reset;
+    request.talkerBaud = options.talkerBaud.value_or(session.settings.talkerBaud);
     RunReporting reporting(log, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, log, err);

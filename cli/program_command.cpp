@@ -1,6 +1,5 @@
 #include "cli/program_command.h"
 
-#include <charconv>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,7 +14,6 @@
 #include "core/i18n/texts.h"
 #include "core/programming/bootstrap_line.h"
 #include "core/programming/program_run.h"
-#include "core/programming/verify_protocol.h"
 #include "core/s19/record_check.h"
 #include "core/session.h"
 #include "core/settings/settings_file.h"
@@ -273,20 +271,7 @@ Command addProgramCommand(CLI::App& app)
         translate("cli",
                   "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
                   "suivant efface l'EEPROM et la RAM"));
-    cmdline::addValue(
-        *command, "--talker-baud",
-        translate("cli",
-                  "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "
-                  "dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER"),
-        "N", translate("core", verify_protocol::kTalkerBaudRule),
-        [](const std::string& text) -> std::optional<int> {
-            int baud = 0;
-            const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), baud);
-            if (fault != std::errc{} || end != text.data() + text.size() || !verify_protocol::sciBaudRegister(baud))
-                return std::nullopt;
-            return baud;
-        },
-        [options](int baud) { options->talkerBaud = baud; });
+    addTalkerBaudOption(*command, options->talkerBaud);
     command->add_flag("--list-ports", options->listPorts, translate("cli", "les ports série présents, puis fin"));
     addResetOptions(*command, options->reset);
     groupOptionsSince(*command, 1, translate("cli", kTargetGroup)); // all but --help

@@ -111,6 +111,7 @@ bool ReadEepromClick(const Session& session, const std::string& path, LinkProvid
     VerifiedRequest request = eepromReadRequest(*target);
     request.comPort = session.settings.comPort;
     request.reset = session.settings.reset;
+    request.talkerBaud = session.settings.talkerBaud;
     const RunResult result = runVerified(request, links, prompter, sink);
     if (result.outcome != RunOutcome::Verified)
         return false;

@@ -81,6 +81,27 @@ TEST_F(CliMemory, VerifyWithoutAVariantSimulatesTheFilesMcu)
     }
 }
 
+// Verify and read take the talker's line speed as program does; a speed the SCI cannot make
+// is a usage error.
+TEST_F(CliMemory, VerifyAndReadRunTheTalkerAtTheSpeedAsked)
+{
+    const std::string file = dir.write("a1.s19", countingRecords(32, 0xB600, 0x40) + "S9030000FC\r\n");
+    const std::string image = programmedImage(file, "A1");
+    const std::vector<std::vector<std::string>> runs = {
+        {"verify", file, "--port", "sim", "--eeprom-image", image, "--talker-baud", "125000"},
+        {"read", "--eeprom", "A1", "--port", "sim", "--eeprom-image", image, "--talker-baud", "125000"},
+    };
+    for (const auto& run : runs) {
+        const CliRun done = command(run[0], {run.begin() + 1, run.end()});
+        EXPECT_EQ(done.code, cli::ProgramVerified) << run[0] << "\n" << done.out << done.err;
+        EXPECT_NE((done.out + done.err).find("Talker à 125000 bauds."), std::string::npos)
+            << run[0] << "\n" << done.out << done.err;
+        std::vector<std::string> refused(run.begin() + 1, run.end());
+        refused.back() = "19200";
+        EXPECT_EQ(command(run[0], refused).code, cli::ProgramUsage) << run[0];
+    }
+}
+
 TEST_F(CliMemory, ReadPrintsHexWhenNoFileIsNamed)
 {
     const CliRun run = command("read", {"--range", "B600,12", "--port", "sim"});
