@@ -18,7 +18,8 @@ class HostLine {
 public:
     virtual ~HostLine() = default;
 
-    // The speed in baud the host last set on the line, 0 if it is not a standard speed.
+    // The speed in baud the host last set on the line, any rate (125000 too); 0 while it
+    // holds the line hung up.
     virtual int hostBaud() const = 0;
     // Waits up to `timeoutMicroseconds` for bytes from the host. True when some are waiting.
     // With no host and nothing left to read, it sleeps the time out.
