@@ -16,9 +16,13 @@ using namespace verify_protocol;
 using i18n::format;
 using i18n::translate;
 
-// An MC68HC11F1's ROM starts the talker only after four idle characters (33 ms at 1200
-// baud); the talker then lets three more go by before it changes its speed.
-constexpr std::chrono::milliseconds kTalkerStartPause{80};
+// After the ROM's last echo, how long the host keeps silent before it talks at the new
+// speed. The talker lets three characters go by (25 ms) from its start before it changes
+// its speed; a ROM that takes 256 bytes starts it on the last, whose echo the host has
+// just read. An MC68HC11F1's ROM starts it only after four idle characters more (33 ms at
+// 1200 baud).
+constexpr std::chrono::milliseconds kTalkerStartPause{30};
+constexpr std::chrono::milliseconds kTalkerStartPauseAfterIdleEnd{80};
 
 // Reads shrink down to this many cells, after this many attempts at a longer one.
 constexpr std::size_t kSmallestRead = 16;
@@ -186,8 +190,10 @@ void VerifiedRun::startTalker()
     // target that never answers is told after about a second.
     const std::uint16_t probe = r_.image.empty() ? kConfigAddress : r_.image.begin()->first;
     const int baud = r_.talkerBaud;
+    const auto startPause = mcuInfo(r_.target.variant).variableLengthDownload ? kTalkerStartPauseAfterIdleEnd
+                                                                              : kTalkerStartPause;
     if (baud != kTalkerBaud) {
-        if (line_.tryTalkerSpeed(kTalkerStartPause, baud)) {
+        if (line_.tryTalkerSpeed(startPause, baud)) {
             talker_.emplace(line_.link(), baud);
             const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
             countLineBytes();
@@ -203,7 +209,7 @@ void VerifiedRun::startTalker()
     // waited through that many silences without a good frame.
     const auto fallback = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) * (FallbackSilences + 4) +
                           std::chrono::milliseconds(100);
-    line_.toTalkerSpeed(baud == kTalkerBaud ? kTalkerStartPause : fallback);
+    line_.toTalkerSpeed(baud == kTalkerBaud ? startPause : fallback);
     if (talker_)
         talker_->reopened(line_.link(), kTalkerBaud);
     else
@@ -280,15 +286,21 @@ void VerifiedRun::checkAll(const std::string& status, bool beforeWriting)
         std::vector<std::uint8_t> expected;
         for (std::size_t i = 0; i < span.size; ++i)
             expected.push_back(r_.image.at(static_cast<std::uint16_t>(span.first + i)));
-        if (!holds(Read, span.first, {}, expected)) {
-            // A new or erased part is blank: told by a second hash, it needs no read.
-            const std::vector<std::uint8_t> blank(span.size, 0xFF);
-            if (!beforeWriting || !holds(Read, span.first, {}, blank)) {
-                readSpan(span, read);
-                continue;
-            }
-            expected = blank;
+        // A new or erased part is blank: told by the same hash, it needs no read.
+        const std::vector<std::uint8_t> blank(span.size, 0xFF);
+        std::vector<const std::vector<std::uint8_t>*> candidates{&expected};
+        if (beforeWriting)
+            candidates.push_back(&blank);
+        const auto which = talker_->whichHolds(Read, span.first, span.size, {}, candidates);
+        countLineBytes();
+        if (!which)
+            lineFailed(span.first, 0);
+        if (*which < 0) {
+            readSpan(span, read);
+            continue;
         }
+        if (*which == 1)
+            expected = blank;
         for (std::size_t i = 0; i < span.size; ++i)
             result_.memory[static_cast<std::uint16_t>(span.first + i)] = expected[i];
         read += span.size;

@@ -195,13 +195,28 @@ std::optional<bool> VerifyTalkerLink::holds(std::uint8_t code, std::uint16_t add
                                             const std::vector<std::uint8_t>& expected, std::chrono::microseconds work,
                                             int attempts)
 {
-    const auto answer = transact(code, address, count, data, &expected, work, attempts);
+    const auto which = whichHolds(code, address, count, data, {&expected}, work, attempts);
+    if (!which)
+        return std::nullopt;
+    return *which == 0;
+}
+
+std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                                const std::vector<std::uint8_t>& data,
+                                                const std::vector<const std::vector<std::uint8_t>*>& candidates,
+                                                std::chrono::microseconds work, int attempts)
+{
+    const auto answer = transact(code, address, count, data, candidates.front(), work, attempts);
     if (!answer)
         return std::nullopt;
     // The talker's CRC runs over the header, the cells it holds, then itself.
-    std::uint16_t crc = crc16(answer->data(), 5);
-    crc = crc16(expected.data(), expected.size(), crc);
-    return crc16(answer->data() + 5, 2, crc) == 0;
+    const std::uint16_t header = crc16(answer->data(), 5);
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::uint16_t crc = crc16(candidates[i]->data(), candidates[i]->size(), header);
+        if (crc16(answer->data() + 5, 2, crc) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t code, std::uint16_t address,

@@ -27,8 +27,8 @@ inline constexpr std::uint8_t Read = 'R';
 inline constexpr std::uint8_t Program = 0x02;
 inline constexpr std::uint8_t Erase = 0x16;
 // Bytes a write frame may carry (the talker's buffer), and a read frame may ask for.
-inline constexpr std::size_t WriteBlock = 4;
-inline constexpr std::size_t ExternalWriteBlock = 6;  // the external talker's, with no CONFIG to check
+inline constexpr std::size_t WriteBlock = 7;
+inline constexpr std::size_t ExternalWriteBlock = 9;  // the external talker's, with no CONFIG to check
 inline constexpr std::size_t ReadBlock = 256;
 // Set in a frame's sequence number, asks for a hash: the answer leaves the cells out, its
 // CRC still taken over them, so that the host that knows what they should hold learns from
@@ -106,6 +106,12 @@ public:
     std::optional<bool> holds(std::uint8_t code, std::uint16_t address, std::size_t count,
                               const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& expected,
                               std::chrono::microseconds work = {}, int attempts = 0);
+    // One hash against several contents: the index of the first of `candidates` the cells
+    // hold, -1 for none; no value when the frame failed `attempts` times.
+    std::optional<int> whichHolds(std::uint8_t code, std::uint16_t address, std::size_t count,
+                                  const std::vector<std::uint8_t>& data,
+                                  const std::vector<const std::vector<std::uint8_t>*>& candidates,
+                                  std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
     // The line reopened at another speed (a new link); the counts go on.
     void reopened(ByteLink& link, int baud)

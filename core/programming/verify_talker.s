@@ -33,7 +33,7 @@
 ; The host sends only the cells that must change.
 ;
 ; Memory: the start-up (19 bytes, run once) at $0000 under the working cells (3), the
-; frame (5 + BLOCK data + 2: 4 on-chip, 6 external) and the stack (5: a call, a call, A
+; frame (5 + BLOCK data + 2: 7 on-chip, 9 external) and the stack (5: a call, a call, A
 ; saved); the window and the device's parameters after it (8 bytes on-chip, 6 external);
 ; the code in the rest, to $FF, no byte left. Registers are reached through X = $1000.
 
@@ -50,9 +50,9 @@
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
 .if EXTERNAL
-        .equ    BLOCK, 6                ; data bytes a frame may carry
+        .equ    BLOCK, 9                ; data bytes a frame may carry
 .else
-        .equ    BLOCK, 4
+        .equ    BLOCK, 7
 .endif
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
         .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
@@ -137,11 +137,7 @@ gwait:  brset   SCSR,x #RDRF got
         stab    BAUD,x
 
 main:   lds     #stack_top              ; whatever was under way is forgotten
-        clra
-        clrb
-        std     *crc
-        ldy     #code
-        ldaa    #5                      ; code, sequence, address, count
+        jsr     *header
         bsr     getn
         ldaa    #2                      ; the CRC
         ldab    *code
@@ -224,15 +220,14 @@ pulse:  subd    #1
 ; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
 ; count, the count cells from the address (after writing, for a write), the CRC.
 answer: lds     #stack_top
-        ldy     #code
-        ldaa    #5
+        bsr     header
         bsr     sendy
         ldy     *addr
         ldaa    *count
         ldab    *sequence
         bpl     cells
 walk:   ldab    0,y                     ; a hash: the cells into the CRC, unsent
-        bsr     crcstep
+        jsr     *crcstep
         bne     walk
         .byte   0x8c                    ; cpx #: skips the next instruction
 cells:  bsr     sendy
@@ -247,8 +242,17 @@ nak:    ldab    #NAK
 ; Sends A bytes from Y (0: 256), and into the CRC.
 sendy:  ldab    0,y
         bsr     putraw
-        bsr     crcstep
+        jsr     *crcstep
         bne     sendy
+        rts
+
+; The CRC from 0 and Y, A on the header: code, sequence, address, count. An answer's CRC
+; starts from the 0 its command's left, so clearing it again changes nothing.
+header: clra
+        clrb
+        std     *crc
+        ldy     #code
+        ldaa    #5
         rts
 
 putraw: brclr   SCSR,x #TDRE putraw

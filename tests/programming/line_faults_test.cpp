@@ -62,7 +62,7 @@ std::vector<Case> cases()
     const std::uint8_t w = Program;
     // Two changes that leave an 8-bit sum as it was.
     all.push_back({"address and check bits", Data::Zeros,
-                   {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, 10, 0xFF}}});
+                   {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, frameSize - 1, 0xFF}}});
     all.push_back({"bit 7 of both address bytes", Data::Zeros,
                    {{LineFault::Add, false, w, 2, 0x80}, {LineFault::Add, false, w, 3, 0x80}}});
     all.push_back({"count and data", Data::Zeros,

@@ -99,11 +99,11 @@ TEST_F(VerifiedProgram, WholeEepromOfEachMcuWrittenReadBackAndSecondRunWritesNot
         EXPECT_EQ(board.mcu().stats().overruns, 0u);
         EXPECT_EQ(sink.statusText, "Programmation vérifiée.");
         // No cell crossed the line from the target: the first command's answer (one cell),
-        // then 7-byte hashes alone, per 256-byte block the file's and the blank one before
-        // writing and the file's after, and one per write.
+        // then 7-byte hashes alone, per 256-byte block one before writing (that tells the
+        // file's cells and a blank block at once) and one after, and one per write.
         using verify_protocol::AnswerOverhead;
         const std::uint64_t blocks = static_cast<std::uint64_t>(t.size) / verify_protocol::ReadBlock;
-        EXPECT_EQ(first.bytesReceived, AnswerOverhead + 1 + AnswerOverhead * (3 * blocks + first.blocksWritten));
+        EXPECT_EQ(first.bytesReceived, AnswerOverhead + 1 + AnswerOverhead * (2 * blocks + first.blocksWritten));
 
         const std::uint64_t pulses = board.mcu().stats().eepromBytesWritten;
         const RunResult second = run(board, request);
