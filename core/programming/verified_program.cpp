@@ -75,9 +75,15 @@ private:
     std::chrono::microseconds workFor(std::uint8_t code, std::size_t count) const;
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                        const std::vector<std::uint8_t>& data = {}, int attempts = 0);
-    // Whether the cells hold `expected` (after the write, for a write), by a hash.
+    // Which of `candidates` the cells hold (after the write, for a write), by one hash:
+    // its index, -1 for none.
+    int whichHolds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
+                   const std::vector<const std::vector<std::uint8_t>*>& candidates);
     bool holds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
-               const std::vector<std::uint8_t>& expected);
+               const std::vector<std::uint8_t>& expected)
+    {
+        return whichHolds(code, address, data, {&expected}) == 0;
+    }
     [[noreturn]] void lineFailed(std::uint16_t address, int attempts);
     std::optional<std::vector<std::uint8_t>> tryRead(std::uint16_t address, std::size_t count);
     // The result takes the talker link's counts after each exchange.
@@ -237,15 +243,15 @@ std::vector<std::uint8_t> VerifiedRun::exchange(std::uint8_t code, std::uint16_t
     return *answer;
 }
 
-bool VerifiedRun::holds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
-                        const std::vector<std::uint8_t>& expected)
+int VerifiedRun::whichHolds(std::uint8_t code, std::uint16_t address, const std::vector<std::uint8_t>& data,
+                            const std::vector<const std::vector<std::uint8_t>*>& candidates)
 {
-    const std::size_t count = expected.size();
-    const auto answer = talker_->holds(code, address, count, data, expected, workFor(code, count));
+    const std::size_t count = candidates.front()->size();
+    const auto which = talker_->whichHolds(code, address, count, data, candidates, workFor(code, count));
     countLineBytes();
-    if (!answer)
+    if (!which)
         lineFailed(address, 0);
-    return *answer;
+    return *which;
 }
 
 void VerifiedRun::lineFailed(std::uint16_t address, int attempts)
@@ -291,15 +297,12 @@ void VerifiedRun::checkAll(const std::string& status, bool beforeWriting)
         std::vector<const std::vector<std::uint8_t>*> candidates{&expected};
         if (beforeWriting)
             candidates.push_back(&blank);
-        const auto which = talker_->whichHolds(Read, span.first, span.size, {}, candidates);
-        countLineBytes();
-        if (!which)
-            lineFailed(span.first, 0);
-        if (*which < 0) {
+        const int which = whichHolds(Read, span.first, {}, candidates);
+        if (which < 0) {
             readSpan(span, read);
             continue;
         }
-        if (*which == 1)
+        if (which == 1)
             expected = blank;
         for (std::size_t i = 0; i < span.size; ++i)
             result_.memory[static_cast<std::uint16_t>(span.first + i)] = expected[i];

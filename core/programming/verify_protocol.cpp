@@ -190,17 +190,6 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
     return std::vector<std::uint8_t>(answer->begin() + 5, answer->end() - 2);
 }
 
-std::optional<bool> VerifyTalkerLink::holds(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                            const std::vector<std::uint8_t>& data,
-                                            const std::vector<std::uint8_t>& expected, std::chrono::microseconds work,
-                                            int attempts)
-{
-    const auto which = whichHolds(code, address, count, data, {&expected}, work, attempts);
-    if (!which)
-        return std::nullopt;
-    return *which == 0;
-}
-
 std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                 const std::vector<std::uint8_t>& data,
                                                 const std::vector<const std::vector<std::uint8_t>*>& candidates,

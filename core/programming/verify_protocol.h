@@ -99,15 +99,11 @@ public:
     std::optional<std::vector<std::uint8_t>> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                                       const std::vector<std::uint8_t>& data = {},
                                                       std::chrono::microseconds work = {}, int attempts = 0);
-    // The same command asking for a hash: whether the count cells from the address (after
-    // writing, for a write) hold `expected`, without their bytes crossing the line; no
-    // value when the frame failed `attempts` times. A "no" may also be an answer spoiled
-    // in its CRC: the caller reads the cells before it concludes anything from it.
-    std::optional<bool> holds(std::uint8_t code, std::uint16_t address, std::size_t count,
-                              const std::vector<std::uint8_t>& data, const std::vector<std::uint8_t>& expected,
-                              std::chrono::microseconds work = {}, int attempts = 0);
-    // One hash against several contents: the index of the first of `candidates` the cells
-    // hold, -1 for none; no value when the frame failed `attempts` times.
+    // The same command asking for a hash: which of `candidates` the count cells from the
+    // address hold (after writing, for a write), without their bytes crossing the line: the
+    // index of the first they hold, -1 for none; no value when the frame failed `attempts`
+    // times. A "none" may also be an answer spoiled in its CRC: the caller reads the cells
+    // before it concludes anything from it.
     std::optional<int> whichHolds(std::uint8_t code, std::uint16_t address, std::size_t count,
                                   const std::vector<std::uint8_t>& data,
                                   const std::vector<const std::vector<std::uint8_t>*>& candidates,
