@@ -184,7 +184,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::exchange(std::uint8_t
                                                                     const std::vector<std::uint8_t>& data,
                                                                     std::chrono::microseconds work, int attempts)
 {
-    auto answer = transact(code, address, count, data, nullptr, work, attempts);
+    auto answer = transact(code, address, count, data, false, work, attempts);
     if (!answer)
         return std::nullopt;
     return std::vector<std::uint8_t>(answer->begin() + 5, answer->end() - 2);
@@ -195,7 +195,7 @@ std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t
                                                 const std::vector<const std::vector<std::uint8_t>*>& candidates,
                                                 std::chrono::microseconds work, int attempts)
 {
-    const auto answer = transact(code, address, count, data, candidates.front(), work, attempts);
+    const auto answer = transact(code, address, count, data, true, work, attempts);
     if (!answer)
         return std::nullopt;
     // The talker's CRC runs over the header, the cells it holds, then itself.
@@ -210,21 +210,20 @@ std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t
 
 std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t code, std::uint16_t address,
                                                                     std::size_t count,
-                                                                    const std::vector<std::uint8_t>& data,
-                                                                    const std::vector<std::uint8_t>* hashOf,
+                                                                    const std::vector<std::uint8_t>& data, bool hash,
                                                                     std::chrono::microseconds work, int attempts)
 {
     if (attempts <= 0)
         attempts = attempts_;
     const std::size_t cells = count == 0 ? 256 : count;
-    const std::size_t answerSize = AnswerOverhead + (hashOf ? 0 : cells);
+    const std::size_t answerSize = AnswerOverhead + (hash ? 0 : cells);
     const auto workTime = std::chrono::duration_cast<std::chrono::milliseconds>(work) + std::chrono::milliseconds(1);
     std::chrono::milliseconds margin(30);
     for (int attempt = 0; attempt < attempts && !link_->failed(); ++attempt) {
         if (retry_)
             ++retried_;
         retry_ = true;
-        const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hashOf ? HashFlag : 0));
+        const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hash ? HashFlag : 0));
         const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data);
         if (!send(out)) {
             fault_ = ExchangeFault::Silent;
@@ -249,7 +248,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
         }
         readSome(answer, answerSize, lineTime(answerSize) + latency_ + margin);
         const bool whole =
-            answer.size() == answerSize && (hashOf != nullptr || crc16(answer.data(), answer.size()) == 0);
+            answer.size() == answerSize && (hash || crc16(answer.data(), answer.size()) == 0);
         if (!whole || answer[1] != sequence || answer[2] != out[2] || answer[3] != out[3] || answer[4] != out[4]) {
             fault_ = ExchangeFault::Garbled;
             waitForSilence();

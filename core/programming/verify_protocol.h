@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "core/i18n/texts.h"
@@ -123,11 +122,10 @@ public:
     std::chrono::milliseconds latency() const { return latency_; }
 
 private:
-    // The answer to one command, its header checked and, unless `hashOf` is given, its
-    // CRC; with `hashOf`, a hash (the answer leaves the cells out).
+    // The answer to one command, its header checked and, unless `hash`, its CRC; with
+    // `hash`, the answer leaves the cells out and its CRC is the caller's to check.
     std::optional<std::vector<std::uint8_t>> transact(std::uint8_t code, std::uint16_t address, std::size_t count,
-                                                      const std::vector<std::uint8_t>& data,
-                                                      const std::vector<std::uint8_t>* hashOf,
+                                                      const std::vector<std::uint8_t>& data, bool hash,
                                                       std::chrono::microseconds work, int attempts);
     std::chrono::milliseconds lineTime(std::size_t bytes) const;
     // Puts a frame on the line, in bursts the talker keeps up with; false when the link failed.
