@@ -1,11 +1,11 @@
 #include "port/rfc2217_link.h"
 
 #include <algorithm>
-#include <climits>
 #include <thread>
 #include <utility>
 
 #include "core/i18n/texts.h"
+#include "port/qt_timeout.h"
 
 namespace talvero {
 
@@ -26,11 +26,6 @@ constexpr milliseconds kSendPatience(10000);
 // Beyond the line time and a round trip, before the speed changes: the server and the
 // far line run on a busy machine too.
 constexpr milliseconds kLineMargin(25);
-
-int qtWait(milliseconds wait)
-{
-    return static_cast<int>(std::clamp<milliseconds::rep>(wait.count(), 0, INT_MAX));
-}
 
 // Ten bits a character: start, 8 data, stop.
 std::chrono::microseconds lineTime(std::size_t bytes, int baud)
@@ -90,7 +85,7 @@ bool Rfc2217Link::open(int baud, std::string& error)
 bool Rfc2217Link::connectToServer(int baud, std::string& error)
 {
     socket_.connectToHost(QString::fromStdString(address_->host), address_->port);
-    if (!socket_.waitForConnected(qtWait(kConnectPatience))) {
+    if (!socket_.waitForConnected(toQtTimeout(kConnectPatience))) {
         switch (socket_.error()) {
         case QAbstractSocket::ConnectionRefusedError:
             error = format(translate("port", "connexion refusée par %1 : aucun serveur n'écoute sur ce port."),
@@ -116,9 +111,9 @@ bool Rfc2217Link::connectToServer(int baud, std::string& error)
     failed_ = false;
     const Clock::time_point deadline = Clock::now() + kAnswerPatience;
     send(options_.offers());
-    while (!failed_ && !options_.localEnabled(telnet::kComPort) && !options_.localRefused(telnet::kComPort) &&
-           Clock::now() < deadline)
-        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+    takeInUntil(deadline, [this] {
+        return options_.localEnabled(telnet::kComPort) || options_.localRefused(telnet::kComPort);
+    });
     if (!options_.localEnabled(telnet::kComPort)) {
         error = failed_ ? failureReason_
                         : format(translate("port", "le serveur %1 ne commande pas de port série (RFC 2217)."),
@@ -187,9 +182,7 @@ std::optional<telnet::Bytes> Rfc2217Link::request(std::uint8_t code, const telne
     if (!send(telnet::comPortCommand(code, value)))
         return std::nullopt;
     const Clock::time_point deadline = Clock::now() + patience + 2 * roundTrip_;
-    while (!failed_ && answerCount_[code] == before && Clock::now() < deadline)
-        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
-    if (answerCount_[code] == before)
+    if (!takeInUntil(deadline, [&] { return answerCount_[code] != before; }))
         return std::nullopt;
     return answers_[code];
 }
@@ -206,7 +199,7 @@ bool Rfc2217Link::setControl(std::uint8_t on, std::uint8_t off, bool asserted)
     const Clock::time_point deadline = Clock::now() + kModemLinePatience + 2 * roundTrip_;
     while (!failed_ && Clock::now() < deadline) {
         const auto& answer = answers_[cp::kSetControl];
-        if (answerCount_[cp::kSetControl] != before && answer && !answer->empty() && (*answer)[0] == wanted)
+        if (answerCount_[cp::kSetControl] != before && !answer.empty() && answer[0] == wanted)
             return true;
         takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
     }
@@ -245,7 +238,7 @@ bool Rfc2217Link::send(const telnet::Bytes& bytes)
                         description()));
             return false;
         }
-        if (!socket_.waitForBytesWritten(qtWait(std::chrono::ceil<milliseconds>(deadline - Clock::now()))) &&
+        if (!socket_.waitForBytesWritten(toQtTimeout(std::chrono::ceil<milliseconds>(deadline - Clock::now()))) &&
             socket_.state() != QAbstractSocket::ConnectedState)
             fail(closedByServer(description()));
     }
@@ -257,7 +250,7 @@ void Rfc2217Link::takeIn(milliseconds wait)
     if (failed_)
         return;
     if (socket_.bytesAvailable() == 0)
-        socket_.waitForReadyRead(qtWait(wait));
+        socket_.waitForReadyRead(toQtTimeout(wait));
     const QByteArray bytes = socket_.readAll();
     if (!bytes.isEmpty())
         decoder_.feed(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
@@ -270,8 +263,7 @@ void Rfc2217Link::waitForLine()
 {
     const Clock::time_point until = lineFreeAt_ + 2 * roundTrip_ + kLineMargin;
     // Reading meanwhile: a server that goes away is known at once, not after the wait.
-    while (lineFreeAt_ > Clock::time_point{} && !failed_ && Clock::now() < until)
-        takeIn(std::chrono::ceil<milliseconds>(until - Clock::now()));
+    takeInUntil(until, [this] { return lineFreeAt_ == Clock::time_point{}; });
     // Nothing left on the line: the next drain has nothing to wait for.
     lineFreeAt_ = Clock::time_point{};
 }
@@ -343,8 +335,7 @@ std::size_t Rfc2217Link::read(std::uint8_t* buffer, std::size_t max, millisecond
         return 0;
     const Clock::time_point deadline = Clock::now() + timeout + 2 * roundTrip_;
     takeIn(milliseconds(0));
-    while (!failed_ && received_.size() == readAt_ && Clock::now() < deadline)
-        takeIn(std::chrono::ceil<milliseconds>(deadline - Clock::now()));
+    takeInUntil(deadline, [this] { return received_.size() != readAt_; });
     if (failed_)
         return 0;
     const std::size_t count = std::min(max, received_.size() - readAt_);
@@ -409,11 +400,11 @@ void Rfc2217Link::option(std::uint8_t verb, std::uint8_t option)
 
 void Rfc2217Link::subnegotiation(const telnet::Bytes& body)
 {
-    if (body.size() < 2 || body[0] != telnet::kComPort || body[1] < cp::kServerReply ||
-        body[1] > cp::kServerReply + cp::kPurgeData)
+    const auto message = telnet::comPortMessage(body);
+    if (!message || message->code < cp::kServerReply || message->code > cp::kServerReply + cp::kPurgeData)
         return;
-    const std::uint8_t code = body[1] - cp::kServerReply;
-    const telnet::Bytes value(body.begin() + 2, body.end());
+    const std::uint8_t code = message->code - cp::kServerReply;
+    const telnet::Bytes& value = message->value;
     if (code == cp::kNotifyLineState) {
         breakSeen_ = breakSeen_ || (!value.empty() && (value[0] & cp::kBreakDetected));
         return;

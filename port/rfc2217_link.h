@@ -61,6 +61,15 @@ private:
     bool send(const telnet::Bytes& bytes);
     // Takes in what the server sent, waiting at most `wait` for something to come.
     void takeIn(std::chrono::milliseconds wait);
+    // Takes in what the server sends until `done()` holds, the link fails or `deadline`
+    // passes; whether `done()` holds then.
+    template <typename Done>
+    bool takeInUntil(Clock::time_point deadline, Done done)
+    {
+        while (!failed_ && !done() && Clock::now() < deadline)
+            takeIn(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+        return done();
+    }
     void waitForLine();
     void fail(const std::string& reason);
     // Back to the state before any connection.
@@ -81,7 +90,7 @@ private:
     std::string received_;
     std::size_t readAt_ = 0;
     // The server's latest answer to each command, and how many answers have come.
-    std::optional<telnet::Bytes> answers_[telnet::comport::kPurgeData + 1];
+    telnet::Bytes answers_[telnet::comport::kPurgeData + 1];
     std::uint64_t answerCount_[telnet::comport::kPurgeData + 1] = {};
     bool purging_ = false;
     bool breakSeen_ = false;

@@ -1,7 +1,6 @@
 #include "port/serial_link.h"
 
 #include <algorithm>
-#include <climits>
 #include <thread>
 
 #include <QMetaObject>
@@ -9,6 +8,7 @@
 #include "core/i18n/texts.h"
 #include "port/open_failure.h"
 #include "port/platform.h"
+#include "port/qt_timeout.h"
 
 namespace talvero {
 
@@ -19,11 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-int toQtTimeout(milliseconds timeout)
-{
-    return static_cast<int>(std::clamp<milliseconds::rep>(timeout.count(), 0, INT_MAX));
-}
 
 // Ten bits a character (start, 8 data, stop), doubled, plus a margin for the system.
 milliseconds writeBound(std::size_t bytes, int baud)

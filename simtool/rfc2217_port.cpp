@@ -124,7 +124,6 @@ void Rfc2217Port::acceptHost()
     abandoned_ += undecoded_.size() - decodedUpTo_;
     undecoded_.clear();
     decodedUpTo_ = 0;
-    outgoing_.clear();
     const int yes = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     client_ = fd;
@@ -299,10 +298,11 @@ void Rfc2217Port::option(std::uint8_t verb, std::uint8_t option)
 
 void Rfc2217Port::subnegotiation(const telnet::Bytes& body)
 {
-    if (body.size() < 2 || body[0] != telnet::kComPort)
+    const auto message = telnet::comPortMessage(body);
+    if (!message)
         return;
-    const std::uint8_t code = body[1];
-    const telnet::Bytes value(body.begin() + 2, body.end());
+    const std::uint8_t code = message->code;
+    const telnet::Bytes& value = message->value;
     switch (code) {
     case cp::kSignature:
         if (value.empty()) {

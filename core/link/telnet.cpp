@@ -26,6 +26,13 @@ Bytes comPortCommand(std::uint8_t code, const Bytes& value)
     return out;
 }
 
+std::optional<ComPortMessage> comPortMessage(const Bytes& body)
+{
+    if (body.size() < 2 || body[0] != kComPort)
+        return std::nullopt;
+    return ComPortMessage{body[1], Bytes(body.begin() + 2, body.end())};
+}
+
 Bytes baudValue(std::uint32_t baud)
 {
     return {static_cast<std::uint8_t>(baud >> 24), static_cast<std::uint8_t>(baud >> 16),

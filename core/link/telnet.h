@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -67,6 +68,13 @@ inline constexpr std::uint8_t kBreakDetected = 0x10;
 void appendEscaped(Bytes& out, const std::uint8_t* data, std::size_t size);
 // IAC SB COM-PORT-OPTION code value... IAC SE, the value escaped.
 Bytes comPortCommand(std::uint8_t code, const Bytes& value);
+// The code and value of a COM-PORT-OPTION subnegotiation's body, as the decoder hands it
+// over; none for another option's.
+struct ComPortMessage {
+    std::uint8_t code;
+    Bytes value;
+};
+std::optional<ComPortMessage> comPortMessage(const Bytes& body);
 // A speed as SET-BAUDRATE carries it (four bytes, most significant first), and back.
 Bytes baudValue(std::uint32_t baud);
 std::uint32_t baudFrom(const Bytes& value);
