@@ -64,7 +64,7 @@ void RunFailure::report(RunResult& result, RunSink& sink) const
 }
 
 BootstrapLine::BootstrapLine(LinkProvider& links, Prompter& prompter, RunSink& sink, const BoardReset& reset)
-    : com_(links, prompter), prompter_(prompter), sink_(sink), reset_(reset), strategy_(makeResetStrategy(reset))
+    : com_(links, prompter), prompter_(prompter), sink_(sink), refusal_(reset.refusal), strategy_(makeResetStrategy(reset))
 {
     com_.KeepModemLines = strategy_ != nullptr;
 }
@@ -81,8 +81,8 @@ bool BootstrapLine::open(int number)
 
 void BootstrapLine::download(const std::function<void()>& attempt)
 {
-    if (!reset_.refusal.empty())
-        throw RunFailure(RunOutcome::Refused, format(translate("core", "%1 Rien n'a été envoyé."), reset_.refusal),
+    if (!refusal_.empty())
+        throw RunFailure(RunOutcome::Refused, format(translate("core", "%1 Rien n'a été envoyé."), refusal_),
                          translate("core", "Échec : réglage RESET incorrect."));
     for (int tried = 1;; ++tried) {
         if (strategy_)
@@ -237,10 +237,10 @@ void BootstrapLine::reopenAt(int baud)
         throw reopenFailure(baud);
 }
 
-void BootstrapLine::toTalkerSpeed(std::chrono::milliseconds pause, int baud)
+void BootstrapLine::toTalkerSpeed(std::chrono::milliseconds pause)
 {
-    if (!tryTalkerSpeed(pause, baud))
-        throw reopenFailure(baud);
+    if (!tryTalkerSpeed(pause, kTalkerBaud))
+        throw reopenFailure(kTalkerBaud);
 }
 
 bool BootstrapLine::tryTalkerSpeed(std::chrono::milliseconds pause, int baud)

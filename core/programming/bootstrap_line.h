@@ -83,7 +83,7 @@ public:
     // Waits for the echo still due: its line time, the target's `targetDelay` and `margin`.
     void finish(EchoCheck& echo, std::chrono::milliseconds targetDelay, std::chrono::milliseconds margin);
     // Reopens at the talker's speed and lets it start for `pause`.
-    void toTalkerSpeed(std::chrono::milliseconds pause, int baud = kTalkerBaud);
+    void toTalkerSpeed(std::chrono::milliseconds pause);
     // The same at a speed the port may not take: false when it refused it.
     bool tryTalkerSpeed(std::chrono::milliseconds pause, int baud);
 
@@ -100,7 +100,8 @@ private:
     T_QCCom32 com_;
     Prompter& prompter_;
     RunSink& sink_;
-    BoardReset reset_;
+    // A reset setting that could not be read: the run is refused before anything is sent.
+    std::string refusal_;
     std::unique_ptr<ResetStrategy> strategy_;
     bool readEcho_ = true;
 };
