@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <span>
 #include <string_view>
@@ -19,16 +18,7 @@ using talvero::i18n::translate;
 namespace {
 
 using talvero::cmdline::addValue;
-
-std::optional<std::uint64_t> decimal(const std::string& text)
-{
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
+using talvero::cmdline::decimal;
 
 std::optional<bool> bootstrapModeNamed(std::string text)
 {
