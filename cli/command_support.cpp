@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "core/i18n/texts.h"
@@ -118,11 +119,12 @@ CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud)
                   "dans le journal, si la ligne ne la passe pas) ; sans elle, [PROGRAMMATION] VITESSE_TALKER"),
         "N", translate("core", verify_protocol::kTalkerBaudRule),
         [](const std::string& text) -> std::optional<int> {
-            int value = 0;
-            const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (fault != std::errc{} || end != text.data() + text.size() || !verify_protocol::sciBaudRegister(value))
+            const auto value = cmdline::decimal(text);
+            // Bounded before the narrowing, so that no large number wraps onto a known rate.
+            if (!value || *value > static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ||
+                !verify_protocol::sciBaudRegister(static_cast<int>(*value)))
                 return std::nullopt;
-            return value;
+            return static_cast<int>(*value);
         },
         [&baud](int value) { baud = value; });
 }

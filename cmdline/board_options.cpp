@@ -1,5 +1,6 @@
 #include "cmdline/board_options.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "cmdline/french_app.h"
@@ -17,6 +18,15 @@ std::optional<std::uint16_t> parseAddress(const std::string& text)
 std::optional<std::string> nonEmpty(const std::string& text)
 {
     return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+std::optional<std::uint64_t> decimal(const std::string& text)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
 }
 
 std::optional<sim::Wiring> parseWiringOption(const std::string& text)

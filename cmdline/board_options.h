@@ -44,6 +44,8 @@ std::optional<sim::EepromCellFault> parseCellFault(const std::string& text);    
 std::optional<std::uint16_t> parseAddress(const std::string& text);                // 0 to FFFF
 std::optional<std::string> nonEmpty(const std::string& text);                      // a path
 std::optional<sim::Wiring> parseWiringOption(const std::string& text);             // dtr-reset,rts-mode
+// A whole text of decimal digits, no sign: any number that fits 64 bits.
+std::optional<std::uint64_t> decimal(const std::string& text);
 
 // --variant, --external-eeprom, --eeprom-image, --dump, --stuck-cell, --weak-cell, --wiring
 // and --running, written into `options`.

@@ -1,8 +1,7 @@
 #include "sim/board_wiring.h"
 
-#include <vector>
-
 #include "core/i18n/texts.h"
+#include "core/s19/convert.h"
 
 namespace sim {
 using talvero::i18n::format;
@@ -12,18 +11,6 @@ namespace {
 const char* lineName(ModemLine line)
 {
     return line == ModemLine::Dtr ? "dtr" : "rts";
-}
-
-std::vector<std::string_view> items(std::string_view text)
-{
-    std::vector<std::string_view> result;
-    for (;;) {
-        const std::size_t comma = text.find(',');
-        result.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos)
-            return result;
-        text.remove_prefix(comma + 1);
-    }
 }
 
 } // namespace
@@ -37,7 +24,7 @@ std::optional<Wiring> parseWiring(std::string_view text, std::string& error)
                                      "des virgules (ligne : dtr ou rts ; rôle : reset ou mode), par exemple "
                                      "dtr-reset,rts-mode"),
                    text);
-    for (std::string_view item : items(text)) {
+    for (std::string_view item : talvero::commaItems(text)) {
         bool inverted = false;
         if (item.ends_with("-inverse")) {
             inverted = true;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "cmdline/french_app.h"
 #include "core/i18n/texts.h"
+#include "core/s19/convert.h"
 #include "simtool/exit_codes.h"
 
 namespace simtool {
@@ -15,16 +18,7 @@ using talvero::i18n::translate;
 namespace {
 
 using talvero::cmdline::addValue;
-
-std::optional<std::uint64_t> decimal(const std::string& text)
-{
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value, 10);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
+using talvero::cmdline::decimal;
 
 std::optional<bool> bootstrapModeNamed(std::string text)
 {
@@ -61,7 +55,7 @@ std::optional<std::uint64_t> positiveCount(const std::string& text)
     return number;
 }
 
-std::optional<LineFault> lineFaultNamed(const std::string& text)
+std::optional<LineFault> lineFaultNamed(std::string_view text)
 {
     if (text == "drop")
         return LineFault::Drop;
@@ -76,19 +70,17 @@ std::optional<LineFault> lineFaultNamed(const std::string& text)
 std::optional<LineNoiseSettings> lineNoiseRead(const std::string& text)
 {
     LineNoiseSettings settings;
-    const std::size_t comma = text.find(',');
-    const std::string rateText = text.substr(0, comma);
+    const std::vector<std::string_view> items = talvero::commaItems(text);
+    const std::string rateText(items.front());
     char* end = nullptr;
     settings.rate = std::strtod(rateText.c_str(), &end);
     if (rateText.empty() || *end != '\0' || !(settings.rate >= 0 && settings.rate <= 1))
         return std::nullopt;
-    for (std::size_t from = comma; from != std::string::npos;) {
-        const std::size_t next = text.find(',', from + 1);
-        const auto fault = lineFaultNamed(text.substr(from + 1, next == std::string::npos ? next : next - from - 1));
+    for (const std::string_view item : std::span(items).subspan(1)) {
+        const auto fault = lineFaultNamed(item);
         if (!fault || std::ranges::find(settings.faults, *fault) != settings.faults.end())
             return std::nullopt;
         settings.faults.push_back(*fault);
-        from = next;
     }
     if (settings.faults.empty())
         settings.faults = {LineFault::Drop, LineFault::Flip, LineFault::Duplicate};

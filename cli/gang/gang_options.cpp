@@ -1,12 +1,11 @@
 #include "cli/gang/gang_options.h"
 
-#include <charconv>
-
 #include "cmdline/board_options.h"
 #include "cmdline/french_app.h"
 #include "core/i18n/texts.h"
 
 namespace talvero::cli {
+using cmdline::decimal;
 using i18n::translate;
 namespace {
 
@@ -41,15 +40,6 @@ std::optional<RecordFormat> parseFormat(const std::string& text)
 }
 
 } // namespace
-
-std::optional<std::uint64_t> decimal(const std::string& text)
-{
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 void addGangOptions(CLI::App& command, GangOptions& options)
 {

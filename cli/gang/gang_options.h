@@ -33,7 +33,4 @@ void addGangOptions(CLI::App& command, GangOptions& options);
 // True when the run needs the gang path: several boards, serial numbers or a record.
 bool gangWanted(const GangOptions& options);
 
-// A whole text of decimal digits.
-std::optional<std::uint64_t> decimal(const std::string& text);
-
 } // namespace talvero::cli

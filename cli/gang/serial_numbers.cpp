@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cmdline/board_options.h"
 #include "core/i18n/texts.h"
 #include "core/settings/whole_file.h"
 
@@ -81,7 +82,7 @@ std::optional<std::uint32_t> reserveNumbers(const GangOptions& options, std::siz
             std::string text = state.contents;
             while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
                 text.pop_back();
-            const auto next = decimal(text);
+            const auto next = cmdline::decimal(text);
             if (!next) {
                 problem =
                     format(translate("cli", "Fichier d'état des numéros de série incorrect (un nombre attendu) : %1"),

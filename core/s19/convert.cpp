@@ -30,6 +30,18 @@ std::string Upper_Str(std::string_view text)
     return result;
 }
 
+std::vector<std::string_view> commaItems(std::string_view text)
+{
+    std::vector<std::string_view> items;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        items.push_back(text.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return items;
+        text.remove_prefix(comma + 1);
+    }
+}
+
 std::string Format_Six(std::uint16_t value)
 {
     std::string digits = std::to_string(value);

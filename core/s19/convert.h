@@ -7,11 +7,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvero {
 
 // a-z to A-Z; every other byte (accented letters included) unchanged.
 std::string Upper_Str(std::string_view text);
+// The items between commas, in order: at least one, empty ones kept so that callers can refuse them.
+std::vector<std::string_view> commaItems(std::string_view text);
 // Decimal, right-aligned with leading spaces in six characters: 512 -> "   512".
 std::string Format_Six(std::uint16_t value);
 enum class HexCase { Either, UpperOnly };

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "core/s19/convert.h"
+
 namespace talvero {
 namespace {
 
@@ -35,18 +37,13 @@ const char* resetMethodName(ResetMethod method)
 std::optional<InvertedLines> invertedLinesFromText(std::string_view text)
 {
     InvertedLines lines;
-    while (!text.empty()) {
-        const std::size_t comma = text.find(',');
-        const std::string_view item = text.substr(0, comma);
+    if (text.empty())
+        return lines;
+    for (const std::string_view item : commaItems(text)) {
         bool& line = item == "dtr" ? lines.dtr : lines.rts;
         if ((item != "dtr" && item != "rts") || line)
             return std::nullopt;
         line = true;
-        if (comma == std::string_view::npos)
-            break;
-        text.remove_prefix(comma + 1);
-        if (text.empty())
-            return std::nullopt;
     }
     return lines;
 }

@@ -1,8 +1,10 @@
 #include "core/target/target_model.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/s19/convert.h"
 
@@ -43,8 +45,8 @@ ExternalDevice externalDeviceOfSize(std::uint32_t size)
 
 std::optional<ExternalDevice> externalDeviceFromName(std::string_view name)
 {
-    const auto comma = name.find(',');
-    const std::string_view devicePart = name.substr(0, comma);
+    const std::vector<std::string_view> items = commaItems(name);
+    const std::string_view devicePart = items.front();
     const auto at = devicePart.find('@');
     const std::string kind = Upper_Str(devicePart.substr(0, at));
     if (kind != "8K" && kind != "32K")
@@ -59,10 +61,8 @@ std::optional<ExternalDevice> externalDeviceFromName(std::string_view name)
     }
     // Each feature is named at most once: ",sdp,nosdp" says nothing.
     bool protectionNamed = false, pagesNamed = false;
-    for (std::size_t from = comma; from != std::string_view::npos;) {
-        const std::size_t next = name.find(',', from + 1);
-        const std::string feature = Upper_Str(name.substr(from + 1, next == std::string_view::npos ? next : next - from - 1));
-        from = next;
+    for (const std::string_view item : std::span(items).subspan(1)) {
+        const std::string feature = Upper_Str(item);
         if (feature == "SDP" || feature == "NOSDP") {
             if (std::exchange(protectionNamed, true))
                 return std::nullopt;

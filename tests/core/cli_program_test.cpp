@@ -290,7 +290,9 @@ TEST_F(CliProgram, TalkerSpeedFromTheOptionOrTheSettings)
         EXPECT_EQ(run.code, c.code) << c.name << "\n" << run.out << run.err;
         EXPECT_NE((run.out + run.err).find(c.line), std::string::npos) << c.name << "\n" << run.out << run.err;
     }
-    EXPECT_EQ(program({file, "--port", "sim", "--talker-baud", "19200"}).code, cli::ProgramUsage);
+    // 2^32 + 9600 and -9600 must not pass for 9600.
+    for (const char* wrong : {"19200", "4294976896", "-9600", "+9600", "", "9600 "})
+        EXPECT_EQ(program({file, "--port", "sim", "--talker-baud", wrong}).code, cli::ProgramUsage) << wrong;
 }
 
 TEST_F(CliProgram, ChecksumErrorsAreSentOnlyWithTheOption)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "core/s19/convert.h"
 
 using namespace talvero;
@@ -9,6 +13,22 @@ TEST(Convert, UpperStrTurnsOnlyAsciiLetters)
     EXPECT_EQ(Upper_Str("c:\\fichiers\\prog.s19"), "C:\\FICHIERS\\PROG.S19");
     EXPECT_EQ(Upper_Str("é"), "é");
     EXPECT_EQ(Upper_Str(""), "");
+}
+
+TEST(Convert, CommaItemsKeepEmptyItems)
+{
+    using Items = std::vector<std::string_view>;
+    const std::pair<std::string_view, Items> cases[] = {
+        {"", {""}},
+        {"dtr", {"dtr"}},
+        {"dtr,rts", {"dtr", "rts"}},
+        {"dtr,", {"dtr", ""}},
+        {",rts", {"", "rts"}},
+        {"a,,b", {"a", "", "b"}},
+        {",", {"", ""}},
+    };
+    for (const auto& [text, items] : cases)
+        EXPECT_EQ(commaItems(text), items) << text;
 }
 
 TEST(Convert, FormatSixRightAlignsInSixCharacters)
