@@ -9,11 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/link/byte_link.h"
 #include "sim/mcu.h"
 
 namespace sim {
 
-enum class ModemLine { Dtr, Rts };
+using talvero::ModemLine;
 
 struct Wiring {
     // The line that drives RESET; none: the board never resets from the line.
@@ -40,6 +41,7 @@ public:
     BoardWiring(Mcu& mcu, const Wiring& wiring) : mcu_(mcu), wiring_(wiring) {}
 
     // The host's outputs; `on` is the line asserted.
+    void change(ModemLine line, bool on);
     void setDtr(bool on) { change(ModemLine::Dtr, on); }
     void setRts(bool on) { change(ModemLine::Rts, on); }
 
@@ -48,7 +50,6 @@ public:
     int resets() const { return resets_; }
 
 private:
-    void change(ModemLine line, bool on);
     bool level(ModemLine line) const { return line == ModemLine::Dtr ? dtr_ : rts_; }
     bool active(const std::optional<ModemLine>& line, bool inverted) const
     {

@@ -178,12 +178,9 @@ int main(int argc, char** argv)
     // The host's modem lines reach the board's RESET and mode pins as it sets them.
     server.onModemLine([&board](sim::ModemLine line, bool on) {
         std::cout << format(on ? translate("sim", "talvero-sim: %1 activé") : translate("sim", "talvero-sim: %1 désactivé"),
-                            line == sim::ModemLine::Dtr ? "DTR" : "RTS")
+                            talvero::modemLineName(line))
                   << std::endl;
-        if (line == sim::ModemLine::Dtr)
-            board.wiring().setDtr(on);
-        else
-            board.wiring().setRts(on);
+        board.wiring().change(line, on);
     });
     if (options.leftRunning)
         std::cout << translate("sim", "talvero-sim: la carte exécute le programme de son EEPROM") << std::endl;

@@ -10,6 +10,13 @@
 
 namespace talvero {
 
+// The host's two modem-control outputs, which a board may wire to its RESET and mode pins.
+enum class ModemLine { Dtr, Rts };
+inline const char* modemLineName(ModemLine line)
+{
+    return line == ModemLine::Dtr ? "DTR" : "RTS";
+}
+
 class ByteLink {
 public:
     virtual ~ByteLink() = default;
@@ -44,6 +51,7 @@ public:
     // cannot drive the line (a pty, a network server that does not take it).
     virtual bool setDtr(bool on) { (void)on; return false; }
     virtual bool setRts(bool on) { (void)on; return false; }
+    bool setLine(ModemLine line, bool on) { return line == ModemLine::Dtr ? setDtr(on) : setRts(on); }
     // True when a break condition came in since the last call, on links that report one;
     // the others deliver a break as a $00 byte.
     virtual bool takeBreak() { return false; }

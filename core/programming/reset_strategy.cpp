@@ -10,7 +10,7 @@ using i18n::translate;
 bool PinLine::drive(ByteLink& link, bool active) const
 {
     const bool on = active != inverted_;
-    return line_ == ControlLine::Dtr ? link.setDtr(on) : link.setRts(on);
+    return link.setLine(line_, on);
 }
 
 bool LineReset::reset(ByteLink& link, Prompter&) const
@@ -56,8 +56,8 @@ std::string PromptedReset::description() const
 
 std::unique_ptr<ResetStrategy> makeResetStrategy(const BoardReset& reset)
 {
-    const PinLine dtr(ControlLine::Dtr, reset.invertDtr);
-    const PinLine rts(ControlLine::Rts, reset.invertRts);
+    const PinLine dtr(ModemLine::Dtr, reset.invertDtr);
+    const PinLine rts(ModemLine::Rts, reset.invertRts);
     switch (reset.method) {
     case ResetMethod::None: break;
     case ResetMethod::Dtr: return std::make_unique<LineReset>(dtr);

@@ -26,19 +26,17 @@ inline constexpr std::chrono::milliseconds kPromptTimeout{60000};
 // On a line without a receive wire the break cannot be seen: the wait after RESET rises.
 inline constexpr std::chrono::milliseconds kUncheckedReadyPause{500};
 
-enum class ControlLine { Dtr, Rts };
-
 // One modem line as the board's pin sees it: active pulls the pin low. By default the
 // asserted line ("on") does, as behind the inverting RS-232 driver of most boards.
 class PinLine {
 public:
-    PinLine(ControlLine line, bool inverted) : line_(line), inverted_(inverted) {}
+    PinLine(ModemLine line, bool inverted) : line_(line), inverted_(inverted) {}
     // False when the link cannot drive the line.
     bool drive(ByteLink& link, bool active) const;
-    const char* name() const { return line_ == ControlLine::Dtr ? "DTR" : "RTS"; }
+    const char* name() const { return modemLineName(line_); }
 
 private:
-    ControlLine line_;
+    ModemLine line_;
     bool inverted_;
 };
 
