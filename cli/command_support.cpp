@@ -86,7 +86,7 @@ sim::BoardSetup simulatorSetup(const cmdline::BoardOptions& board)
     return {board.wiring, board.leftRunning ? sim::BoardStart::LeftRunning : sim::BoardStart::ResetByUser};
 }
 
-void addResetOptions(CLI::App& command, ResetOptions& options)
+void addResetOptions(CLI::App& command, LineOptions& options)
 {
     cmdline::addValue(command, "--reset",
                       translate("cli",
@@ -109,7 +109,7 @@ void addResetOptions(CLI::App& command, ResetOptions& options)
         ->group(translate("cli", kTargetGroup));
 }
 
-CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud)
+CLI::Option* addTalkerBaudOption(CLI::App& command, LineOptions& options)
 {
     return cmdline::addValue(
         command, "--talker-baud",
@@ -124,10 +124,10 @@ CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud)
                 return std::nullopt;
             return value;
         },
-        [&baud](int value) { baud = value; });
+        [&options](int value) { options.talkerBaud = value; });
 }
 
-void applyResetOptions(const ResetOptions& options, Settings& settings)
+void applyLineOptions(const LineOptions& options, Settings& settings)
 {
     if (options.method) {
         settings.reset.method = *options.method;
@@ -137,6 +137,8 @@ void applyResetOptions(const ResetOptions& options, Settings& settings)
         settings.reset.invertDtr = options.inverted->dtr;
         settings.reset.invertRts = options.inverted->rts;
     }
+    if (options.talkerBaud)
+        settings.talkerBaud = *options.talkerBaud;
 }
 
 std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board)
