@@ -95,8 +95,7 @@ void addResetOptions(CLI::App& command, LineOptions& options)
                                 "tient MODA et MODB à 0), prompt (demande de réinitialiser la carte, puis attend "
                                 "qu'elle soit prête) ; sans l'option, [PROGRAMMATION] RESET des réglages"),
                       "none|dtr|rts|dtr-rts|prompt", translate("core", kResetMethodRule), resetMethodFromName,
-                      [&options](ResetMethod method) { options.method = method; })
-        ->group(translate("cli", kTargetGroup));
+                      [&options](ResetMethod method) { options.method = method; });
     cmdline::addValue(command, "--reset-invert",
                       translate("cli",
                                 "ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non "
@@ -105,13 +104,12 @@ void addResetOptions(CLI::App& command, LineOptions& options)
                       [](const std::string& text) {
                           return text.empty() ? std::nullopt : invertedLinesFromText(text);
                       },
-                      [&options](InvertedLines lines) { options.inverted = lines; })
-        ->group(translate("cli", kTargetGroup));
+                      [&options](InvertedLines lines) { options.inverted = lines; });
 }
 
-CLI::Option* addTalkerBaudOption(CLI::App& command, LineOptions& options)
+void addTalkerBaudOption(CLI::App& command, LineOptions& options)
 {
-    return cmdline::addValue(
+    cmdline::addValue(
         command, "--talker-baud",
         translate("cli",
                   "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "

@@ -75,7 +75,7 @@ struct LineOptions {
     std::optional<int> talkerBaud;
 };
 void addResetOptions(CLI::App& command, LineOptions& options);
-CLI::Option* addTalkerBaudOption(CLI::App& command, LineOptions& options);
+void addTalkerBaudOption(CLI::App& command, LineOptions& options);
 // Into the run's settings only: the command line never saves them.
 void applyLineOptions(const LineOptions& options, Settings& settings);
 

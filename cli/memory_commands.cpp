@@ -34,14 +34,15 @@ struct Options {
 // The options verify and read share, in the help's groups.
 void addTargetAndOutputOptions(CLI::App& command, Options& options)
 {
+    std::size_t added = command.get_options().size();
     command
         .add_option("--port", options.port,
                     translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim"))
-        ->type_name("P")
-        ->group(translate("cli", kTargetGroup));
+        ->type_name("P");
     addResetOptions(command, options.line);
-    addTalkerBaudOption(command, options.line)->group(translate("cli", kTargetGroup));
-    const std::size_t added = command.get_options().size();
+    addTalkerBaudOption(command, options.line);
+    groupOptionsSince(command, added, translate("cli", kTargetGroup));
+    added = command.get_options().size();
     cmdline::addBoardOptions(command, options.board);
     groupOptionsSince(command, added, translate("cli", kSimulatedBoardGroup));
     addOutputOptions(command, options.output);
