@@ -87,7 +87,7 @@ sim::BoardSetup simulatorSetup(const cmdline::BoardOptions& board)
     return {board.wiring, board.leftRunning ? sim::BoardStart::LeftRunning : sim::BoardStart::ResetByUser};
 }
 
-void addResetOptions(CLI::App& command, ResetOptions& options)
+void addResetOptions(CLI::App& command, LineOptions& options)
 {
     cmdline::addValue(command, "--reset",
                       translate("cli",
@@ -96,8 +96,7 @@ void addResetOptions(CLI::App& command, ResetOptions& options)
                                 "tient MODA et MODB à 0), prompt (demande de réinitialiser la carte, puis attend "
                                 "qu'elle soit prête) ; sans l'option, [PROGRAMMATION] RESET des réglages"),
                       "none|dtr|rts|dtr-rts|prompt", translate("core", kResetMethodRule), resetMethodFromName,
-                      [&options](ResetMethod method) { options.method = method; })
-        ->group(translate("cli", kTargetGroup));
+                      [&options](ResetMethod method) { options.method = method; });
     cmdline::addValue(command, "--reset-invert",
                       translate("cli",
                                 "ligne de polarité inversée : elle tient sa broche à 0 quand elle est désactivée, non "
@@ -106,13 +105,12 @@ void addResetOptions(CLI::App& command, ResetOptions& options)
                       [](const std::string& text) {
                           return text.empty() ? std::nullopt : invertedLinesFromText(text);
                       },
-                      [&options](InvertedLines lines) { options.inverted = lines; })
-        ->group(translate("cli", kTargetGroup));
+                      [&options](InvertedLines lines) { options.inverted = lines; });
 }
 
-CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud)
+void addTalkerBaudOption(CLI::App& command, LineOptions& options)
 {
-    return cmdline::addValue(
+    cmdline::addValue(
         command, "--talker-baud",
         translate("cli",
                   "chemin vérifié : la vitesse de la ligne une fois le talker lancé (retour à 9600 bauds, dit "
@@ -126,10 +124,10 @@ CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud)
                 return std::nullopt;
             return static_cast<int>(*value);
         },
-        [&baud](int value) { baud = value; });
+        [&options](int value) { options.talkerBaud = value; });
 }
 
-void applyResetOptions(const ResetOptions& options, Settings& settings)
+void applyLineOptions(const LineOptions& options, Settings& settings)
 {
     if (options.method) {
         settings.reset.method = *options.method;
@@ -139,6 +137,8 @@ void applyResetOptions(const ResetOptions& options, Settings& settings)
         settings.reset.invertDtr = options.inverted->dtr;
         settings.reset.invertRts = options.inverted->rts;
     }
+    if (options.talkerBaud)
+        settings.talkerBaud = *options.talkerBaud;
 }
 
 std::optional<Failure> simulatorOptionsRefused(const cmdline::BoardOptions& board)

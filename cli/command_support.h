@@ -67,15 +67,17 @@ sim::McuConfig simulatorConfig(const cmdline::BoardOptions& board, const LoadedF
 // How the simulated board is wired and found: --wiring and --running.
 sim::BoardSetup simulatorSetup(const cmdline::BoardOptions& board);
 
-// --reset and --reset-invert: how this command resets the board, over the settings' choice.
-struct ResetOptions {
+// --reset, --reset-invert and --talker-baud: how this command resets the board and the
+// verified path's line speed once its talker runs, over the settings' choice.
+struct LineOptions {
     std::optional<ResetMethod> method;
     std::optional<InvertedLines> inverted;
+    std::optional<int> talkerBaud;
 };
-void addResetOptions(CLI::App& command, ResetOptions& options);
-void applyResetOptions(const ResetOptions& options, Settings& settings);
-// --talker-baud: the verified path's line speed once its talker runs.
-CLI::Option* addTalkerBaudOption(CLI::App& command, std::optional<int>& baud);
+void addResetOptions(CLI::App& command, LineOptions& options);
+void addTalkerBaudOption(CLI::App& command, LineOptions& options);
+// Into the run's settings only: the command line never saves them.
+void applyLineOptions(const LineOptions& options, Settings& settings);
 
 
 #ifdef TALVERO_HAVE_SERIAL_PORTS

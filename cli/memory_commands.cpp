@@ -23,8 +23,7 @@ struct Options {
     std::string file;  // verify: the S19 file to compare with
     std::optional<std::string> port;
     cmdline::BoardOptions board;
-    ResetOptions reset;
-    std::optional<int> talkerBaud;  // else the settings'
+    LineOptions line;
     OutputOptions output;
     // read: a range, or the whole internal EEPROM of a variant; the S19 file to write
     std::optional<cmdline::DumpRange> range;
@@ -35,14 +34,15 @@ struct Options {
 // The options verify and read share, in the help's groups.
 void addTargetAndOutputOptions(CLI::App& command, Options& options)
 {
+    std::size_t added = command.get_options().size();
     command
         .add_option("--port", options.port,
                     translate("cli", "un numéro de port 1 à 4, un chemin de périphérique, ou sim"))
-        ->type_name("P")
-        ->group(translate("cli", kTargetGroup));
-    addResetOptions(command, options.reset);
-    addTalkerBaudOption(command, options.talkerBaud)->group(translate("cli", kTargetGroup));
-    const std::size_t added = command.get_options().size();
+        ->type_name("P");
+    addResetOptions(command, options.line);
+    addTalkerBaudOption(command, options.line);
+    groupOptionsSince(command, added, translate("cli", kTargetGroup));
+    added = command.get_options().size();
     cmdline::addBoardOptions(command, options.board);
     groupOptionsSince(command, added, translate("cli", kSimulatedBoardGroup));
     addOutputOptions(command, options.output);
@@ -57,7 +57,7 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
                   {{"command", "verify"}, {"success", false}, {"outcome", "file_error"}, {"exit_code", nullptr},
                    {"message", ""}, {"file", options.file}, {"path", "verified"}}};
     Session session = sessionFromSettings();
-    applyResetOptions(options.reset, session.settings);
+    applyLineOptions(options.line, session.settings);
     CliPrompter prompter(err, options.output.quiet);
     if (const auto failure = loadFile(options.file, session, prompter, report, text))
         return report.fail(*failure, out, err);
@@ -68,7 +68,6 @@ int verify(const Options& options, std::ostream& out, std::ostream& err)
     request.action = VerifiedAction::Verify;
     if (const auto failure = fileTarget(session, options.board, request))
         return report.fail(*failure, out, err);
-    request.talkerBaud = options.talkerBaud.value_or(session.settings.talkerBaud);
     text << translate("cli", "Chemin : vérification seule (talker de vérification, rien n'est écrit).") << '\n';
     RunReporting reporting(text, err, options.output, *target.links);
     const RunResult result =
@@ -121,16 +120,14 @@ int read(const Options& options, std::ostream& out, std::ostream& err)
     if (const auto refusal = options.outputFile.empty() ? std::nullopt : unwritableReadFile(options.outputFile))
         return report.fail({ProgramFileError, *refusal}, out, err);
     Session session = sessionFromSettings();
-    applyResetOptions(options.reset, session.settings);
+    applyLineOptions(options.line, session.settings);
     CliPrompter prompter(err, options.output.quiet);
     // The run's log goes to the error stream: the output may be the data.
     std::ostream& log = runningText(err, options.output);
     Line target;
     if (const auto failure = openLine(options.port, options.board, session, target, report, log, err))
         return report.fail(*failure, out, err);
-    request.comPort = session.settings.comPort;
-    request.reset = session.settings.reset;
-    request.talkerBaud = options.talkerBaud.value_or(session.settings.talkerBaud);
+    takeLineSettings(request, session.settings);
     RunReporting reporting(log, err, options.output, *target.links);
     const RunResult result =
         reportRun(runVerified(request, reporting.line, prompter, reporting.sink), target, reporting, report, log, err);

@@ -42,7 +42,7 @@ struct Options {
     bool builtInTalker = false;
     bool acceptChecksumErrors = false;
     cmdline::BoardOptions board;
-    ResetOptions reset;
+    LineOptions line;
     OutputOptions output;
     GangOptions gang;
     bool listPorts = false;
@@ -50,7 +50,6 @@ struct Options {
     bool noReadback = false;  // the stream path on a line without a receive wire
     std::optional<std::uint8_t> config;
     bool allowSecurity = false;
-    std::optional<int> talkerBaud;
 };
 
 int listPorts(std::ostream& out, bool json)
@@ -93,7 +92,7 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
             {ProgramFileError, format(translate("cli", "Fichier de réglages introuvable : %1"), settingsPath.string())},
             out, err);
     SettingsFile(settingsPath).load(session.settings);
-    applyResetOptions(options.reset, session.settings);
+    applyLineOptions(options.line, session.settings);
     session.startUp({});
     const bool talkerFromSettings = session.settings.externalTalkerActive;
     if (options.talker) {
@@ -133,7 +132,6 @@ int program(const Options& options, std::ostream& out, std::ostream& err)
     request.externalDevice = options.board.externalEeprom;
     if (options.config)
         request.config = ConfigRequest{*options.config, options.allowSecurity};
-    request.talkerBaud = options.talkerBaud;
     const ProgramPath path = choosePath(session, request);
     if (path == ProgramPath::Verified && options.acceptChecksumErrors) {
         return report.fail({ProgramUsage,
@@ -271,9 +269,9 @@ Command addProgramCommand(CLI::App& app)
         translate("cli",
                   "accepte une valeur de CONFIG sans NOSEC : mode sécurisé au prochain reset, le bootstrap "
                   "suivant efface l'EEPROM et la RAM"));
-    addTalkerBaudOption(*command, options->talkerBaud);
+    addTalkerBaudOption(*command, options->line);
     command->add_flag("--list-ports", options->listPorts, translate("cli", "les ports série présents, puis fin"));
-    addResetOptions(*command, options->reset);
+    addResetOptions(*command, options->line);
     groupOptionsSince(*command, 1, translate("cli", kTargetGroup)); // all but --help
     std::size_t added = command->get_options().size();
     cmdline::addBoardOptions(*command, options->board);

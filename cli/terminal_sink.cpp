@@ -42,11 +42,12 @@ bool progressWanted(const std::ostream& err, const OutputOptions& options)
     return !options.quiet && &err == &std::cerr && ::isatty(STDERR_FILENO);
 }
 
+SentLines::SentLines() : prefix_(format(translate("core", "Envois : %1"), "")) {}
+
 bool SentLines::drop(const std::string& line)
 {
     const bool blankAfter = dropped_ && line.empty();
-    // The stream path's "Envois : S1..." lines, in the language they were written in.
-    dropped_ = line.starts_with(format(translate("core", "Envois : %1"), ""));
+    dropped_ = line.starts_with(prefix_);  // the stream path's "Envois : S1..." lines
     return dropped_ || blankAfter;
 }
 

@@ -33,10 +33,14 @@ bool progressWanted(const std::ostream& err, const OutputOptions& options);
 // -q's filter on a run's log: each "Envois : " line, with the blank line that follows it.
 class SentLines {
 public:
+    // The language is chosen before any run: its prefix is taken once.
+    SentLines();
+
     // True when `line` is left out.
     bool drop(const std::string& line);
 
 private:
+    std::string prefix_;  // "Envois : ", in the language the run's log is written in
     bool dropped_ = false;
 };
 

@@ -109,9 +109,7 @@ bool ReadEepromClick(const Session& session, const std::string& path, LinkProvid
         return false;
     }
     VerifiedRequest request = eepromReadRequest(*target);
-    request.comPort = session.settings.comPort;
-    request.reset = session.settings.reset;
-    request.talkerBaud = session.settings.talkerBaud;
+    takeLineSettings(request, session.settings);
     const RunResult result = runVerified(request, links, prompter, sink);
     if (result.outcome != RunOutcome::Verified)
         return false;

@@ -69,8 +69,7 @@ std::optional<VerifiedRequest> loadedFileRequest(const Session& session, McuVari
     request.target = *target;
     request.image = std::move(*image);
     request.fileName = session.loaded.CurrentFileName;
-    request.comPort = session.settings.comPort;
-    request.reset = session.settings.reset;
+    takeLineSettings(request, session.settings);
     return request;
 }
 
@@ -103,7 +102,6 @@ RunResult runVerifiedOnLoadedFile(const Session& session, VerifiedAction action,
     }
     verified->action = action;
     verified->config = request.config;
-    verified->talkerBaud = request.talkerBaud.value_or(session.settings.talkerBaud);
     return runVerified(*verified, links, prompter, sink);
 }
 

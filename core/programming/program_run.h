@@ -27,8 +27,6 @@ struct ProgramRequest {
     McuVariant externalMcu = McuVariant::MC68HC11A1;
     std::optional<ExternalDevice> externalDevice = {};
     std::optional<ConfigRequest> config = {};
-    // The verified path's line speed once its talker runs; without one, the settings'.
-    std::optional<int> talkerBaud = {};
 };
 
 // The stream path for a RAM file, an external talker, a line without a receive wire, or

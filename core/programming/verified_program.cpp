@@ -540,6 +540,13 @@ RunResult VerifiedRun::run()
 
 } // namespace
 
+void takeLineSettings(VerifiedRequest& request, const Settings& settings)
+{
+    request.comPort = settings.comPort;
+    request.reset = settings.reset;
+    request.talkerBaud = settings.talkerBaud;
+}
+
 RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
 {
     return VerifiedRun(request, links, prompter, sink).run();

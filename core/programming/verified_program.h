@@ -15,6 +15,7 @@
 #include "core/programming/run_result.h"
 #include "core/programming/target_memory.h"
 #include "core/settings/reset_method.h"
+#include "core/settings/settings.h"
 #include "core/ui/prompter.h"
 #include "core/ui/run_sink.h"
 
@@ -45,6 +46,9 @@ struct VerifiedRequest {
     // in the log, when the first exchange at it fails.
     int talkerBaud = kTalkerBaud;
 };
+
+// The line the settings describe: its port, how the board is reset, the talker's speed.
+void takeLineSettings(VerifiedRequest& request, const Settings& settings);
 
 RunResult runVerified(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink);
 
