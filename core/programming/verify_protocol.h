@@ -26,8 +26,8 @@ inline constexpr std::uint8_t Read = 'R';
 inline constexpr std::uint8_t Program = 0x02;
 inline constexpr std::uint8_t Erase = 0x16;
 // Bytes a write frame may carry (the talker's buffer), and a read frame may ask for.
-inline constexpr std::size_t WriteBlock = 7;
-inline constexpr std::size_t ExternalWriteBlock = 9;  // the external talker's, with no CONFIG to check
+inline constexpr std::size_t WriteBlock = 16;
+inline constexpr std::size_t ExternalWriteBlock = 17;  // the external talker's, with no CONFIG to check
 inline constexpr std::size_t ReadBlock = 256;
 // Set in a frame's sequence number, asks for a hash: the answer leaves the cells out, its
 // CRC still taken over them, so that the host that knows what they should hold learns from

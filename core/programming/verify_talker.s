@@ -32,10 +32,12 @@
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
 ; The host sends only the cells that must change.
 ;
-; Memory: the start-up (19 bytes, run once) at $0000 under the working cells (3), the
-; frame (5 + BLOCK data + 2: 7 on-chip, 9 external) and the stack (5: a call, a call, A
-; saved); the window and the device's parameters after it (8 bytes on-chip, 6 external);
-; the code in the rest, to $FF, no byte left. Registers are reached through X = $1000.
+; Memory: the start-up (run once: 27 bytes on-chip, 29 external) at $0000 under the frame
+; (5 + BLOCK data + 2: 16 on-chip, 17 external) and the stack (5: a call, a call, A saved);
+; the rest of the window after it (4 bytes on-chip, 2 external); the code in the rest, to
+; $FF, no byte left. The CRC, the timing cells, the window's first cell and the device's
+; parameters live in the timer's output-compare registers. Registers are reached through
+; X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
@@ -50,10 +52,18 @@
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
 .if EXTERNAL
-        .equ    BLOCK, 9                ; data bytes a frame may carry
+        .equ    BLOCK, 17               ; data bytes a frame may carry
 .else
-        .equ    BLOCK, 7
+        .equ    BLOCK, 16
 .endif
+; Working cells in the timer's output-compare registers, plain storage while no compare
+; drives a pin or asks for an interrupt (as after reset): RAM is left for the frame.
+        .equ    CRC, 0x16               ; TOC1
+        .equ    SINCE, 0x18             ; TOC2's high byte
+        .equ    LEFT, SINCE             ; the write loop's, when nothing is received
+        .equ    WSTART, 0x1a            ; TOC3: the window's first cell
+        .equ    POLL, 0x1e              ; TOC5's high byte: the data-polling limit
+        .equ    FALLBK, 0x1f            ; TOC5's low byte: silences before 9600 baud
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
         .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
 
@@ -65,47 +75,50 @@ init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 bau
 settle: dex                             ; two characters' time more
         bne     settle
         ldx     #0x1000
+; The values the host writes in before the download, taken into their cells.
 .if EXTERNAL
         ldaa    #0x60                   ; SMOD and MDA: special test, ROM out of the map
         staa    HPRIO,x
+        .byte   0xcc                    ; ldd #
+poll:   .byte   0                       ; data-polling limit, in TCNT high-byte steps
+fallbk: .byte   0                       ; silences before the talker is back at 9600 baud
+        std     POLL,x
 .else
-        ldaa    *bprot
+        .byte   0xcc                    ; ldd #
+bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
+fallbk: .byte   0
         staa    BPROT,x
+        stab    FALLBK,x
 .endif
+        .byte   0xcc                    ; ldd #: nothing is writable until it is set
+wstart: .word   0xffff
+        std     WSTART,x
         .byte   0x86                    ; ldaa #: the talker's speed, set by the host
 speed:  .byte   0x30                    ; (9600 baud at E = 2 MHz)
         staa    BAUD,x
         bra     main
 init_end:
         .skip   stack_top + 1 - (init_end - init)
-; The window, written here by the host: nothing is writable until it is set.
-wstart: .word   0xffff
+; The rest of the window, written here by the host.
 wend:   .word   0x0000
-.if EXTERNAL
-poll:   .byte   0                       ; data-polling limit, in TCNT high-byte steps
-.else
+.if EXTERNAL == 0
 config: .word   0xffff                  ; $103F when the run may write CONFIG
-bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
 .endif
-fallbk: .byte   0                       ; silences before the talker is back at 9600 baud
 
 ; The working cells, the frame and the stack, over the start-up.
-        .equ    crc, 0
-        .equ    since, crc + 2
-        .equ    left, since             ; the write loop's, when nothing is received
-        .equ    code, crc + 3
-        .equ    sequence, crc + 4
-        .equ    addr, crc + 5
-        .equ    count, crc + 7
-        .equ    buffer, crc + 8
+        .equ    code, 0
+        .equ    sequence, code + 1
+        .equ    addr, code + 2
+        .equ    count, code + 4
+        .equ    buffer, code + 5
         .equ    stack_room, 5
         .equ    scratch, buffer + BLOCK ; free once a frame is checked
         .equ    stack_top, buffer + BLOCK + 2 + stack_room - 1  ; after the frame's CRC
 ; Adds B to the CRC, steps Y on and counts A down (Z set at 0); X back on the registers.
 crcstep: psha
-        eorb    *crc
+        eorb    CRC,x
         tba
-        ldab    *crc + 1
+        ldab    CRC+1,x
         ldx     #8
 cbit:   lsld
         bcc     cnext
@@ -113,8 +126,8 @@ cbit:   lsld
         eorb    #0x21
 cnext:  dex
         bne     cbit
-        std     *crc
         ldx     #0x1000
+        std     CRC,x
         pula
         iny
         deca
@@ -126,12 +139,12 @@ got:    ldab    SCDR,x
         bsr     crcstep
         beq     done
 getn:   ldab    TCNT,x
-        stab    *since
+        stab    SINCE,x
 gwait:  brset   SCSR,x #RDRF got
         ldab    TCNT,x
-        subb    *since
+        subb    SINCE,x
         bpl     gwait                   ; until 128 steps: 16.4 ms
-        dec     fallbk                  ; a silence: one fewer before 9600 baud
+        dec     FALLBK,x                  ; a silence: one fewer before 9600 baud
         bne     main
         ldab    #0x30
         stab    BAUD,x
@@ -159,9 +172,9 @@ data:   ldaa    *count
         adda    #3                      ; the data and the CRC
 trailer:
         bsr     getn
-        ldd     *crc
+        ldd     CRC,x
         bne     nak
-        stab    *fallbk                 ; a good frame: 256 silences more at this speed
+        stab    FALLBK,x                 ; a good frame: 256 silences more at this speed
         brset   *code #0x40 answer      ; "R"; the writes' codes have bit 6 clear
 ; A write: the frame's cells, each checked against the window before it is touched. The
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
@@ -179,7 +192,7 @@ unlock2: .word  0
 unlock3: .word  0
         ldaa    *count                  ; then the cells, one page (the host keeps a frame
 wloop:  pulb                            ; inside one), each 17 us after the one before
-        cpy     *wstart
+        cpy     WSTART,x
         bcs     nak
         cpy     *wend
         bhi     nak
@@ -189,18 +202,18 @@ wloop:  pulb                            ; inside one), each 17 us after the one 
         bne     wloop
         dey                             ; the last cell tells when the page is written
         ldaa    TCNT,x
-        adda    *poll
+        adda    POLL,x
 jpoll:  cmpb    0,y                     ; a page not done in time shows in the hashes
         beq     answer
         cmpa    TCNT,x
         bne     jpoll
 .else
         ldaa    *count
-        staa    *left
+        staa    LEFT,x
 wloop:  pulb
         cpy     *config
         beq     inside
-        cpy     *wstart
+        cpy     WSTART,x
         bcs     nak
         cpy     *wend
         bhi     nak
@@ -214,7 +227,7 @@ pulse:  subd    #1
         bne     pulse
         clr     PPROG,x
         iny
-        dec     left
+        dec     LEFT,x
         bne     wloop
 .endif
 ; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
@@ -231,9 +244,9 @@ walk:   ldab    0,y                     ; a hash: the cells into the CRC, unsent
         bne     walk
         .byte   0x8c                    ; cpx #: skips the next instruction
 cells:  bsr     sendy
-        ldab    *crc
+        ldab    CRC,x
         bsr     putraw
-        ldab    *crc + 1
+        ldab    CRC+1,x
         .byte   0x8c                    ; cpx #: skips the next instruction
 nak:    ldab    #NAK
         bsr     putraw
@@ -250,7 +263,7 @@ sendy:  ldab    0,y
 ; starts from the 0 its command's left, so clearing it again changes nothing.
 header: clra
         clrb
-        std     *crc
+        std     CRC,x
         ldy     #code
         ldaa    #5
         rts

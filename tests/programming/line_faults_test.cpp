@@ -2,6 +2,7 @@
 // that an 8-bit sum would not tell, doubled or swapped, answers lost or repeated, on a line
 // with and without a few milliseconds of latency. Whatever happens, no cell outside the
 // file changes, and "vérifiée" means the memory equals the file.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -54,7 +55,9 @@ std::vector<Case> cases()
 {
     std::vector<Case> all;
     const std::pair<Data, const char*> kinds[] = {{Data::Zeros, "00"}, {Data::Ones, "FF"}, {Data::Random, "random"}};
-    const std::size_t frameSize = verify_protocol::FrameOverhead + verify_protocol::WriteBlock;
+    // The file fits one write frame.
+    const std::size_t frameSize =
+        verify_protocol::FrameOverhead + std::min<std::size_t>(verify_protocol::WriteBlock, kFileSize);
     for (const auto& [data, label] : kinds)
         for (std::size_t at = 0; at < frameSize; ++at)
             all.push_back({std::string("lost byte ") + std::to_string(at) + " of a write of " + label, data,
