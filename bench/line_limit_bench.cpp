@@ -2,7 +2,8 @@
 // talvero-cli programs talvero-sim boards (--strict-eeprom: 10 ms pulses, 10 ms device
 // write cycles) over ptys, and each figure is the wall time of the whole command against
 // its bound, both from the same run:
-//   - a blank A1, 512 random cells: download + 512 x 10 ms, goal 1.05;
+//   - a blank A1, 512 random cells: download + 512 x 10 ms, goal 1.05, at 9600 baud and at
+//     125000;
 //   - a blank 32 KB device at $8000, 4 KB and 32 KB of random data at 9600 baud (32 KB: every
 //     cell the A1's EEPROM leaves, 32256 bytes): download + the data once at 9600 baud, goal 1.25;
 //   - the same with --talker-baud 125000: download + the data at 125000 baud + one write
@@ -202,12 +203,17 @@ int main(int argc, char** argv)
     Bench bench(dir);
     std::mt19937 random(2026);
 
-    // 1. A blank A1: every cell of its EEPROM changes, one pulse each.
+    // 1. A blank A1: every cell of its EEPROM changes, one pulse each; at the talkers' 9600
+    //    baud, then at 125000, where the line's time is small beside the pulses.
     {
         const TargetMemory a1{McuVariant::MC68HC11A1, std::nullopt};
         const fs::path file = writeFile(dir / "a1.s19", randomImage(a1, 0xB600, 512, random, true));
-        const Command run = bench.program({"--variant", "A1", "--strict-eeprom"}, file, {});
-        bench.addRun("blank A1, 512 random cells", run, kDownloadSeconds + 512 * kCellSeconds, 1.05);
+        const double bound = kDownloadSeconds + 512 * kCellSeconds;
+        bench.addRun("blank A1, 512 random cells", bench.program({"--variant", "A1", "--strict-eeprom"}, file, {}),
+                     bound, 1.05);
+        bench.addRun("blank A1, 512 random cells, at 125000 baud",
+                     bench.program({"--variant", "A1", "--strict-eeprom"}, file, {"--talker-baud", "125000"}), bound,
+                     1.05);
     }
 
     // 2 and 3. A blank 32 KB device at $8000, at the talkers' 9600 baud and at 125000: 4 KB,
