@@ -105,7 +105,7 @@ wend:   .word   0x0000
 config: .word   0xffff                  ; $103F when the run may write CONFIG
 .endif
 
-; The working cells, the frame and the stack, over the start-up.
+; The frame and the stack, over the start-up.
         .equ    code, 0
         .equ    sequence, code + 1
         .equ    addr, code + 2
@@ -144,7 +144,7 @@ gwait:  brset   SCSR,x #RDRF got
         ldab    TCNT,x
         subb    SINCE,x
         bpl     gwait                   ; until 128 steps: 16.4 ms
-        dec     FALLBK,x                  ; a silence: one fewer before 9600 baud
+        dec     FALLBK,x                ; a silence: one fewer before 9600 baud
         bne     main
         ldab    #0x30
         stab    BAUD,x
@@ -174,7 +174,7 @@ trailer:
         bsr     getn
         ldd     CRC,x
         bne     nak
-        stab    FALLBK,x                 ; a good frame: 256 silences more at this speed
+        stab    FALLBK,x                ; a good frame: 256 silences more at this speed
         brset   *code #0x40 answer      ; "R"; the writes' codes have bit 6 clear
 ; A write: the frame's cells, each checked against the window before it is touched. The
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
