@@ -57,7 +57,8 @@
         .equ    BLOCK, 16
 .endif
 ; Working cells in the timer's output-compare registers, plain storage while no compare
-; drives a pin or asks for an interrupt (as after reset): RAM is left for the frame.
+; drives a pin or asks for an interrupt (as after reset): RAM is left for the frame. On
+; the 811E2 and the F1, TOC5 is TI4/O5, a compare while PACTL's I4/O5 stays 0 (reset).
         .equ    CRC, 0x16               ; TOC1
         .equ    SINCE, 0x18             ; TOC2's high byte
         .equ    LEFT, SINCE             ; the write loop's, when nothing is received
