@@ -1,7 +1,8 @@
 ; Talvero's verifying talkers: loaded at $0000 by the bootstrap ROM (256 bytes, their own
-; frame and stack included), they answer one command at a time at 9600 baud. Assembled
-; twice: for the on-chip EEPROM and CONFIG, and with EXTERNAL=1 for a byte-wide EEPROM on
-; the expanded bus (the MCU enters expanded mode at start).
+; frame and stack included), they answer one command at a time at 9600 baud or at the
+; speed the host writes in. Assembled twice: for the on-chip EEPROM and CONFIG, and with
+; EXTERNAL=1 for a byte-wide EEPROM on the expanded bus (the MCU enters expanded mode at
+; start).
 ;
 ; The host writes the run's write window into the image before the download, where the
 ; ROM's echo checks it: the talker writes no cell outside it.
@@ -70,7 +71,7 @@
 
         .text
         .globl  _start
-; The start-up runs once, where the working cells, the frame and the stack will be.
+; The start-up runs once, where the frame and the stack will be.
 _start:
 init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
 settle: dex                             ; two characters' time more
