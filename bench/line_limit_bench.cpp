@@ -208,12 +208,11 @@ int main(int argc, char** argv)
     {
         const TargetMemory a1{McuVariant::MC68HC11A1, std::nullopt};
         const fs::path file = writeFile(dir / "a1.s19", randomImage(a1, 0xB600, 512, random, true));
+        const std::vector<std::string> blankA1{"--variant", "A1", "--strict-eeprom"};
         const double bound = kDownloadSeconds + 512 * kCellSeconds;
-        bench.addRun("blank A1, 512 random cells", bench.program({"--variant", "A1", "--strict-eeprom"}, file, {}),
-                     bound, 1.05);
+        bench.addRun("blank A1, 512 random cells", bench.program(blankA1, file, {}), bound, 1.05);
         bench.addRun("blank A1, 512 random cells, at 125000 baud",
-                     bench.program({"--variant", "A1", "--strict-eeprom"}, file, {"--talker-baud", "125000"}), bound,
-                     1.05);
+                     bench.program(blankA1, file, {"--talker-baud", "125000"}), bound, 1.05);
     }
 
     // 2 and 3. A blank 32 KB device at $8000, at the talkers' 9600 baud and at 125000: 4 KB,
