@@ -2016,6 +2016,10 @@ Examples:
         <source>Vitesse invalide : %1</source>
         <translation>Invalid speed: %1</translation>
     </message>
+    <message>
+        <source>ATTENTION : le talker chargé pour %1 bauds écrit l&apos;EEPROM externe octet par octet à %2 bauds, un cycle d&apos;écriture chacun.</source>
+        <translation>WARNING: the talker loaded for %1 baud writes the external EEPROM byte by byte at %2 baud, a write cycle for each.</translation>
+    </message>
 </context>
 <context>
     <name>port</name>

@@ -1969,6 +1969,10 @@ Exemples :
         <source>Vitesse invalide : %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ATTENTION : le talker chargé pour %1 bauds écrit l&apos;EEPROM externe octet par octet à %2 bauds, un cycle d&apos;écriture chacun.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>port</name>

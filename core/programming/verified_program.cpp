@@ -30,6 +30,8 @@ constexpr int kReadAttemptsBeforeShrinking = 3;
 constexpr int kProbeAttempts = 6;
 // At a faster speed the line may not carry, fewer: the way back to 9600 baud is long.
 constexpr int kFastProbeAttempts = 3;
+// Times a streamed frame goes again when the hash says its cells did not come right.
+constexpr int kStreamedRewrites = 6;
 
 // A run of consecutive addresses of the image.
 struct Span {
@@ -70,6 +72,11 @@ private:
     void log(const std::string& line) { sink_.log(line); }
     void refuseEarly();
     TalkerWindow window() const;
+    // The external talker that streams its cells into the device's pages: chosen for a
+    // device with page mode when the talker's speed streams them.
+    bool streamed() const { return r_.target.external() && streamsPages(*r_.target.device, r_.talkerBaud); }
+    // Cells a write frame carries, at the speed the talker runs at now.
+    std::size_t writeBlock() const;
     void download();
     void startTalker();
     std::chrono::microseconds workFor(std::uint8_t code, std::size_t count) const;
@@ -94,6 +101,8 @@ private:
     // its hash says it differs from the file (and, before writing, from a blank block).
     void checkAll(const std::string& status, bool beforeWriting);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
+    // Adds to `chosen` the file's cells that lie between two of its cells in one page.
+    void fillPages(MemoryImage& chosen, std::uint32_t page) const;
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
                            const std::vector<std::uint8_t>& found);
     void writeDifferences();
@@ -171,6 +180,7 @@ TalkerWindow VerifiedRun::window() const
     TalkerWindow window;
     if (r_.target.external())
         window.device = r_.target.device;
+    window.streamed = streamed();
     window.baud = r_.talkerBaud;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
@@ -200,7 +210,7 @@ void VerifiedRun::startTalker()
                                                                               : kTalkerStartPause;
     if (baud != kTalkerBaud) {
         if (line_.tryTalkerSpeed(startPause, baud)) {
-            talker_.emplace(line_.link(), baud);
+            talker_.emplace(line_.link(), baud, streamed());
             const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
             countLineBytes();
             if (answered) {
@@ -210,6 +220,10 @@ void VerifiedRun::startTalker()
         }
         log(format(translate("core", "ATTENTION : la ligne ne passe pas %1 bauds : retour à %2 bauds."),
                    std::to_string(baud), std::to_string(kTalkerBaud)));
+        if (streamed())
+            log(format(translate("core", "ATTENTION : le talker chargé pour %1 bauds écrit l'EEPROM externe octet par "
+                                         "octet à %2 bauds, un cycle d'écriture chacun."),
+                       std::to_string(baud), std::to_string(kTalkerBaud)));
     }
     // After a speed the line did not carry, the talker goes back by itself once it has
     // waited through that many silences without a good frame.
@@ -219,8 +233,20 @@ void VerifiedRun::startTalker()
     if (talker_)
         talker_->reopened(line_.link(), kTalkerBaud);
     else
-        talker_.emplace(line_.link(), kTalkerBaud);
+        talker_.emplace(line_.link(), kTalkerBaud, streamed());
     exchange(Read, probe, 1, {}, kProbeAttempts);
+}
+
+std::size_t VerifiedRun::writeBlock() const
+{
+    if (!r_.target.external())
+        return WriteBlock;
+    if (!streamed())
+        return ExternalWriteBlock;
+    // The streamed talker loads a page only while its characters come within the device's
+    // byte-load time; after a fall back to 9600 baud, each cell is a write cycle of its own.
+    const ExternalDevice& device = *r_.target.device;
+    return streamsPages(device, talker_->baud()) ? std::min<std::size_t>(device.pageSize, ReadBlock) : 1;
 }
 
 std::chrono::microseconds VerifiedRun::workFor(std::uint8_t code, std::size_t count) const
@@ -358,17 +384,51 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     // A frame for an external device stays inside one of its pages: a cell alone without
     // page mode.
     const std::uint32_t page = r_.target.external() ? std::max<std::uint32_t>(1, r_.target.device->pageSize) : 0;
-    for (const Span& block : spans(chosen, r_.target.external() ? ExternalWriteBlock : WriteBlock, page)) {
+    if (page > 1 && writeBlock() >= page)
+        fillPages(chosen, page);
+    for (const Span& block : spans(chosen, writeBlock(), page)) {
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
         ++result_.blocksWritten;
         // What the cells hold after the write, told by a hash; read only when it differs.
-        const auto found = holds(code, block.first, data, data) ? data : exchange(Read, block.first, block.size);
+        bool held = holds(code, block.first, data, data);
+        // The streamed talker takes a frame's cells as they come, unchecked: one the line
+        // spoiled shows in the hash, and the frame goes again.
+        for (int again = 0; !held && streamed() && again < kStreamedRewrites; ++again) {
+            talker_->countRetry();
+            held = holds(code, block.first, data, data);
+        }
+        const auto found = held ? data : exchange(Read, block.first, block.size);
         for (std::size_t i = 0; i < block.size; ++i)
             result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
         if (r_.target.external())
             checkDeviceWrites(block, data, found);
+    }
+}
+
+void VerifiedRun::fillPages(MemoryImage& chosen, std::uint32_t page) const
+{
+    // A page costs its write cycle whatever part of it a frame loads: the file's cells
+    // between two that change go too, unchanged, so that the page takes one frame.
+    std::vector<std::uint16_t> between;
+    for (auto it = chosen.begin(); it != chosen.end();) {
+        const auto next = std::next(it);
+        if (next == chosen.end())
+            break;
+        between.clear();
+        if (it->first / page == next->first / page) {
+            for (std::uint32_t address = it->first + 1u; address < next->first; ++address) {
+                if (!r_.image.contains(static_cast<std::uint16_t>(address))) {
+                    between.clear();
+                    break;
+                }
+                between.push_back(static_cast<std::uint16_t>(address));
+            }
+        }
+        for (std::uint16_t address : between)
+            chosen[address] = r_.image.at(address);
+        it = next;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/programming/verify_talker_external.h"
 #include "core/programming/verify_talker_internal.h"
+#include "core/programming/verify_talker_streamed.h"
 
 namespace talvero {
 
@@ -21,15 +22,25 @@ std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t cr
 }
 
 std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::uint16_t address, std::size_t count,
-                                const std::vector<std::uint8_t>& data)
+                                const std::vector<std::uint8_t>& data, bool streamed)
 {
     std::vector<std::uint8_t> bytes{code, sequence, static_cast<std::uint8_t>(address >> 8),
                                     static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(count)};
-    bytes.insert(bytes.end(), data.begin(), data.end());
+    if (!streamed)
+        bytes.insert(bytes.end(), data.begin(), data.end());
     const std::uint16_t crc = crc16(bytes.data(), bytes.size());
     bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
     bytes.push_back(static_cast<std::uint8_t>(crc));
+    if (streamed)
+        bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
+}
+
+bool streamsPages(const ExternalDevice& device, int baud)
+{
+    // A character's 10 bits, and the talker's up to 60 us more to store it (its CRC).
+    constexpr double talkerMicros = 60;
+    return device.pageSize > 1 && 10e6 / baud + talkerMicros <= device.byteLoadMicros;
 }
 
 std::optional<std::uint8_t> sciBaudRegister(int baud)
@@ -76,26 +87,36 @@ int pollSteps(const ExternalDevice& device)
     return static_cast<int>(std::clamp(steps, 2.0, static_cast<double>(MaxPollSteps)));
 }
 
+namespace {
+
+// Either external talker, its window and device written in.
+template <typename Talker>
+std::array<std::uint8_t, 256> externalImage(const Talker& talker, const TalkerWindow& window)
+{
+    std::array<std::uint8_t, 256> image = talker.image;
+    put16(image, talker.wstart, window.first);
+    put16(image, talker.wend, window.last);
+    const ExternalDevice& device = *window.device;
+    image[talker.poll] = static_cast<std::uint8_t>(pollSteps(device));
+    // A device without software data protection would take the unlock writes as data:
+    // they go to a working cell of the talker instead.
+    const auto scratch = static_cast<std::uint16_t>(talker.scratch);
+    const std::uint16_t unlock1 = device.softwareProtected ? device.unlockAddress1() : scratch;
+    const std::uint16_t unlock2 = device.softwareProtected ? device.unlockAddress2() : scratch;
+    put16(image, talker.unlock1, unlock1);
+    put16(image, talker.unlock2, unlock2);
+    put16(image, talker.unlock3, unlock1);
+    putSpeed(image, talker, window.baud);
+    return image;
+}
+
+} // namespace
+
 std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
 {
-    if (window.device) {
-        const auto& talker = generated::kExternalTalker;
-        std::array<std::uint8_t, 256> image = talker.image;
-        put16(image, talker.wstart, window.first);
-        put16(image, talker.wend, window.last);
-        const ExternalDevice& device = *window.device;
-        image[talker.poll] = static_cast<std::uint8_t>(pollSteps(device));
-        // A device without software data protection would take the unlock writes as data:
-        // they go to a working cell of the talker instead.
-        const auto scratch = static_cast<std::uint16_t>(talker.scratch);
-        const std::uint16_t unlock1 = device.softwareProtected ? device.unlockAddress1() : scratch;
-        const std::uint16_t unlock2 = device.softwareProtected ? device.unlockAddress2() : scratch;
-        put16(image, talker.unlock1, unlock1);
-        put16(image, talker.unlock2, unlock2);
-        put16(image, talker.unlock3, unlock1);
-        putSpeed(image, talker, window.baud);
-        return image;
-    }
+    if (window.device)
+        return window.streamed ? externalImage(generated::kStreamedTalker, window)
+                               : externalImage(generated::kExternalTalker, window);
     const auto& talker = generated::kInternalTalker;
     std::array<std::uint8_t, 256> image = talker.image;
     put16(image, talker.wstart, window.first);
@@ -147,11 +168,12 @@ std::chrono::milliseconds VerifyTalkerLink::readSome(std::vector<std::uint8_t>& 
 
 bool VerifyTalkerLink::send(const std::vector<std::uint8_t>& out)
 {
-    // Above 62500 baud the talker's CRC, worked bit by bit (about 180 E cycles a byte), falls
-    // behind bytes sent back to back (160 cycles a character at 125000 baud); the SCI's two
-    // characters of buffer carry it through 6, then a pause lets it catch up.
+    // Above 62500 baud the buffered talkers' CRC, worked bit by bit (about 180 E cycles a
+    // byte), falls behind bytes sent back to back (160 cycles a character at 125000 baud);
+    // the SCI's two characters of buffer carry it through 6, then a pause lets it catch up.
+    // The streamed talker's keeps up, and its cells must come without a pause.
     constexpr std::size_t burst = 6;
-    const std::size_t piece = baud_ > 62500 ? burst : out.size();
+    const std::size_t piece = baud_ > 62500 && !streamed_ ? burst : out.size();
     for (std::size_t at = 0; at < out.size(); at += piece) {
         if (at > 0)
             link_->pause(std::chrono::milliseconds(1));
@@ -224,7 +246,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
             ++retried_;
         retry_ = true;
         const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hash ? HashFlag : 0));
-        const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data);
+        const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data, streamed_);
         if (!send(out)) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;

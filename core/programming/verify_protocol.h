@@ -55,9 +55,16 @@ inline constexpr int MaxPollSteps = 255;
 // CRC-16/XMODEM: polynomial $1021, from `crc` (0 to start).
 std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t crc = 0);
 
-// A frame: code, sequence, address, count (256 as 0), the data, the CRC.
+// A frame: code, sequence, address, count (256 as 0), the data, the CRC. For the streamed
+// talker the CRC covers the header alone and comes before the data, which goes on into the
+// device as it arrives: the answer's hash tells whether it came right.
 std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::uint16_t address, std::size_t count,
-                                const std::vector<std::uint8_t>& data = {});
+                                const std::vector<std::uint8_t>& data = {}, bool streamed = false);
+
+// Whether the streamed talker loads whole pages of `device` at `baud`: the device has page
+// mode, and a character crosses the line well within its byte-load time, with room for the
+// talker's own work on it. Otherwise it loads a cell a frame.
+bool streamsPages(const ExternalDevice& device, int baud);
 } // namespace verify_protocol
 
 // What the talker of one run may write: one span of memory, CONFIG for the on-chip talker,
@@ -69,6 +76,7 @@ struct TalkerWindow {
     bool config = false;
     std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
     std::optional<ExternalDevice> device;         // set: the external talker
+    bool streamed = false;                        // the external talker that streams its cells
     int baud = 9600;                              // the talker's speed after the download
 };
 
@@ -89,8 +97,9 @@ public:
     // A frame is sent at most `attempts` times before the line is called unusable.
     static constexpr int DefaultAttempts = 12;
 
-    VerifyTalkerLink(ByteLink& link, int baud, int attempts = DefaultAttempts)
-        : link_(&link), baud_(baud), attempts_(attempts) {}
+    // `streamed`: the streamed talker's frames.
+    VerifyTalkerLink(ByteLink& link, int baud, bool streamed = false, int attempts = DefaultAttempts)
+        : link_(&link), baud_(baud), attempts_(attempts), streamed_(streamed) {}
 
     // One command and its answer: the cells read (after writing, for the writes). `work`
     // is the time the talker needs before it answers (its pulses or write cycles). The
@@ -108,6 +117,7 @@ public:
                                   const std::vector<const std::vector<std::uint8_t>*>& candidates,
                                   std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
+    int baud() const { return baud_; }
     // The line reopened at another speed (a new link); the counts go on.
     void reopened(ByteLink& link, int baud)
     {
@@ -118,6 +128,8 @@ public:
     std::uint64_t bytesSent() const { return sent_; }
     std::uint64_t bytesReceived() const { return received_; }
     std::uint64_t framesRetried() const { return retried_; }
+    // A frame the caller sends again after an answer that came whole.
+    void countRetry() { ++retried_; }
     // The line's delay on top of its bytes' time, as the answers showed it.
     std::chrono::milliseconds latency() const { return latency_; }
 
@@ -138,6 +150,7 @@ private:
     ByteLink* link_;
     int baud_;
     int attempts_;
+    bool streamed_;
     std::uint8_t sequence_ = 0;
     ExchangeFault fault_ = ExchangeFault::None;
     std::uint64_t sent_ = 0;

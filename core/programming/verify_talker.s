@@ -1,19 +1,28 @@
 ; Talvero's verifying talkers: loaded at $0000 by the bootstrap ROM (256 bytes, their own
 ; frame and stack included), they answer one command at a time at 9600 baud or at the
-; speed the host writes in. Assembled twice: for the on-chip EEPROM and CONFIG, and with
-; EXTERNAL=1 for a byte-wide EEPROM on the expanded bus (the MCU enters expanded mode at
-; start).
+; speed the host writes in. Assembled three times: for the on-chip EEPROM and CONFIG, and
+; with EXTERNAL=1 for a byte-wide EEPROM on the expanded bus (the MCU enters expanded mode
+; at start), its write frames either buffered or, with STREAM=1, streamed.
+;
+; The streamed talker is for a line fast enough that its characters come closer together
+; than the device's byte-load time (125000 baud: 80 us against 150): a write's cells go
+; from the SCI straight into the device's page, so a frame may carry a whole page with no
+; buffer. Its header then carries a CRC of its own, checked before any cell is touched,
+; and the data none: the answer's hash of the cells tells whether they came right. Its CRC
+; is worked a byte at a time (about 90 E cycles, against 160 a character at 125000 baud),
+; so that it keeps up with bytes sent back to back.
 ;
 ; The host writes the run's write window into the image before the download, where the
 ; ROM's echo checks it: the talker writes no cell outside it.
 ;
 ; Command:  code, sequence, address high, address low, count, [count data bytes for a
-;           write], CRC high, CRC low.
+;           write], CRC high, CRC low. Streamed: the CRC comes before the data.
 ; Answer:   the command's code, its sequence, address and count, the count cells from the
 ;           address (after writing, for a write), CRC high, CRC low; or NAK alone when a
 ;           whole frame came with a bad CRC, a bad code or count, or a cell outside the
-;           window (the cells before it written). A frame with an SCI overrun, noise or
-;           framing flag on one of its bytes is dropped at that byte, unanswered.
+;           window (the cells before it written). A byte the SCI flags (overrun, noise,
+;           framing) is taken as it is and left to the CRC; a frame of $00 alone, what a
+;           line at the wrong speed brings, is refused before it counts as good.
 ;           With the sequence's bit 7 set the answer leaves the cells out (a hash): its
 ;           CRC is still taken over them as if they had been sent, so that the host, which
 ;           knows what they should hold, learns from 7 bytes whether they do, whatever
@@ -24,21 +33,23 @@
 ; by sending filler.
 ;
 ;   "R"  read count cells (0: 256).
-;   $02  program count cells (1 to BLOCK) from the address. On-chip: a 10 ms programming
-;        pulse each (bits from 1 to 0 only), the code being PPROG's value. External: the
-;        unlock sequence, the cells loaded as one page (the host keeps a frame inside one
-;        of the device's pages, one cell for a device without page mode), then data
-;        polling on the last until it shows its byte or the window's limit passes (the
-;        answer's cells, or the hashes, then tell).
+;   $02  program count cells (1 to BLOCK; streamed, up to a page) from the address.
+;        On-chip: a 10 ms programming pulse each (bits from 1 to 0 only), the code being
+;        PPROG's value. External: the unlock sequence, the cells loaded as one page (the
+;        host keeps a frame inside one of the device's pages, one cell for a device
+;        without page mode), then data polling on the last until it shows its byte or the
+;        window's limit passes (the answer's cells, or the hashes, then tell).
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
-; The host sends only the cells that must change.
+; The host sends only the cells that must change (streamed, with those between them in
+; a page).
 ;
 ; Memory: the start-up (run once: 27 bytes on-chip, 29 external) at $0000 under the frame
-; (5 + BLOCK data + 2: 16 on-chip, 17 external) and the stack (5: a call, a call, A saved);
-; the rest of the window after it (4 bytes on-chip, 2 external); the code in the rest, to
-; $FF, no byte left. The CRC, the timing cells, the window's first cell and the device's
-; parameters live in the timer's output-compare registers. Registers are reached through
-; X = $1000.
+; (5 + BLOCK data + 2: 16 on-chip, 17 external, none streamed) and the stack (5: a call, a
+; call, A saved); the rest of the window after it (4 bytes on-chip, 2 external); the code
+; in the rest, to $FF (a byte left in the buffered external talker). The CRC, the timing
+; cells, the window's first cell and the device's parameters live in the timer's
+; output-compare registers; the streamed talker keeps its CRC in the start-up's last bytes,
+; free once it has run. Registers are reached through X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
@@ -53,7 +64,11 @@
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
 .if EXTERNAL
+  .if STREAM
+        .equ    BLOCK, 0                ; the cells go straight into the device
+  .else
         .equ    BLOCK, 17               ; data bytes a frame may carry
+  .endif
 .else
         .equ    BLOCK, 16
 .endif
@@ -66,6 +81,14 @@
         .equ    WSTART, 0x1a            ; TOC3: the window's first cell
         .equ    POLL, 0x1e              ; TOC5's high byte: the data-polling limit
         .equ    FALLBK, 0x1f            ; TOC5's low byte: silences before 9600 baud
+; The CRC's bytes, as an operand of `insn`.
+.macro  crc insn, offset=0
+.if STREAM
+        \insn   *crcram+\offset
+.else
+        \insn   CRC+\offset,x
+.endif
+.endm
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
         .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
 
@@ -100,7 +123,9 @@ speed:  .byte   0x30                    ; (9600 baud at E = 2 MHz)
         staa    BAUD,x
         bra     main
 init_end:
+.if STREAM == 0
         .skip   stack_top + 1 - (init_end - init)
+.endif
 ; The rest of the window, written here by the host.
 wend:   .word   0x0000
 .if EXTERNAL == 0
@@ -114,13 +139,46 @@ config: .word   0xffff                  ; $103F when the run may write CONFIG
         .equ    count, code + 4
         .equ    buffer, code + 5
         .equ    stack_room, 5
+.if STREAM
+        .equ    scratch, code + 5       ; the header's CRC, free once it is checked
+        .equ    stack_top, code + 7 + stack_room - 1
+; The CRC and its working byte, after the stack where the start-up was: the direct page
+; is a cycle faster than the registers.
+        .equ    crcram, stack_top + 1
+        .equ    crcx, crcram + 2
+.else
         .equ    scratch, buffer + BLOCK ; free once a frame is checked
         .equ    stack_top, buffer + BLOCK + 2 + stack_room - 1  ; after the frame's CRC
+.endif
 ; Adds B to the CRC, steps Y on and counts A down (Z set at 0); X back on the registers.
 crcstep: psha
-        eorb    CRC,x
+        crc     eorb
         tba
-        ldab    CRC+1,x
+.if STREAM
+; A byte at a time: with x the high byte and B, then x ^ x >> 4, the CRC becomes
+; (low byte ^ x << 4 ^ x >> 3, x << 5 ^ x).
+        lsra
+        lsra
+        lsra
+        lsra
+        stab    *crcx
+        eora    *crcx
+        staa    *crcx
+        tab
+        lslb
+        lslb
+        lslb
+        lslb
+        crc     eorb, 1
+        crc     stab
+        clrb
+        lsrd
+        lsrd
+        lsrd
+        eorb    *crcx
+        crc     eora
+.else
+        crc     ldab, 1
         ldx     #8
 cbit:   lsld
         bcc     cnext
@@ -129,7 +187,8 @@ cbit:   lsld
 cnext:  dex
         bne     cbit
         ldx     #0x1000
-        std     CRC,x
+.endif
+        crc     std
         pula
         iny
         deca
@@ -153,6 +212,35 @@ gwait:  brset   SCSR,x #RDRF got
 
 main:   lds     #stack_top              ; whatever was under way is forgotten
         jsr     *header
+.if STREAM
+        ldaa    #7                      ; every command's header, with its CRC
+        bsr     getn
+        crc     ldd
+        bne     nak
+        oraa    *code                   ; A was 0 with B: now the code
+        beq     nak                     ; seven $00, all a line at a wrong speed gives
+        stab    FALLBK,x                ; a good frame: 256 silences more at this speed
+        cmpa    #'R'
+        beq     answer
+        cmpa    #PROGRAM
+        bne     nak
+; A write: its first and last cells checked against the window before any is touched (a
+; frame that would wrap past $FFFF ends below it), the unlock, then the cells from the
+; line into the device, each well within the byte-load time of the one before.
+        ldy     *addr
+        cpy     WSTART,x
+        bcs     nak
+        ldab    *count
+        decb
+        aby
+        cpy     WSTART,x
+        bcs     nak
+        cpy     *wend
+        bhi     nak
+; The device takes the write after an unlock as data whenever it comes: unlock only once
+; the first cell is in the SCI.
+first:  brclr   SCSR,x #RDRF first
+.else
         bsr     getn
         ldaa    #2                      ; the CRC
         ldab    *code
@@ -174,7 +262,7 @@ data:   ldaa    *count
         adda    #3                      ; the data and the CRC
 trailer:
         bsr     getn
-        ldd     CRC,x
+        crc     ldd
         bne     nak
         stab    FALLBK,x                ; a good frame: 256 silences more at this speed
         brset   *code #0x40 answer      ; "R"; the writes' codes have bit 6 clear
@@ -182,16 +270,23 @@ trailer:
 ; stack pointer walks the buffer (pulb), so X stays on the registers.
 write:  lds     #buffer - 1
         ldy     *addr
+.endif
 .if EXTERNAL
-        ldaa    #0xaa                   ; the unlock sequence, at addresses the host
-        .byte   0xb7                    ; writes in (staa extended); for a device
-unlock1: .word  0                       ; without software data protection, they
-        ldaa    #0x55                   ; point at the scratch cell
-        .byte   0xb7
+        ldd     #0xaa55                 ; the unlock sequence, at addresses the host
+        .byte   0xb7                    ; writes in (staa, stab extended); for a
+unlock1: .word  0                       ; device without software data protection,
+        .byte   0xf7                    ; they point at the scratch cell
 unlock2: .word  0
         ldaa    #0xa0
         .byte   0xb7
 unlock3: .word  0
+  .if STREAM
+        ldy     *addr
+        ldaa    *count
+        bsr     getn
+        dey                             ; the last cell tells when the page is written,
+        ldab    SCDR,x                  ; the last byte loaded still in the SCI
+  .else
         ldaa    *count                  ; then the cells, one page (the host keeps a frame
 wloop:  pulb                            ; inside one), each 17 us after the one before
         cpy     WSTART,x
@@ -203,6 +298,7 @@ wloop:  pulb                            ; inside one), each 17 us after the one 
         deca
         bne     wloop
         dey                             ; the last cell tells when the page is written
+  .endif
         ldaa    TCNT,x
         adda    POLL,x
 jpoll:  cmpb    0,y                     ; a page not done in time shows in the hashes
@@ -234,7 +330,10 @@ pulse:  subd    #1
 .endif
 ; The answer to the frame received (its CRC is 0 now): its code, sequence, address and
 ; count, the count cells from the address (after writing, for a write), the CRC.
-answer: lds     #stack_top
+answer:
+.if STREAM == 0
+        lds     #stack_top              ; the stack walked the buffer
+.endif
         bsr     header
         bsr     sendy
         ldy     *addr
@@ -246,9 +345,9 @@ walk:   ldab    0,y                     ; a hash: the cells into the CRC, unsent
         bne     walk
         .byte   0x8c                    ; cpx #: skips the next instruction
 cells:  bsr     sendy
-        ldab    CRC,x
+        crc     ldab
         bsr     putraw
-        ldab    CRC+1,x
+        crc     ldab, 1
         .byte   0x8c                    ; cpx #: skips the next instruction
 nak:    ldab    #NAK
         bsr     putraw
@@ -265,7 +364,7 @@ sendy:  ldab    0,y
 ; starts from the 0 its command's left, so clearing it again changes nothing.
 header: clra
         clrb
-        std     CRC,x
+        crc     std
         ldy     #code
         ldaa    #5
         rts

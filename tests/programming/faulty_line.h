@@ -1,6 +1,6 @@
 #pragma once
 // A bad line between the host and the simulated board, for the verifying talker's frames:
-// once the link runs at the talker's speed, chosen bytes of a chosen frame or of its answer
+// once the link runs at a talker's speed, chosen bytes of a chosen frame or of its answer
 // are lost, changed, doubled or swapped, a whole answer is lost or comes twice, and both
 // directions are delayed. Time is the board's own (virtual) clock.
 
@@ -37,7 +37,7 @@ public:
 
     bool open(int baud, std::string& error) override
     {
-        armed_ = baud == kTalkerBaud;
+        armed_ = baud != kBootstrapBaud;
         return inner_->open(baud, error);
     }
     void close() override { inner_->close(); }

@@ -143,6 +143,71 @@ TEST_P(LineFaults, NoWrongCellAndVerifiedOnlyWhenEqual)
     }
 }
 
+// The streamed talker at 125000 baud, writing a page of an external device: its cells go
+// into the device as they come, checked only by the answer's hash. A cell lost or changed
+// on the line is written wrong, and the frame goes again; a spoiled header is refused
+// before any cell is touched.
+TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
+{
+    constexpr std::uint16_t first = 0x8100;
+    constexpr std::size_t cells = 8;
+    const std::size_t frameSize = verify_protocol::FrameOverhead + cells;
+    std::vector<Case> all;
+    for (std::size_t at = 0; at < frameSize; ++at)
+        all.push_back({"lost byte " + std::to_string(at) + " of the write", Data::Random,
+                       {{LineFault::Drop, false, Program, at}}});
+    const std::uint8_t w = Program;
+    all.push_back({"a cell changed", Data::Random, {{LineFault::Add, false, w, 9, 0x01}}});
+    all.push_back({"a cell doubled", Data::Random, {{LineFault::Duplicate, false, w, 8}}});
+    all.push_back({"the last cell changed", Data::Random, {{LineFault::Add, false, w, frameSize - 1, 0x80}}});
+    all.push_back({"address and header check bits", Data::Random,
+                   {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, 6, 0xFF}}});
+    all.push_back({"count raised", Data::Random, {{LineFault::Add, false, w, 4, 0x01}}});
+    all.push_back({"address bytes swapped", Data::Random, {{LineFault::SwapWithNext, false, w, 2}}});
+    all.push_back({"write answer lost", Data::Random, {{LineFault::LoseAnswer, true, w}}});
+    all.push_back({"write answer repeated", Data::Random, {{LineFault::RepeatAnswer, true, w}}});
+    all.push_back({"write answer's hash", Data::Random, {{LineFault::Add, true, w, 5, 0x01}}});
+
+    const ExternalDevice device = *externalDeviceFromName("32k@8000");
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.name);
+        sim::McuConfig config;
+        config.variant = McuVariant::MC68HC11A1;
+        config.externalEeprom = device;
+        config.externalEeprom->writeCycleMicros = 10000;
+        sim::SimulatedPorts board(config);
+        std::vector<std::uint8_t>& held = board.mcu().externalEeprom()->cells();
+        for (std::size_t i = 0; i < held.size(); ++i)
+            held[i] = heldByte(static_cast<std::uint16_t>(i));
+        const std::vector<std::uint8_t> before = held;
+
+        VerifiedRequest request;
+        request.target.device = device;
+        request.talkerBaud = 125000;
+        for (std::size_t i = 0; i < cells; ++i)
+            request.image[static_cast<std::uint16_t>(first + i)] = fileByte(c.data, static_cast<int>(i));
+        FaultyLinks line(board, c.faults, GetParam());
+        talvero::testing::ScriptedPrompter prompter;
+        RecordingSink sink;
+        const RunResult result = runVerified(request, line, prompter, sink);
+
+        bool equal = true;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const auto address = static_cast<std::uint16_t>(device.base + i);
+            const auto wanted = request.image.find(address);
+            if (wanted == request.image.end())
+                EXPECT_EQ(held[i], before[i]) << "written outside the file: " << std::hex << address;
+            else
+                equal = equal && held[i] == wanted->second;
+        }
+        if (result.outcome == RunOutcome::Verified)
+            EXPECT_TRUE(equal) << "verified with a wrong byte";
+        EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        EXPECT_TRUE(sink.logged("Talker à 125000 bauds."));
+        EXPECT_GT(result.framesRetried, 0u);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Latency, LineFaults,
                          ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(2),
                                            std::chrono::milliseconds(4), std::chrono::milliseconds(16)),

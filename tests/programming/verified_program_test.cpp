@@ -207,6 +207,50 @@ TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
     }
 }
 
+// At 125000 baud a character comes well within a page's byte-load time: the streamed
+// talker takes each page as one frame, straight from the line into the device, the file's
+// cells that already hold their byte included when they lie between two that change. At
+// 9600 baud, or for a device without page mode, frames stay as the buffered talker has them.
+TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
+{
+    struct Case {
+        const char* device;
+        int baud;
+        std::uint16_t first;
+        int size;
+        std::size_t frames;
+        bool held = false;  // the file's 9th cell is in the device already
+    };
+    const Case cases[] = {
+        {"32k@8000", 125000, 0x803E, 200, 5},  // 2 cells, three pages, 6 cells
+        {"32k@8000", 125000, 0x8040, 64, 1, true},
+        {"8k@E000,page", 125000, 0xE03E, 200, 5},
+        {"32k@8000", 9600, 0x803E, 200, 14},  // 17 cells at most a frame
+        {"32k@8000,nopage", 125000, 0x803E, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " at " + std::to_string(c.baud) + (c.held ? ", a cell held" : ""));
+        const ExternalDevice device = *externalDeviceFromName(c.device);
+        sim::SimulatedPorts board(externalBoard(device, 10000));
+        VerifiedRequest request;
+        request.target.device = device;
+        request.talkerBaud = c.baud;
+        request.image = countingImage(c.first, c.size);
+        const auto heldAddress = static_cast<std::uint16_t>(c.first + 8);
+        if (c.held)
+            board.mcu().externalEeprom()->cells()[board.mcu().externalEeprom()->deviceAddress(heldAddress)] =
+                request.image.at(heldAddress);
+        const RunResult result = run(board, request);
+        ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        EXPECT_EQ(result.blocksWritten, c.frames);
+        EXPECT_EQ(result.bytesWritten, static_cast<std::size_t>(c.size - (c.held ? 1 : 0)));
+        for (const auto& [address, value] : request.image)
+            EXPECT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
+        EXPECT_EQ(board.mcu().externalEeprom()->refusedWrites(), 0u);
+        EXPECT_EQ(board.mcu().stats().overruns, 0u);
+    }
+}
+
 // A device slower than its kind's data sheets allow: its first write is reported with its
 // address, and nothing more is sent to it.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
@@ -614,6 +658,8 @@ TEST_F(VerifiedProgram, FasterLineAfterTheDownloadOrBackTo9600)
         {"125000 refused by the port", 125000, Carries::Refuses, false},
         {"125000 not carried by the line", 125000, Carries::Ignores, false},
         {"62500 not carried, external", 62500, Carries::Ignores, true},
+        {"125000 carried, external", 125000, Carries::Yes, true},
+        {"125000 not carried, external", 125000, Carries::Ignores, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -638,6 +684,13 @@ TEST_F(VerifiedProgram, FasterLineAfterTheDownloadOrBackTo9600)
         EXPECT_EQ(sink.logged("Talker à " + speed + " bauds."), c.carries == Carries::Yes);
         EXPECT_EQ(sink.logged("ATTENTION : la ligne ne passe pas " + speed + " bauds : retour à 9600 bauds."),
                   c.carries != Carries::Yes);
+        // The streamed talker, loaded for 125000 baud, writes a cell a frame at 9600.
+        const bool cellByCell = c.external && c.baud == 125000 && c.carries != Carries::Yes;
+        EXPECT_EQ(sink.logged("ATTENTION : le talker chargé pour 125000 bauds écrit l'EEPROM externe octet par "
+                              "octet à 9600 bauds, un cycle d'écriture chacun."),
+                  cellByCell);
+        if (cellByCell)
+            EXPECT_EQ(result.blocksWritten, request.image.size());
         EXPECT_EQ(board.mcu().stats().overruns, 0u);
     }
 }
