@@ -90,14 +90,14 @@
 .endif
 .endm
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
-        .equ    SETTLE_LOOPS, 8400      ; 6 cycles a pass: 25.2 ms, three characters
+        .equ    SETTLE_LOOPS, 5600      ; 6 cycles a pass: 16.8 ms, two characters
 
         .text
         .globl  _start
 ; The start-up runs once, where the frame and the stack will be.
 _start:
 init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
-settle: dex                             ; two characters' time more
+settle: dex                             ; a character's time more
         bne     settle
         ldx     #0x1000
 ; The values the host writes in before the download, taken into their cells.
@@ -164,18 +164,12 @@ crcstep: psha
         stab    *crcx
         eora    *crcx
         staa    *crcx
-        tab
-        lslb
-        lslb
-        lslb
-        lslb
-        crc     eorb, 1
-        crc     stab
-        clrb
-        lsrd
-        lsrd
-        lsrd
+        ldab    #16
+        mul                             ; x << 4
+        crc     stab                    ; its low byte, kept where the high byte was
+        lsld                            ; x << 5
         eorb    *crcx
+        crc     eora, 1
         crc     eora
 .else
         crc     ldab, 1
