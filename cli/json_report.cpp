@@ -77,7 +77,7 @@ Json stagesJson(const std::vector<LineMonitor::Stage>& stages, int bootstrapBaud
             {"bytes_sent", stage.sent},
             {"bytes_received", stage.received},
             {"seconds", seconds(stage.elapsed)},
-            {"paused_ms", stage.paused.count()},
+            {"paused_ms", std::chrono::duration_cast<std::chrono::milliseconds>(stage.paused).count()},
             {"first_echo_ms", stage.firstEcho ? Json(milliseconds(*stage.firstEcho)) : Json(nullptr)},
             {"longest_echo_silence_ms", milliseconds(stage.longestSilence)},
         });

@@ -63,7 +63,7 @@ public:
         monitor_.read(count);
         return count;
     }
-    void pause(std::chrono::milliseconds duration) override
+    void pause(std::chrono::microseconds duration) override
     {
         inner_->pause(duration);
         monitor_.paused(duration);
@@ -166,11 +166,14 @@ void LineMonitor::read(std::size_t count)
     open_->received += count;
 }
 
-void LineMonitor::paused(std::chrono::milliseconds duration)
+void LineMonitor::paused(std::chrono::microseconds duration)
 {
     if (open_)
         open_->paused += duration;
-    say(format(translate("cli", "Ligne : pause de %1 ms."), std::to_string(duration.count())));
+    const bool whole = duration % std::chrono::milliseconds(1) == std::chrono::microseconds::zero();
+    const std::string ms =
+        whole ? std::to_string(duration.count() / 1000) : cmdline::decimalText(duration.count() / 1000.0, 2);
+    say(format(translate("cli", "Ligne : pause de %1 ms."), ms));
 }
 
 void LineMonitor::discarded(std::size_t count)

@@ -25,7 +25,7 @@ public:
         std::uint64_t sent = 0;
         std::uint64_t received = 0;
         Clock::duration elapsed{};
-        std::chrono::milliseconds paused{0};
+        std::chrono::microseconds paused{0};
         std::optional<Clock::duration> firstEcho;  // first byte read after the first byte written
         Clock::duration longestSilence{};          // between two bytes read, once the echo started
     };
@@ -46,7 +46,7 @@ private:
     void opened(int baud);
     void wrote(std::size_t accepted, std::size_t asked);
     void read(std::size_t count);
-    void paused(std::chrono::milliseconds duration);
+    void paused(std::chrono::microseconds duration);
     void discarded(std::size_t count);
     void closed();
     void endStage();

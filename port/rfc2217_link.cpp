@@ -348,7 +348,7 @@ std::size_t Rfc2217Link::read(std::uint8_t* buffer, std::size_t max, millisecond
     return count;
 }
 
-void Rfc2217Link::pause(milliseconds duration)
+void Rfc2217Link::pause(std::chrono::microseconds duration)
 {
     drain();
     std::this_thread::sleep_for(duration);

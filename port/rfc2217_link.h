@@ -34,7 +34,7 @@ public:
     bool drain() override;
     std::size_t available() override;
     std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) override;
-    void pause(std::chrono::milliseconds duration) override;
+    void pause(std::chrono::microseconds duration) override;
     // Asks the server to purge what its line received, and drops what came before its answer.
     void discardInput() override;
     bool failed() const override;

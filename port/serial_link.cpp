@@ -197,7 +197,7 @@ std::size_t SerialLink::read(std::uint8_t* buffer, std::size_t max, milliseconds
     return got > 0 ? static_cast<std::size_t>(got) : 0;
 }
 
-void SerialLink::pause(milliseconds duration)
+void SerialLink::pause(std::chrono::microseconds duration)
 {
     drain();
     std::this_thread::sleep_for(duration);

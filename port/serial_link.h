@@ -29,7 +29,7 @@ public:
     std::size_t available() override;
     std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) override;
     // Drains first, so the line is really idle for the whole duration.
-    void pause(std::chrono::milliseconds duration) override;
+    void pause(std::chrono::microseconds duration) override;
     void discardInput() override;
     // False on a device without modem lines (a pty). A received break reaches the reader as
     // a $00 byte (the port reads raw, breaks not ignored): Qt 6 reports no break condition.

@@ -93,9 +93,9 @@ std::size_t SimLink::read(std::uint8_t* buffer, std::size_t max, std::chrono::mi
     return count;
 }
 
-void SimLink::pause(std::chrono::milliseconds duration)
+void SimLink::pause(std::chrono::microseconds duration)
 {
-    runFor(static_cast<double>(mcu_.cyclesFromMicros(1000.0 * duration.count())));
+    runFor(static_cast<double>(mcu_.cyclesFromMicros(static_cast<double>(duration.count()))));
     collectReceived();
 }
 

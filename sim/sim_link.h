@@ -24,7 +24,7 @@ public:
     bool drain() override;
     std::size_t available() override;
     std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) override;
-    void pause(std::chrono::milliseconds duration) override;
+    void pause(std::chrono::microseconds duration) override;
     void discardInput() override;
     bool failed() const override { return false; }
     // The modem lines reach the board through `wiring` once given; without one this link

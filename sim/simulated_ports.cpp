@@ -33,7 +33,7 @@ public:
         received_ += got;
         return got;
     }
-    void pause(std::chrono::milliseconds duration) override { link_.pause(duration); }
+    void pause(std::chrono::microseconds duration) override { link_.pause(duration); }
     void discardInput() override { link_.discardInput(); }
     bool setDtr(bool on) override { return link_.setDtr(on); }
     bool setRts(bool on) override { return link_.setRts(on); }

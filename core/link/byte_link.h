@@ -39,7 +39,7 @@ public:
     // Returns 0 on time-out or when the link failed.
     virtual std::size_t read(std::uint8_t* buffer, std::size_t max, std::chrono::milliseconds timeout) = 0;
     // Leaves the line idle for a while (a real sleep on a port, virtual time in the simulator).
-    virtual void pause(std::chrono::milliseconds duration) = 0;
+    virtual void pause(std::chrono::microseconds duration) = 0;
     // Drops what has been received and not read yet.
     virtual void discardInput() = 0;
     // True once the link has failed for good (device gone, peer closed).

@@ -53,7 +53,7 @@ public:
                 return 0;
         }
     }
-    void pause(std::chrono::milliseconds duration) override
+    void pause(std::chrono::microseconds duration) override
     {
         if (!stopped())
             link_->pause(duration);

@@ -169,14 +169,18 @@ std::chrono::milliseconds VerifyTalkerLink::readSome(std::vector<std::uint8_t>& 
 bool VerifyTalkerLink::send(const std::vector<std::uint8_t>& out)
 {
     // Above 62500 baud the buffered talkers' CRC, worked bit by bit (about 180 E cycles a
-    // byte), falls behind bytes sent back to back (160 cycles a character at 125000 baud);
-    // the SCI's two characters of buffer carry it through 6, then a pause lets it catch up.
-    // The streamed talker's keeps up, and its cells must come without a pause.
+    // byte, 200 at most), falls behind bytes sent back to back (160 cycles a character at
+    // 125000 baud); the SCI's two characters of buffer carry it through 6, then a pause lets
+    // it catch up (it needs about 110 us after the burst's last character; 200 are given).
+    // The pause may count from the write, which a pty or a USB adapter returns from before
+    // the bytes have left: the burst's own time is in it. The streamed talker's CRC keeps
+    // up, and its cells must come without a pause.
     constexpr std::size_t burst = 6;
     const std::size_t piece = baud_ > 62500 && !streamed_ ? burst : out.size();
+    const std::chrono::microseconds catchUp(static_cast<long long>(burst * 10 * 1e6 / baud_) + 200);
     for (std::size_t at = 0; at < out.size(); at += piece) {
         if (at > 0)
-            link_->pause(std::chrono::milliseconds(1));
+            link_->pause(catchUp);
         const std::size_t size = std::min(piece, out.size() - at);
         if (link_->write(out.data() + at, size) != size)
             return false;

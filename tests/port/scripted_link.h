@@ -70,7 +70,7 @@ public:
             script_.arrivals.pop_front();
         return count;
     }
-    void pause(std::chrono::milliseconds) override {}
+    void pause(std::chrono::microseconds) override {}
     void discardInput() override { script_.arrivals.clear(); }
     bool failed() const override { return script_.failed; }
     std::string failureReason() const override { return script_.failed ? "Liaison perdue avec le banc d'essai." : ""; }

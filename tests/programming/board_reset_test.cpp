@@ -71,7 +71,7 @@ public:
         }
         return got;
     }
-    void pause(std::chrono::milliseconds duration) override { inner_->pause(duration); }
+    void pause(std::chrono::microseconds duration) override { inner_->pause(duration); }
     void discardInput() override { inner_->discardInput(); }
     bool setDtr(bool on) override { return inner_->setDtr(on); }
     bool setRts(bool on) override { return inner_->setRts(on); }

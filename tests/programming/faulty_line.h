@@ -82,9 +82,9 @@ public:
             waited += std::chrono::milliseconds(1);
         }
     }
-    void pause(std::chrono::milliseconds duration) override
+    void pause(std::chrono::microseconds duration) override
     {
-        for (auto t = std::chrono::milliseconds(0); t < duration; t += std::chrono::milliseconds(1))
+        for (auto t = std::chrono::microseconds(0); t < duration; t += std::chrono::milliseconds(1))
             step(std::chrono::milliseconds(1));
     }
     void discardInput() override

@@ -28,7 +28,10 @@ public:
         now += timeout;
         return 0;
     }
-    void pause(std::chrono::milliseconds duration) override { now += duration; }
+    void pause(std::chrono::microseconds duration) override
+    {
+        now += std::chrono::ceil<std::chrono::milliseconds>(duration);
+    }
     void discardInput() override { events.push_back(at() + " discard"); }
     bool failed() const override { return false; }
     std::string description() const override { return "script"; }

@@ -84,7 +84,7 @@ public:
         }
         return n;
     }
-    void pause(std::chrono::milliseconds) override {}
+    void pause(std::chrono::microseconds) override {}
     void discardInput() override { input_.clear(); }
     bool failed() const override { return false; }
     std::string description() const override { return "cible de test"; }
@@ -193,7 +193,7 @@ public:
         }
         return n;
     }
-    void pause(std::chrono::milliseconds duration) override { state_.clock += duration; }
+    void pause(std::chrono::microseconds duration) override { state_.clock += duration; }
     void discardInput() override
     {
         while (!state_.coming.empty() && state_.coming.front().first <= state_.clock)

@@ -611,7 +611,7 @@ public:
     {
         return inner_->read(buffer, max, timeout);
     }
-    void pause(std::chrono::milliseconds duration) override { inner_->pause(duration); }
+    void pause(std::chrono::microseconds duration) override { inner_->pause(duration); }
     void discardInput() override { inner_->discardInput(); }
     bool failed() const override { return inner_->failed(); }
     std::string description() const override { return inner_->description(); }
