@@ -392,9 +392,10 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
         ++result_.blocksWritten;
         // What the cells hold after the write, told by a hash; read only when it differs.
+        // The streamed talker takes a frame's cells as they come, unchecked, and its hash
+        // tells what the line brought: a spoiled frame goes again. What its cells hold, the
+        // comparison after writing tells.
         bool held = holds(code, block.first, data, data);
-        // The streamed talker takes a frame's cells as they come, unchecked: one the line
-        // spoiled shows in the hash, and the frame goes again.
         for (int again = 0; !held && streamed() && again < kStreamedRewrites; ++again) {
             talker_->countRetry();
             held = holds(code, block.first, data, data);

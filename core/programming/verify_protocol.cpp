@@ -224,10 +224,14 @@ std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t
     const auto answer = transact(code, address, count, data, true, work, attempts);
     if (!answer)
         return std::nullopt;
-    // The talker's CRC runs over the header, the cells it holds, then itself.
+    // The talker's CRC runs over the header, the cells it holds, then itself; the streamed
+    // talker's answer to a write goes on from the CRC of the cells as the line brought them.
+    const bool asReceived = streamed_ && code == Program;
     const std::uint16_t header = crc16(answer->data(), 5);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const std::uint16_t crc = crc16(candidates[i]->data(), candidates[i]->size(), header);
+        const auto& cells = *candidates[i];
+        const std::uint16_t crc = asReceived ? crc16(answer->data(), 5, crc16(cells.data(), cells.size()))
+                                             : crc16(cells.data(), cells.size(), header);
         if (crc16(answer->data() + 5, 2, crc) == 0)
             return static_cast<int>(i);
     }

@@ -108,7 +108,8 @@ public:
                                                       const std::vector<std::uint8_t>& data = {},
                                                       std::chrono::microseconds work = {}, int attempts = 0);
     // The same command asking for a hash: which of `candidates` the count cells from the
-    // address hold (after writing, for a write), without their bytes crossing the line: the
+    // address hold (after writing, for a write; for the streamed talker's write, which the
+    // line brought it), without their bytes crossing the line: the
     // index of the first they hold, -1 for none; no value when the frame failed `attempts`
     // times. A "none" may also be an answer spoiled in its CRC: the caller reads the cells
     // before it concludes anything from it.

@@ -8,9 +8,10 @@
 ; than the device's byte-load time (125000 baud: 80 us against 150): a write's cells go
 ; from the SCI straight into the device's page, so a frame may carry a whole page with no
 ; buffer. Its header then carries a CRC of its own, checked before any cell is touched,
-; and the data none: the answer's hash of the cells tells whether they came right. Its CRC
-; is worked a byte at a time (about 90 E cycles, against 160 a character at 125000 baud),
-; so that it keeps up with bytes sent back to back.
+; and the data none: the answer's CRC goes on from the cells' as the line brought them,
+; and the comparison after writing tells what the device made of them. Its CRC is worked
+; a byte at a time (about 75 E cycles, against 160 a character at 125000 baud), so that
+; it keeps up with bytes sent back to back.
 ;
 ; The host writes the run's write window into the image before the download, where the
 ; ROM's echo checks it: the talker writes no cell outside it.
@@ -219,17 +220,17 @@ main:   lds     #stack_top              ; whatever was under way is forgotten
         cmpa    #PROGRAM
         bne     nak
 ; A write: its first and last cells checked against the window before any is touched (a
-; frame that would wrap past $FFFF ends below it), the unlock, then the cells from the
-; line into the device, each well within the byte-load time of the one before.
+; frame that would wrap past $FFFF carries out), the unlock, then the cells from the line
+; into the device, each well within the byte-load time of the one before.
         ldy     *addr
         cpy     WSTART,x
         bcs     nak
         ldab    *count
         decb
-        aby
-        cpy     WSTART,x
+        clra
+        addd    *addr
         bcs     nak
-        cpy     *wend
+        cpd     *wend
         bhi     nak
 ; The device takes the write after an unlock as data whenever it comes: unlock only once
 ; the first cell is in the SCI.
@@ -275,7 +276,6 @@ unlock2: .word  0
         .byte   0xb7
 unlock3: .word  0
   .if STREAM
-        ldy     *addr
         ldaa    *count
         bsr     getn
         dey                             ; the last cell tells when the page is written,
@@ -295,10 +295,22 @@ wloop:  pulb                            ; inside one), each 17 us after the one 
   .endif
         ldaa    TCNT,x
         adda    POLL,x
-jpoll:  cmpb    0,y                     ; a page not done in time shows in the hashes
+jpoll:  cmpb    0,y                     ; a page not done in time shows afterwards
+  .if STREAM
+        beq     written
+        cmpa    TCNT,x
+        bne     jpoll
+; The answer to a streamed write: its header, its CRC going on from the cells' as they
+; came, which tells the host what the line brought. What the cells hold, the comparison
+; that reads the memory again tells.
+written: bsr    headery
+        bsr     sendy
+        bra     sendcrc
+  .else
         beq     answer
         cmpa    TCNT,x
         bne     jpoll
+  .endif
 .else
         ldaa    *count
         staa    LEFT,x
@@ -339,7 +351,7 @@ walk:   ldab    0,y                     ; a hash: the cells into the CRC, unsent
         bne     walk
         .byte   0x8c                    ; cpx #: skips the next instruction
 cells:  bsr     sendy
-        crc     ldab
+sendcrc: crc    ldab
         bsr     putraw
         crc     ldab, 1
         .byte   0x8c                    ; cpx #: skips the next instruction
@@ -359,7 +371,7 @@ sendy:  ldab    0,y
 header: clra
         clrb
         crc     std
-        ldy     #code
+headery: ldy    #code
         ldaa    #5
         rts
 

@@ -253,16 +253,33 @@ TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
 
 // A device slower than its kind's data sheets allow: its first write is reported with its
 // address, and nothing more is sent to it.
+// The streamed talker answers a write with what the line brought it: the comparison that
+// reads the memory again finds the page the device had not written.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
 {
-    sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 60000));
-    VerifiedRequest request;
-    request.target.device = ExternalDevice{};
-    request.image = countingImage(0x8100, 8);
-    const RunResult result = run(board, request);
-    EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
-    EXPECT_TRUE(result.message.starts_with("ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en ")) << result.message;
-    EXPECT_EQ(sink.statusText, "Échec : l'EEPROM externe n'a pas fini d'écrire $8100.");
+    struct Case {
+        int baud;
+        const char* message;
+        const char* status;
+    };
+    const Case cases[] = {
+        {9600, "ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en ",
+         "Échec : l'EEPROM externe n'a pas fini d'écrire $8100."},
+        {125000, "ERREUR : la mémoire diffère du fichier à $8100 : ",
+         "Échec de la vérification : la mémoire diffère du fichier à $8100."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baud);
+        sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 60000));
+        VerifiedRequest request;
+        request.target.device = ExternalDevice{};
+        request.talkerBaud = c.baud;
+        request.image = countingImage(0x8100, 8);
+        const RunResult result = run(board, request);
+        EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
+        EXPECT_TRUE(result.message.starts_with(c.message)) << result.message;
+        EXPECT_EQ(sink.statusText, c.status);
+    }
 }
 
 TEST_F(VerifiedProgram, BytesThatNeedAnEraseAreErasedThenProgrammed)
