@@ -10,7 +10,7 @@
 ; buffer. Its header then carries a CRC of its own, checked before any cell is touched,
 ; and the data none: the answer's CRC goes on from the cells' as the line brought them,
 ; and the comparison after writing tells what the device made of them. Its CRC is worked
-; a byte at a time (about 75 E cycles, against 160 a character at 125000 baud), so that
+; a byte at a time (about 70 E cycles, against 160 a character at 125000 baud), so that
 ; it keeps up with bytes sent back to back.
 ;
 ; The host writes the run's write window into the image before the download, where the
