@@ -30,8 +30,10 @@ constexpr int kReadAttemptsBeforeShrinking = 3;
 constexpr int kProbeAttempts = 6;
 // At a faster speed the line may not carry, fewer: the way back to 9600 baud is long.
 constexpr int kFastProbeAttempts = 3;
-// Times a streamed frame goes again when the hash says its cells did not come right.
+// Times a streamed frame goes again when the hash says its cells did not come right or
+// the talker refused it, each time sent at most this many times over a faulty line.
 constexpr int kStreamedRewrites = 6;
+constexpr int kStreamedAttempts = 2;
 
 // A run of consecutive addresses of the image.
 struct Span {
@@ -101,6 +103,9 @@ private:
     // its hash says it differs from the file (and, before writing, from a blank block).
     void checkAll(const std::string& status, bool beforeWriting);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
+    // One frame to the streamed talker, sent again as long as the line spoils it: false
+    // when the cells did not come right (the caller reads them).
+    bool writeStreamed(const Span& block, const std::vector<std::uint8_t>& data);
     // Adds to `chosen` the file's cells that lie between two of its cells in one page.
     void fillPages(MemoryImage& chosen, std::uint32_t page) const;
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
@@ -392,20 +397,34 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
         ++result_.blocksWritten;
         // What the cells hold after the write, told by a hash; read only when it differs.
-        // The streamed talker takes a frame's cells as they come, unchecked, and its hash
-        // tells what the line brought: a spoiled frame goes again. What its cells hold, the
-        // comparison after writing tells.
-        bool held = holds(code, block.first, data, data);
-        for (int again = 0; !held && streamed() && again < kStreamedRewrites; ++again) {
-            talker_->countRetry();
-            held = holds(code, block.first, data, data);
-        }
+        const bool held = streamed() ? writeStreamed(block, data) : holds(code, block.first, data, data);
         const auto found = held ? data : exchange(Read, block.first, block.size);
         for (std::size_t i = 0; i < block.size; ++i)
             result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
         if (r_.target.external())
             checkDeviceWrites(block, data, found);
     }
+}
+
+bool VerifiedRun::writeStreamed(const Span& block, const std::vector<std::uint8_t>& data)
+{
+    // The streamed talker takes a frame's cells as they come, unchecked, and its hash tells
+    // what the line brought: a spoiled frame goes again. It refuses the frame when the last
+    // cell did not show its byte in time (a load a pause on the line broke, or a device too
+    // slow): the frame goes again too, and the cells are read at last to name the one that
+    // is wrong. What the cells hold, the comparison after writing tells.
+    for (int attempt = 0; attempt <= kStreamedRewrites; ++attempt) {
+        if (attempt > 0)
+            talker_->countRetry();
+        const auto which = talker_->whichHolds(Program, block.first, block.size, data, {&data},
+                                               workFor(Program, block.size), kStreamedAttempts);
+        countLineBytes();
+        if (which == 0)
+            return true;
+        if (!which && talker_->lastFault() != ExchangeFault::Refused && attempt == kStreamedRewrites)
+            lineFailed(block.first, (kStreamedRewrites + 1) * kStreamedAttempts);
+    }
+    return false;
 }
 
 void VerifiedRun::fillPages(MemoryImage& chosen, std::uint32_t page) const

@@ -300,6 +300,7 @@ jpoll:  cmpb    0,y                     ; a page not done in time shows afterwar
         beq     written
         cmpa    TCNT,x
         bne     jpoll
+        bra     nak                     ; a load the line broke, or a device too slow
 ; The answer to a streamed write: its header, its CRC going on from the cells' as they
 ; came, which tells the host what the line brought. What the cells hold, the comparison
 ; that reads the memory again tells.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/programming/bootstrap_line.h"
@@ -18,7 +19,9 @@
 namespace talvero::test {
 
 struct LineFault {
-    enum Kind { Drop, Add, Duplicate, SwapWithNext, LoseAnswer, RepeatAnswer } kind;
+    // Pause: the line stops for a millisecond before the byte (a USB adapter or a network
+    // port between two packets).
+    enum Kind { Drop, Add, Duplicate, SwapWithNext, Pause, LoseAnswer, RepeatAnswer } kind;
     bool inAnswer;          // in the answer to the frame rather than in the frame
     std::uint8_t code;      // the frame: the first one with this code at the talker's speed
                             // (HashedRead: the first read that asks for a hash)
@@ -48,10 +51,11 @@ public:
     std::size_t write(const std::uint8_t* data, std::size_t size) override
     {
         std::vector<std::uint8_t> frame(data, data + size);
+        pauseAt_.reset();
         if (armed_ && size > 0)
             spoilFrame(frame);
-        for (std::uint8_t byte : frame)
-            outgoing_.push_back({now() + delay(), byte});
+        for (std::size_t i = 0; i < frame.size(); ++i)
+            outgoing_.push_back({now() + delay() + (pauseAt_ && i >= *pauseAt_ ? 0.001 : 0.0), frame[i]});
         pump();
         return size;
     }
@@ -126,8 +130,12 @@ private:
             }
         }
         std::sort(mine.begin(), mine.end(), [](const LineFault& a, const LineFault& b) { return a.position > b.position; });
-        for (const LineFault& fault : mine)
-            apply(fault, frame, fault.position);
+        for (const LineFault& fault : mine) {
+            if (fault.kind == LineFault::Pause)
+                pauseAt_ = fault.position;
+            else
+                apply(fault, frame, fault.position);
+        }
     }
 
     static void apply(const LineFault& fault, std::vector<std::uint8_t>& bytes, std::size_t at)
@@ -212,6 +220,7 @@ private:
     std::vector<LineFault> faults_;
     double latency_;
     bool armed_ = false;
+    std::optional<std::size_t> pauseAt_;  // of the frame being written
     std::vector<std::uint8_t> seenCodes_;
     std::vector<LineFault> answerFaults_;
     std::size_t answerSize_ = 0;

@@ -159,6 +159,9 @@ TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
     const std::uint8_t w = Program;
     all.push_back({"a cell changed", Data::Random, {{LineFault::Add, false, w, 9, 0x01}}});
     all.push_back({"a cell doubled", Data::Random, {{LineFault::Duplicate, false, w, 8}}});
+    // The page's load ends at the pause: the device writes what came before it, refuses
+    // the rest, and the talker refuses the frame when the last cell does not show.
+    all.push_back({"a pause amid the cells", Data::Random, {{LineFault::Pause, false, w, 10}}});
     all.push_back({"the last cell changed", Data::Random, {{LineFault::Add, false, w, frameSize - 1, 0x80}}});
     all.push_back({"address and header check bits", Data::Random,
                    {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, 6, 0xFF}}});

@@ -252,33 +252,30 @@ TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
 }
 
 // A device slower than its kind's data sheets allow: its first write is reported with its
-// address, and nothing more is sent to it.
-// The streamed talker answers a write with what the line brought it: the comparison that
-// reads the memory again finds the page the device had not written.
+// address, and nothing more is sent to it. At 125000 baud the streamed talker refuses a
+// page whose last cell it did not see written in time, and the host sends it again until
+// the device has caught up: the run is verified, the memory read again equal to the file.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
 {
-    struct Case {
-        int baud;
-        const char* message;
-        const char* status;
-    };
-    const Case cases[] = {
-        {9600, "ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en ",
-         "Échec : l'EEPROM externe n'a pas fini d'écrire $8100."},
-        {125000, "ERREUR : la mémoire diffère du fichier à $8100 : ",
-         "Échec de la vérification : la mémoire diffère du fichier à $8100."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.baud);
+    for (const int baud : {9600, 125000}) {
+        SCOPED_TRACE(baud);
         sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 60000));
         VerifiedRequest request;
         request.target.device = ExternalDevice{};
-        request.talkerBaud = c.baud;
+        request.talkerBaud = baud;
         request.image = countingImage(0x8100, 8);
         const RunResult result = run(board, request);
-        EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
-        EXPECT_TRUE(result.message.starts_with(c.message)) << result.message;
-        EXPECT_EQ(sink.statusText, c.status);
+        if (baud == 9600) {
+            EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
+            EXPECT_TRUE(result.message.starts_with("ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en "))
+                << result.message;
+            EXPECT_EQ(sink.statusText, "Échec : l'EEPROM externe n'a pas fini d'écrire $8100.");
+            continue;
+        }
+        ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+        EXPECT_GT(result.framesRetried, 0u);
+        for (const auto& [address, value] : request.image)
+            EXPECT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
     }
 }
 
