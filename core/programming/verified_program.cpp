@@ -17,11 +17,11 @@ using i18n::format;
 using i18n::translate;
 
 // After the ROM's last echo, how long the host keeps silent before it talks at the new
-// speed. The talker lets two characters go by (17 ms) from its start before it changes
-// its speed; a ROM that takes 256 bytes starts it on the last, whose echo (8 ms) the host
-// has just read. An MC68HC11F1's ROM starts it only after four idle characters more (33 ms
-// at 1200 baud).
-constexpr std::chrono::milliseconds kTalkerStartPause{22};
+// speed. The talker lets a character and a half go by (12.6 ms) from its start before it
+// changes its speed; a ROM that takes 256 bytes starts it on the last, whose echo (8.3 ms)
+// the host has just read. An MC68HC11F1's ROM starts it only after four idle characters
+// more (33 ms at 1200 baud).
+constexpr std::chrono::milliseconds kTalkerStartPause{15};
 constexpr std::chrono::milliseconds kTalkerStartPauseAfterIdleEnd{80};
 
 // Reads shrink down to this many cells, after this many attempts at a longer one.

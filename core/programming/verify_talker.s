@@ -91,14 +91,14 @@
 .endif
 .endm
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
-        .equ    SETTLE_LOOPS, 5600      ; 6 cycles a pass: 16.8 ms, two characters
+        .equ    SETTLE_LOOPS, 4200      ; 6 cycles a pass: 12.6 ms, a character and a half
 
         .text
         .globl  _start
 ; The start-up runs once, where the frame and the stack will be.
 _start:
 init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
-settle: dex                             ; a character's time more
+settle: dex                             ; half a character's time more
         bne     settle
         ldx     #0x1000
 ; The values the host writes in before the download, taken into their cells.
