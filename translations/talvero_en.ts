@@ -2020,6 +2020,10 @@ Examples:
         <source>ATTENTION : le talker chargé pour %1 bauds écrit l&apos;EEPROM externe octet par octet à %2 bauds, un cycle d&apos;écriture chacun.</source>
         <translation>WARNING: the talker loaded for %1 baud writes the external EEPROM byte by byte at %2 baud, a write cycle for each.</translation>
     </message>
+    <message>
+        <source>Rechargement du talker de l&apos;EEPROM externe pour %1 bauds.</source>
+        <translation>Reloading the external EEPROM's talker for %1 baud.</translation>
+    </message>
 </context>
 <context>
     <name>port</name>

@@ -1973,6 +1973,10 @@ Exemples :
         <source>ATTENTION : le talker chargé pour %1 bauds écrit l&apos;EEPROM externe octet par octet à %2 bauds, un cycle d&apos;écriture chacun.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rechargement du talker de l&apos;EEPROM externe pour %1 bauds.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>port</name>

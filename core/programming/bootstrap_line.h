@@ -67,6 +67,8 @@ public:
     std::string portName() const { return com_.PortName(); }
     int baud() const { return com_.Baud(); }
 
+    // True when the settings reset the board with no one at it (DTR or RTS).
+    bool resetsByItself() const { return strategy_ && strategy_->resetsByItself(); }
     // With `readEcho` off nothing is read back: the line has no receive wire.
     void setReadEcho(bool readEcho) { readEcho_ = readEcho; }
     // Runs `attempt`, the bootstrap download (start, send, finish), on a board made ready for

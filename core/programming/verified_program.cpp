@@ -76,11 +76,16 @@ private:
     TalkerWindow window() const;
     // The external talker that streams its cells into the device's pages: chosen for a
     // device with page mode when the talker's speed streams them.
-    bool streamed() const { return r_.target.external() && streamsPages(*r_.target.device, r_.talkerBaud); }
+    bool streamed() const
+    {
+        return r_.target.external() && !streamedLost_ && streamsPages(*r_.target.device, r_.talkerBaud);
+    }
     // Cells a write frame carries, at the speed the talker runs at now.
     std::size_t writeBlock() const;
     void download();
     void startTalker();
+    // The talker link at 9600 baud, on the line as it is now.
+    void reopenTalker();
     std::chrono::microseconds workFor(std::uint8_t code, std::size_t count) const;
     std::vector<std::uint8_t> exchange(std::uint8_t code, std::uint16_t address, std::size_t count,
                                        const std::vector<std::uint8_t>& data = {}, int attempts = 0);
@@ -121,6 +126,9 @@ private:
     // A long read is the first to suffer from a noisy line: it shrinks when one fails and
     // grows back while the line is quiet.
     std::size_t readBlock_ = ReadBlock;
+    // The line did not carry the streamed talker's speed, and the board was reset for the
+    // buffered talker at 9600 baud.
+    bool streamedLost_ = false;
     RunResult result_;
 };
 
@@ -186,7 +194,7 @@ TalkerWindow VerifiedRun::window() const
     if (r_.target.external())
         window.device = r_.target.device;
     window.streamed = streamed();
-    window.baud = r_.talkerBaud;
+    window.baud = streamedLost_ ? kTalkerBaud : r_.talkerBaud;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
     if (r_.target.external()) {
@@ -225,6 +233,18 @@ void VerifiedRun::startTalker()
         }
         log(format(translate("core", "ATTENTION : la ligne ne passe pas %1 bauds : retour à %2 bauds."),
                    std::to_string(baud), std::to_string(kTalkerBaud)));
+        if (streamed() && line_.resetsByItself()) {
+            // The streamed talker writes a cell a frame at 9600 baud, the buffered one whole
+            // pages: the board resets with no one at it, so the buffered one goes instead.
+            log(format(translate("core", "Rechargement du talker de l'EEPROM externe pour %1 bauds."),
+                       std::to_string(kTalkerBaud)));
+            streamedLost_ = true;
+            line_.download([this] { download(); });
+            line_.toTalkerSpeed(startPause);
+            reopenTalker();
+            exchange(Read, probe, 1, {}, kProbeAttempts);
+            return;
+        }
         if (streamed())
             log(format(translate("core", "ATTENTION : le talker chargé pour %1 bauds écrit l'EEPROM externe octet par "
                                          "octet à %2 bauds, un cycle d'écriture chacun."),
@@ -235,11 +255,16 @@ void VerifiedRun::startTalker()
     const auto fallback = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) * (FallbackSilences + 4) +
                           std::chrono::milliseconds(100);
     line_.toTalkerSpeed(baud == kTalkerBaud ? startPause : fallback);
+    reopenTalker();
+    exchange(Read, probe, 1, {}, kProbeAttempts);
+}
+
+void VerifiedRun::reopenTalker()
+{
     if (talker_)
-        talker_->reopened(line_.link(), kTalkerBaud);
+        talker_->reopened(line_.link(), kTalkerBaud, streamed());
     else
         talker_.emplace(line_.link(), kTalkerBaud, streamed());
-    exchange(Read, probe, 1, {}, kProbeAttempts);
 }
 
 std::size_t VerifiedRun::writeBlock() const

@@ -119,11 +119,13 @@ public:
                                   std::chrono::microseconds work = {}, int attempts = 0);
     ExchangeFault lastFault() const { return fault_; }
     int baud() const { return baud_; }
-    // The line reopened at another speed (a new link); the counts go on.
-    void reopened(ByteLink& link, int baud)
+    // The line reopened at another speed (a new link), perhaps to another talker; the
+    // counts go on.
+    void reopened(ByteLink& link, int baud, bool streamed)
     {
         link_ = &link;
         baud_ = baud;
+        streamed_ = streamed;
     }
     // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }

@@ -9,6 +9,7 @@
 #include "core/programming/verified_program.h"
 #include "core/programming/verify_protocol.h"
 #include "core/s19/loader.h"
+#include "sim/board_wiring.h"
 #include "sim/simulated_ports.h"
 #include "tests/support/s19_builder.h"
 #include "tests/support/strict_board.h"
@@ -627,6 +628,9 @@ public:
     }
     void pause(std::chrono::microseconds duration) override { inner_->pause(duration); }
     void discardInput() override { inner_->discardInput(); }
+    bool setDtr(bool on) override { return inner_->setDtr(on); }
+    bool setRts(bool on) override { return inner_->setRts(on); }
+    bool takeBreak() override { return inner_->takeBreak(); }
     bool failed() const override { return inner_->failed(); }
     std::string description() const override { return inner_->description(); }
 
@@ -652,6 +656,30 @@ private:
 };
 
 } // namespace
+
+// The streamed talker, loaded for 125000 baud on a line that does not carry it, on a board
+// that DTR resets: the board is reset again for the buffered talker at 9600 baud, which
+// writes pages of 17 cells, not one cell a frame.
+TEST_F(VerifiedProgram, BoardThatResetsByItselfGetsTheBufferedTalkerBackAt9600)
+{
+    std::string error;
+    sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 10000),
+                              sim::BoardSetup{*sim::parseWiring("dtr-reset", error)});
+    VerifiedRequest request;
+    request.talkerBaud = 125000;
+    request.reset = {ResetMethod::Dtr};
+    request.target.device = ExternalDevice{};
+    request.image = countingImage(0x8000, 128);
+    SpeedLimitedPorts ports(board, 125000, Carries::Ignores);
+    sink = RecordingSink{};
+    const RunResult result = runVerified(request, ports, prompter, sink);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+    EXPECT_TRUE(sink.logged("Rechargement du talker de l'EEPROM externe pour 9600 bauds."));
+    EXPECT_EQ(board.wiring().resets(), 2);
+    EXPECT_EQ(result.blocksWritten, 8u);  // 4 a page
+    for (const auto& [address, value] : request.image)
+        ASSERT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
+}
 
 // After the download the talker takes the speed asked for; when the line does not carry
 // it, both ends go back to 9600 baud, the log says so, and the run ends as any other: the
