@@ -226,6 +226,7 @@ TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
         {"32k@8000", 125000, 0x803E, 200, 5},  // 2 cells, three pages, 6 cells
         {"32k@8000", 125000, 0x8040, 64, 1, true},
         {"8k@E000,page", 125000, 0xE03E, 200, 5},
+        {"8k@E000,nosdp,page", 125000, 0xE03E, 200, 5},
         {"32k@8000", 9600, 0x803E, 200, 14},  // 17 cells at most a frame
         {"32k@8000,nopage", 125000, 0x803E, 20, 20},
     };
