@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,10 +100,8 @@ int main(int argc, char** argv)
                 std::ofstream(image, std::ios::binary | std::ios::trunc)
                     .write(reinterpret_cast<const char*>(before.data()), static_cast<std::streamsize>(before.size()));
                 std::vector<std::string> arguments = target.simArguments;
-                for (const std::string& more : {std::string(target.imageOption), image.string(), std::string("--line-noise"),
-                                                std::string(rate), std::string("--seed"), std::to_string(run),
-                                                std::string("--seconds"), std::string("300")})
-                    arguments.push_back(more);
+                arguments.insert(arguments.end(), {target.imageOption, image.string(), "--line-noise", rate, "--seed",
+                                                   std::to_string(run), "--seconds", "300"});
                 bench::SimBoard board(arguments);
                 if (board.device().empty()) {
                     std::cerr << "talvero-sim did not start\n";
