@@ -435,21 +435,43 @@ bool VerifiedRun::writeStreamed(const Span& block, const std::vector<std::uint8_
 {
     // The streamed talker takes a frame's cells as they come, unchecked, and its hash tells
     // what the line brought: a spoiled frame goes again. It refuses the frame when the last
-    // cell did not show its byte in time (a load a pause on the line broke, or a device too
-    // slow): the frame goes again too, and the cells are read at last to name the one that
-    // is wrong. What the cells hold, the comparison after writing tells.
-    for (int attempt = 0; attempt <= kStreamedRewrites; ++attempt) {
-        if (attempt > 0)
-            talker_->countRetry();
-        const auto which = talker_->whichHolds(Program, block.first, block.size, data, {&data},
-                                               workFor(Program, block.size), kStreamedAttempts);
+    // cell did not show its byte in time: a pause on the line ended the page's load, and
+    // the device wrote the cells before it, or the device is too slow. The cells are then
+    // read, and only those still wrong go again: a line that stops at the same place in
+    // every long write (an adapter that sends it in pieces) takes the page in parts. Without
+    // progress, the caller reads the cells to name the one that is wrong. What the cells
+    // hold, the comparison after writing tells.
+    Span todo = block;
+    for (int failures = 0;; ++failures) {
+        const auto from = data.begin() + (todo.first - block.first);
+        const std::vector<std::uint8_t> cells(from, from + static_cast<long>(todo.size));
+        const auto which = talker_->whichHolds(Program, todo.first, todo.size, cells, {&cells},
+                                               workFor(Program, todo.size), kStreamedAttempts);
         countLineBytes();
         if (which == 0)
             return true;
-        if (!which && talker_->lastFault() != ExchangeFault::Refused && attempt == kStreamedRewrites)
-            lineFailed(block.first, (kStreamedRewrites + 1) * kStreamedAttempts);
+        const bool refused = !which && talker_->lastFault() == ExchangeFault::Refused;
+        if (failures == kStreamedRewrites) {
+            if (!which && !refused)
+                lineFailed(todo.first, (kStreamedRewrites + 1) * kStreamedAttempts);
+            return false;
+        }
+        talker_->countRetry();
+        if (!refused)
+            continue;
+        const std::vector<std::uint8_t> found = exchange(Read, todo.first, todo.size);
+        std::size_t first = 0;
+        while (first < todo.size && found[first] == cells[first])
+            ++first;
+        if (first == todo.size)
+            return true;
+        std::size_t end = todo.size;
+        while (found[end - 1] == cells[end - 1])
+            --end;
+        if (end - first < todo.size)
+            failures = -1;  // progress: the attempts count again from here
+        todo = {static_cast<std::uint16_t>(todo.first + first), end - first};
     }
-    return false;
 }
 
 void VerifiedRun::fillPages(MemoryImage& chosen, std::uint32_t page) const

@@ -27,6 +27,7 @@ struct LineFault {
                             // (HashedRead: the first read that asks for a hash)
     std::size_t position = 0;
     std::uint8_t delta = 0;  // Add: added to the byte
+    bool everyFrame = false;  // Pause: in every frame with the code, not only the first
 };
 
 // The code that names, in a LineFault, a read asking for a hash.
@@ -52,8 +53,12 @@ public:
     {
         std::vector<std::uint8_t> frame(data, data + size);
         pauseAt_.reset();
-        if (armed_ && size > 0)
+        if (armed_ && size > 0) {
             spoilFrame(frame);
+            for (const LineFault& fault : faults_)
+                if (fault.everyFrame && fault.kind == LineFault::Pause && fault.code == frame[0])
+                    pauseAt_ = fault.position;
+        }
         for (std::size_t i = 0; i < frame.size(); ++i)
             outgoing_.push_back({now() + delay() + (pauseAt_ && i >= *pauseAt_ ? 0.001 : 0.0), frame[i]});
         pump();

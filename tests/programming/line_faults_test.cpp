@@ -162,6 +162,10 @@ TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
     // The page's load ends at the pause: the device writes what came before it, refuses
     // the rest, and the talker refuses the frame when the last cell does not show.
     all.push_back({"a pause amid the cells", Data::Random, {{LineFault::Pause, false, w, 10}}});
+    // An adapter that sends every long write in pieces: the page goes in parts, the cells
+    // still wrong each time.
+    all.push_back({"a pause at the same place in every write", Data::Random,
+                   {{LineFault::Pause, false, w, 10, 0, true}}});
     all.push_back({"the last cell changed", Data::Random, {{LineFault::Add, false, w, frameSize - 1, 0x80}}});
     all.push_back({"address and header check bits", Data::Random,
                    {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, 6, 0xFF}}});
