@@ -12,6 +12,9 @@
 #else
 #include <cerrno>
 #include <grp.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -104,6 +107,17 @@ std::string listedPortName(const QSerialPortInfo& info)
     return info.portName().toStdString();
 #else
     return info.systemLocation().toStdString();
+#endif
+}
+
+void acknowledgeAtOnce(qintptr socket)
+{
+#ifdef TCP_QUICKACK
+    // Not a lasting mode: the system leaves it by itself, so it is asked again after each read.
+    const int yes = 1;
+    ::setsockopt(static_cast<int>(socket), IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
+#else
+    (void)socket;
 #endif
 }
 

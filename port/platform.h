@@ -1,7 +1,8 @@
 #pragma once
-// What differs between the platforms under the serial port layer. Everything else in
+// What differs between the platforms under the port layer (serial and network). Everything else in
 // port/ is portable Qt; every #ifdef of the layer lives in platform.cpp.
 
+#include <QtGlobal>
 #include <optional>
 #include <string>
 
@@ -33,5 +34,11 @@ std::optional<std::string> accessRefusedGroup(const std::string& path);
 
 // The name a user gives to open a listed port: "COM3" on Windows, "/dev/ttyUSB0" elsewhere.
 std::string listedPortName(const QSerialPortInfo& info);
+
+// Asks the system to acknowledge at once what the TCP socket receives, rather than when
+// its delayed-acknowledgement timer runs out. A server that holds a small write until the
+// one before is acknowledged (Nagle's rule, ser2net's default) then sends the end of an
+// answer without that wait. Linux only: elsewhere it does nothing.
+void acknowledgeAtOnce(qintptr socket);
 
 } // namespace talvero

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/i18n/texts.h"
+#include "port/platform.h"
 #include "port/qt_timeout.h"
 
 namespace talvero {
@@ -252,9 +253,11 @@ void Rfc2217Link::takeIn(milliseconds wait)
     if (socket_.bytesAvailable() == 0)
         socket_.waitForReadyRead(toQtTimeout(wait));
     const QByteArray bytes = socket_.readAll();
-    if (!bytes.isEmpty())
+    if (!bytes.isEmpty()) {
+        acknowledgeAtOnce(socket_.socketDescriptor());
         decoder_.feed(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()),
                       *this);
+    }
     if (socket_.state() != QAbstractSocket::ConnectedState)
         fail(closedByServer(description()));
 }
