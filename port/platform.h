@@ -1,6 +1,6 @@
 #pragma once
-// What differs between the platforms under the port layer (serial and network). Everything else in
-// port/ is portable Qt; every #ifdef of the layer lives in platform.cpp.
+// What differs between the platforms under the port layer, serial and network. Everything
+// else in port/ is portable Qt; every #ifdef of the layer lives in platform.cpp.
 
 #include <QtGlobal>
 #include <optional>
