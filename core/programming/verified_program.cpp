@@ -442,7 +442,8 @@ bool VerifiedRun::writeStreamed(const Span& block, const std::vector<std::uint8_
     // progress, the caller reads the cells to name the one that is wrong. What the cells
     // hold, the comparison after writing tells.
     Span todo = block;
-    for (int failures = 0;; ++failures) {
+    int fruitless = 0;  // frames sent again since the last one that made progress
+    for (;;) {
         const auto from = data.begin() + (todo.first - block.first);
         const std::vector<std::uint8_t> cells(from, from + static_cast<long>(todo.size));
         const auto which = talker_->whichHolds(Program, todo.first, todo.size, cells, {&cells},
@@ -451,26 +452,24 @@ bool VerifiedRun::writeStreamed(const Span& block, const std::vector<std::uint8_
         if (which == 0)
             return true;
         const bool refused = !which && talker_->lastFault() == ExchangeFault::Refused;
-        if (failures == kStreamedRewrites) {
+        if (fruitless == kStreamedRewrites) {
             if (!which && !refused)
                 lineFailed(todo.first, (kStreamedRewrites + 1) * kStreamedAttempts);
             return false;
         }
+        ++fruitless;
         talker_->countRetry();
         if (!refused)
             continue;
         const std::vector<std::uint8_t> found = exchange(Read, todo.first, todo.size);
-        std::size_t first = 0;
-        while (first < todo.size && found[first] == cells[first])
-            ++first;
-        if (first == todo.size)
+        const auto first = std::mismatch(found.begin(), found.end(), cells.begin()).first - found.begin();
+        if (static_cast<std::size_t>(first) == todo.size)
             return true;
-        std::size_t end = todo.size;
-        while (found[end - 1] == cells[end - 1])
-            --end;
-        if (end - first < todo.size)
-            failures = -1;  // progress: the attempts count again from here
-        todo = {static_cast<std::uint16_t>(todo.first + first), end - first};
+        const auto end = found.rend() - std::mismatch(found.rbegin(), found.rend(), cells.rbegin()).first;
+        const auto wrong = static_cast<std::size_t>(end - first);
+        if (wrong < todo.size)
+            fruitless = 0;
+        todo = {static_cast<std::uint16_t>(todo.first + first), wrong};
     }
 }
 
