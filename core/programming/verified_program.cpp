@@ -221,6 +221,8 @@ void VerifiedRun::startTalker()
     const int baud = r_.talkerBaud;
     const auto startPause = mcuInfo(r_.target.variant).variableLengthDownload ? kTalkerStartPauseAfterIdleEnd
                                                                               : kTalkerStartPause;
+    // How long the host keeps silent before its first frame at 9600 baud.
+    std::chrono::milliseconds quiet = startPause;
     if (baud != kTalkerBaud) {
         if (line_.tryTalkerSpeed(startPause, baud)) {
             talker_.emplace(line_.link(), baud, streamed());
@@ -240,21 +242,18 @@ void VerifiedRun::startTalker()
                        std::to_string(kTalkerBaud)));
             streamedLost_ = true;
             line_.download([this] { download(); });
-            line_.toTalkerSpeed(startPause);
-            reopenTalker();
-            exchange(Read, probe, 1, {}, kProbeAttempts);
-            return;
+        } else {
+            if (streamed())
+                log(format(translate("core", "ATTENTION : le talker chargé pour %1 bauds écrit l'EEPROM externe "
+                                             "octet par octet à %2 bauds, un cycle d'écriture chacun."),
+                           std::to_string(baud), std::to_string(kTalkerBaud)));
+            // The talker goes back by itself once it has waited through that many silences
+            // without a good frame.
+            quiet = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) * (FallbackSilences + 4) +
+                    std::chrono::milliseconds(100);
         }
-        if (streamed())
-            log(format(translate("core", "ATTENTION : le talker chargé pour %1 bauds écrit l'EEPROM externe octet par "
-                                         "octet à %2 bauds, un cycle d'écriture chacun."),
-                       std::to_string(baud), std::to_string(kTalkerBaud)));
     }
-    // After a speed the line did not carry, the talker goes back by itself once it has
-    // waited through that many silences without a good frame.
-    const auto fallback = std::chrono::duration_cast<std::chrono::milliseconds>(TalkerSilence) * (FallbackSilences + 4) +
-                          std::chrono::milliseconds(100);
-    line_.toTalkerSpeed(baud == kTalkerBaud ? startPause : fallback);
+    line_.toTalkerSpeed(quiet);
     reopenTalker();
     exchange(Read, probe, 1, {}, kProbeAttempts);
 }
