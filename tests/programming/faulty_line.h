@@ -53,12 +53,8 @@ public:
     {
         std::vector<std::uint8_t> frame(data, data + size);
         pauseAt_.reset();
-        if (armed_ && size > 0) {
+        if (armed_ && size > 0)
             spoilFrame(frame);
-            for (const LineFault& fault : faults_)
-                if (fault.everyFrame && fault.kind == LineFault::Pause && fault.code == frame[0])
-                    pauseAt_ = fault.position;
-        }
         for (std::size_t i = 0; i < frame.size(); ++i)
             outgoing_.push_back({now() + delay() + (pauseAt_ && i >= *pauseAt_ ? 0.001 : 0.0), frame[i]});
         pump();
@@ -116,6 +112,9 @@ private:
     {
         const bool hash = frame[1] & verify_protocol::HashFlag;
         const std::uint8_t code = frame[0] == verify_protocol::Read && hash ? HashedRead : frame[0];
+        for (const LineFault& fault : faults_)
+            if (fault.everyFrame && fault.kind == LineFault::Pause && fault.code == code)
+                pauseAt_ = fault.position;
         if (std::find(seenCodes_.begin(), seenCodes_.end(), code) != seenCodes_.end())
             return;  // only the first frame of each code
         seenCodes_.push_back(code);
