@@ -60,6 +60,23 @@ std::vector<Span> spans(const MemoryImage& image, std::size_t limit, std::uint32
     return result;
 }
 
+// The chunked talker's frames: up to 256 cells, cut at 256-byte boundaries, and a frame
+// longer than a chunk ending on a chunk's boundary (its first chunk takes what is over a
+// multiple), so that every chunk lies inside one and inside a page.
+std::vector<Span> chunkedSpans(const MemoryImage& image)
+{
+    std::vector<Span> result;
+    for (Span span : spans(image, ReadBlock, ReadBlock)) {
+        const std::size_t over = (span.first + span.size) % ChunkBlock;
+        if (over != 0 && span.size > over) {
+            result.push_back({span.first, span.size - over});
+            span = {static_cast<std::uint16_t>(span.first + span.size - over), over};
+        }
+        result.push_back(span);
+    }
+    return result;
+}
+
 class VerifiedRun {
 public:
     VerifiedRun(const VerifiedRequest& request, LinkProvider& links, Prompter& prompter, RunSink& sink)
@@ -74,12 +91,13 @@ private:
     void log(const std::string& line) { sink_.log(line); }
     void refuseEarly();
     TalkerWindow window() const;
-    // The external talker that streams its cells into the device's pages: chosen for a
-    // device with page mode when the talker's speed streams them.
-    bool streamed() const
-    {
-        return r_.target.external() && !streamedLost_ && streamsPages(*r_.target.device, r_.talkerBaud);
-    }
+    // The external talker for the device and the talker's speed: the one that streams its
+    // cells into the device's pages when that speed carries them, the chunked one at 9600
+    // baud, else the buffered one.
+    DeviceTalker deviceTalker() const;
+    bool streamed() const { return deviceTalker() == DeviceTalker::Streamed; }
+    // The talker takes a write's cells unchecked, its answer telling what the line brought.
+    bool cellsAsReceived() const { return deviceTalker() != DeviceTalker::Buffered; }
     // Cells a write frame carries, at the speed the talker runs at now.
     std::size_t writeBlock() const;
     void download();
@@ -108,9 +126,9 @@ private:
     // its hash says it differs from the file (and, before writing, from a blank block).
     void checkAll(const std::string& status, bool beforeWriting);
     void writeCells(std::uint8_t code, const std::vector<std::uint16_t>& cells);
-    // One frame to the streamed talker, sent again as long as the line spoils it: false
-    // when the cells did not come right (the caller reads them).
-    bool writeStreamed(const Span& block, const std::vector<std::uint8_t>& data);
+    // One frame to the streamed or chunked talker, sent again as long as the line spoils
+    // it: false when the cells did not come right (the caller reads them).
+    bool writeAsReceived(const Span& block, const std::vector<std::uint8_t>& data);
     // Adds to `chosen` the file's cells that lie between two of its cells in one page.
     void fillPages(MemoryImage& chosen, std::uint32_t page) const;
     void checkDeviceWrites(const Span& block, const std::vector<std::uint8_t>& sent,
@@ -131,6 +149,18 @@ private:
     bool streamedLost_ = false;
     RunResult result_;
 };
+
+DeviceTalker VerifiedRun::deviceTalker() const
+{
+    if (!r_.target.external())
+        return DeviceTalker::Buffered;
+    const ExternalDevice& device = *r_.target.device;
+    if (!streamedLost_ && streamsPages(device, r_.talkerBaud))
+        return DeviceTalker::Streamed;
+    if ((streamedLost_ || r_.talkerBaud == kTalkerBaud) && chunksPages(device))
+        return DeviceTalker::Chunked;
+    return DeviceTalker::Buffered;
+}
 
 void VerifiedRun::refuseEarly()
 {
@@ -193,7 +223,7 @@ TalkerWindow VerifiedRun::window() const
     TalkerWindow window;
     if (r_.target.external())
         window.device = r_.target.device;
-    window.streamed = streamed();
+    window.talker = deviceTalker();
     window.baud = streamedLost_ ? kTalkerBaud : r_.talkerBaud;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
@@ -225,7 +255,7 @@ void VerifiedRun::startTalker()
     std::chrono::milliseconds quiet = startPause;
     if (baud != kTalkerBaud) {
         if (line_.tryTalkerSpeed(startPause, baud)) {
-            talker_.emplace(line_.link(), baud, streamed());
+            talker_.emplace(line_.link(), baud, deviceTalker());
             const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
             countLineBytes();
             if (answered) {
@@ -236,8 +266,8 @@ void VerifiedRun::startTalker()
         log(format(translate("core", "ATTENTION : la ligne ne passe pas %1 bauds : retour à %2 bauds."),
                    std::to_string(baud), std::to_string(kTalkerBaud)));
         if (streamed() && line_.resetsByItself()) {
-            // The streamed talker writes a cell a frame at 9600 baud, the buffered one whole
-            // pages: the board resets with no one at it, so the buffered one goes instead.
+            // The streamed talker writes a cell a frame at 9600 baud, the others whole pages:
+            // the board resets with no one at it, so the one for 9600 baud goes instead.
             log(format(translate("core", "Rechargement du talker de l'EEPROM externe pour %1 bauds."),
                        std::to_string(kTalkerBaud)));
             streamedLost_ = true;
@@ -261,15 +291,17 @@ void VerifiedRun::startTalker()
 void VerifiedRun::reopenTalker()
 {
     if (talker_)
-        talker_->reopened(line_.link(), kTalkerBaud, streamed());
+        talker_->reopened(line_.link(), kTalkerBaud, deviceTalker());
     else
-        talker_.emplace(line_.link(), kTalkerBaud, streamed());
+        talker_.emplace(line_.link(), kTalkerBaud, deviceTalker());
 }
 
 std::size_t VerifiedRun::writeBlock() const
 {
     if (!r_.target.external())
         return WriteBlock;
+    if (deviceTalker() == DeviceTalker::Chunked)
+        return ReadBlock;
     if (!streamed())
         return ExternalWriteBlock;
     // The streamed talker loads a page only while its characters come within the device's
@@ -415,13 +447,15 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     const std::uint32_t page = r_.target.external() ? std::max<std::uint32_t>(1, r_.target.device->pageSize) : 0;
     if (page > 1 && writeBlock() >= page)
         fillPages(chosen, page);
-    for (const Span& block : spans(chosen, writeBlock(), page)) {
+    const std::vector<Span> blocks = deviceTalker() == DeviceTalker::Chunked ? chunkedSpans(chosen)
+                                                                                  : spans(chosen, writeBlock(), page);
+    for (const Span& block : blocks) {
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
         ++result_.blocksWritten;
         // What the cells hold after the write, told by a hash; read only when it differs.
-        const bool held = streamed() ? writeStreamed(block, data) : holds(code, block.first, data, data);
+        const bool held = cellsAsReceived() ? writeAsReceived(block, data) : holds(code, block.first, data, data);
         const auto found = held ? data : exchange(Read, block.first, block.size);
         for (std::size_t i = 0; i < block.size; ++i)
             result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
@@ -430,10 +464,10 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     }
 }
 
-bool VerifiedRun::writeStreamed(const Span& block, const std::vector<std::uint8_t>& data)
+bool VerifiedRun::writeAsReceived(const Span& block, const std::vector<std::uint8_t>& data)
 {
-    // The streamed talker takes a frame's cells as they come, unchecked, and its hash tells
-    // what the line brought: a spoiled frame goes again. It refuses the frame when the last
+    // The talker takes a frame's cells as they come, unchecked, and its hash tells what the
+    // line brought: a spoiled frame goes again. The streamed talker refuses the frame when the last
     // cell did not show its byte in time: a pause on the line ended the page's load, and
     // the device wrote the cells before it, or the device is too slow. The cells are then
     // read, and only those still wrong go again: a line that stops at the same place in

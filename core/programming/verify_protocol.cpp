@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/programming/verify_talker_chunked.h"
 #include "core/programming/verify_talker_external.h"
 #include "core/programming/verify_talker_internal.h"
 #include "core/programming/verify_talker_streamed.h"
@@ -22,16 +23,16 @@ std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t cr
 }
 
 std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::uint16_t address, std::size_t count,
-                                const std::vector<std::uint8_t>& data, bool streamed)
+                                const std::vector<std::uint8_t>& data, bool crcFirst)
 {
     std::vector<std::uint8_t> bytes{code, sequence, static_cast<std::uint8_t>(address >> 8),
                                     static_cast<std::uint8_t>(address), static_cast<std::uint8_t>(count)};
-    if (!streamed)
+    if (!crcFirst)
         bytes.insert(bytes.end(), data.begin(), data.end());
     const std::uint16_t crc = crc16(bytes.data(), bytes.size());
     bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
     bytes.push_back(static_cast<std::uint8_t>(crc));
-    if (streamed)
+    if (crcFirst)
         bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
 }
@@ -41,6 +42,14 @@ bool streamsPages(const ExternalDevice& device, int baud)
     // A character's 10 bits, and the talker's up to 60 us more to store it (its CRC).
     constexpr double talkerMicros = 60;
     return device.pageSize > 1 && 10e6 / baud + talkerMicros <= device.byteLoadMicros;
+}
+
+bool chunksPages(const ExternalDevice& device)
+{
+    constexpr double lineMicros = 14 * 10e6 / 9600;
+    const double cycle = std::max(device.writeCycleMicros, device.ratedWriteCycleMicros);
+    return device.pageSize >= ChunkBlock && device.pageSize % ChunkBlock == 0 &&
+           cycle + device.byteLoadMicros <= lineMicros;
 }
 
 std::optional<std::uint8_t> sciBaudRegister(int baud)
@@ -74,8 +83,10 @@ template <typename Talker>
 void putSpeed(std::array<std::uint8_t, 256>& image, const Talker& talker, int baud)
 {
     image[talker.speed] = sciBaudRegister(baud).value_or(0x30);
-    if (baud != 9600)
-        image[talker.fallbk] = FallbackSilences;
+    if constexpr (requires { talker.fallbk; }) {
+        if (baud != 9600)
+            image[talker.fallbk] = FallbackSilences;
+    }
 }
 
 } // namespace
@@ -89,7 +100,7 @@ int pollSteps(const ExternalDevice& device)
 
 namespace {
 
-// Either external talker, its window and device written in.
+// An external talker, its window and device written in.
 template <typename Talker>
 std::array<std::uint8_t, 256> externalImage(const Talker& talker, const TalkerWindow& window)
 {
@@ -97,7 +108,9 @@ std::array<std::uint8_t, 256> externalImage(const Talker& talker, const TalkerWi
     put16(image, talker.wstart, window.first);
     put16(image, talker.wend, window.last);
     const ExternalDevice& device = *window.device;
-    image[talker.poll] = static_cast<std::uint8_t>(pollSteps(device));
+    // The chunked talker polls nothing: the line's time covers the write cycle.
+    if constexpr (requires { talker.poll; })
+        image[talker.poll] = static_cast<std::uint8_t>(pollSteps(device));
     // A device without software data protection would take the unlock writes as data:
     // they go to a working cell of the talker instead.
     const auto scratch = static_cast<std::uint16_t>(talker.scratch);
@@ -114,9 +127,14 @@ std::array<std::uint8_t, 256> externalImage(const Talker& talker, const TalkerWi
 
 std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
 {
-    if (window.device)
-        return window.streamed ? externalImage(generated::kStreamedTalker, window)
-                               : externalImage(generated::kExternalTalker, window);
+    if (window.device) {
+        switch (window.talker) {
+        case DeviceTalker::Streamed: return externalImage(generated::kStreamedTalker, window);
+        case DeviceTalker::Chunked: return externalImage(generated::kChunkedTalker, window);
+        case DeviceTalker::Buffered: break;
+        }
+        return externalImage(generated::kExternalTalker, window);
+    }
     const auto& talker = generated::kInternalTalker;
     std::array<std::uint8_t, 256> image = talker.image;
     put16(image, talker.wstart, window.first);
@@ -176,7 +194,7 @@ bool VerifyTalkerLink::send(const std::vector<std::uint8_t>& out)
     // the bytes have left: the burst's own time is in it. The streamed talker's CRC keeps
     // up, and its cells must come without a pause.
     constexpr std::size_t burst = 6;
-    const std::size_t piece = baud_ > 62500 && !streamed_ ? burst : out.size();
+    const std::size_t piece = baud_ > 62500 && talker_ != DeviceTalker::Streamed ? burst : out.size();
     const std::chrono::microseconds catchUp(static_cast<long long>(burst * 10 * 1e6 / baud_) + 200);
     for (std::size_t at = 0; at < out.size(); at += piece) {
         if (at > 0)
@@ -225,8 +243,9 @@ std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t
     if (!answer)
         return std::nullopt;
     // The talker's CRC runs over the header, the cells it holds, then itself; the streamed
-    // talker's answer to a write goes on from the CRC of the cells as the line brought them.
-    const bool asReceived = streamed_ && code == Program;
+    // and chunked talkers' answer to a write goes on from the CRC of the cells as the line
+    // brought them.
+    const bool asReceived = talker_ != DeviceTalker::Buffered && code == Program;
     const std::uint16_t header = crc16(answer->data(), 5);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto& cells = *candidates[i];
@@ -254,7 +273,8 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
             ++retried_;
         retry_ = true;
         const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hash ? HashFlag : 0));
-        const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data, streamed_);
+        const std::vector<std::uint8_t> out =
+            frame(code, sequence, address, count, data, talker_ != DeviceTalker::Buffered);
         if (!send(out)) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;
@@ -279,7 +299,13 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
         readSome(answer, answerSize, lineTime(answerSize) + latency_ + margin);
         const bool whole =
             answer.size() == answerSize && (hash || crc16(answer.data(), answer.size()) == 0);
-        if (!whole || answer[1] != sequence || answer[2] != out[2] || answer[3] != out[3] || answer[4] != out[4]) {
+        // The chunked talker moves a write's address past each chunk it takes, and counts its
+        // cells down to 0.
+        const bool chunked = talker_ == DeviceTalker::Chunked && code == Program;
+        const auto answerAddress = static_cast<std::uint16_t>(chunked ? address + cells : address);
+        const std::uint8_t answerCount = chunked ? 0 : out[4];
+        if (!whole || answer[1] != sequence || answer[2] != answerAddress >> 8 ||
+            answer[3] != (answerAddress & 0xFF) || answer[4] != answerCount) {
             fault_ = ExchangeFault::Garbled;
             waitForSilence();
             continue;

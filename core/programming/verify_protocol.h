@@ -55,16 +55,27 @@ inline constexpr int MaxPollSteps = 255;
 // CRC-16/XMODEM: polynomial $1021, from `crc` (0 to start).
 std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t crc = 0);
 
-// A frame: code, sequence, address, count (256 as 0), the data, the CRC. For the streamed
-// talker the CRC covers the header alone and comes before the data, which goes on into the
-// device as it arrives: the answer's hash tells whether it came right.
+// The talkers of an external device: frames of a page at most, buffered; a page's cells
+// streamed from the SCI into the device, on a line fast enough; long writes taken in chunks
+// of ChunkBlock cells, each loaded from RAM while the next comes in, at 9600 baud.
+enum class DeviceTalker { Buffered, Streamed, Chunked };
+inline constexpr std::size_t ChunkBlock = 16;
+
+// A frame: code, sequence, address, count (256 as 0), the data, the CRC. With `crcFirst`
+// (the streamed and chunked talkers) the CRC covers the header alone and comes before the
+// data, which goes on into the device as it arrives: the answer's hash tells whether it
+// came right.
 std::vector<std::uint8_t> frame(std::uint8_t code, std::uint8_t sequence, std::uint16_t address, std::size_t count,
-                                const std::vector<std::uint8_t>& data = {}, bool streamed = false);
+                                const std::vector<std::uint8_t>& data = {}, bool crcFirst = false);
 
 // Whether the streamed talker loads whole pages of `device` at `baud`: the device has page
 // mode, and a character crosses the line well within its byte-load time, with room for the
 // talker's own work on it. Otherwise it loads a cell a frame.
 bool streamsPages(const ExternalDevice& device, int baud);
+// Whether the chunked talker takes `device`'s pages at 9600 baud: page mode in pages of
+// whole chunks, and a write cycle over before the line can bring the next load (14
+// characters: an answer and a command, or a chunk).
+bool chunksPages(const ExternalDevice& device);
 } // namespace verify_protocol
 
 // What the talker of one run may write: one span of memory, CONFIG for the on-chip talker,
@@ -76,7 +87,7 @@ struct TalkerWindow {
     bool config = false;
     std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
     std::optional<ExternalDevice> device;         // set: the external talker
-    bool streamed = false;                        // the external talker that streams its cells
+    verify_protocol::DeviceTalker talker = verify_protocol::DeviceTalker::Buffered;  // an external device's
     int baud = 9600;                              // the talker's speed after the download
 };
 
@@ -97,9 +108,11 @@ public:
     // A frame is sent at most `attempts` times before the line is called unusable.
     static constexpr int DefaultAttempts = 12;
 
-    // `streamed`: the streamed talker's frames.
-    VerifyTalkerLink(ByteLink& link, int baud, bool streamed = false, int attempts = DefaultAttempts)
-        : link_(&link), baud_(baud), attempts_(attempts), streamed_(streamed) {}
+    // `talker`: the frames of that external talker.
+    VerifyTalkerLink(ByteLink& link, int baud,
+                     verify_protocol::DeviceTalker talker = verify_protocol::DeviceTalker::Buffered,
+                     int attempts = DefaultAttempts)
+        : link_(&link), baud_(baud), attempts_(attempts), talker_(talker) {}
 
     // One command and its answer: the cells read (after writing, for the writes). `work`
     // is the time the talker needs before it answers (its pulses or write cycles). The
@@ -108,7 +121,7 @@ public:
                                                       const std::vector<std::uint8_t>& data = {},
                                                       std::chrono::microseconds work = {}, int attempts = 0);
     // The same command asking for a hash: which of `candidates` the count cells from the
-    // address hold (after writing, for a write; for the streamed talker's write, which the
+    // address hold (after writing, for a write; for the streamed and chunked talkers' write, which the
     // line brought it), without their bytes crossing the line: the
     // index of the first they hold, -1 for none; no value when the frame failed `attempts`
     // times. A "none" may also be an answer spoiled in its CRC: the caller reads the cells
@@ -121,11 +134,11 @@ public:
     int baud() const { return baud_; }
     // The line reopened at another speed (a new link), perhaps to another talker; the
     // counts go on.
-    void reopened(ByteLink& link, int baud, bool streamed)
+    void reopened(ByteLink& link, int baud, verify_protocol::DeviceTalker talker)
     {
         link_ = &link;
         baud_ = baud;
-        streamed_ = streamed;
+        talker_ = talker;
     }
     // Bytes put on the line and taken from it by exchanges so far, and frames sent again.
     std::uint64_t bytesSent() const { return sent_; }
@@ -153,7 +166,7 @@ private:
     ByteLink* link_;
     int baud_;
     int attempts_;
-    bool streamed_;
+    verify_protocol::DeviceTalker talker_;
     std::uint8_t sequence_ = 0;
     ExchangeFault fault_ = ExchangeFault::None;
     std::uint64_t sent_ = 0;

@@ -1,8 +1,9 @@
 ; Talvero's verifying talkers: loaded at $0000 by the bootstrap ROM (256 bytes, their own
 ; frame and stack included), they answer one command at a time at 9600 baud or at the
-; speed the host writes in. Assembled three times: for the on-chip EEPROM and CONFIG, and
+; speed the host writes in. Assembled four times: for the on-chip EEPROM and CONFIG, and
 ; with EXTERNAL=1 for a byte-wide EEPROM on the expanded bus (the MCU enters expanded mode
-; at start), its write frames either buffered or, with STREAM=1, streamed.
+; at start), its write frames either buffered or, with STREAM=1, streamed, or, with
+; CHUNKED=1 as well, taken in chunks.
 ;
 ; The streamed talker is for a line fast enough that its characters come closer together
 ; than the device's byte-load time (125000 baud: 80 us against 150): a write's cells go
@@ -12,6 +13,14 @@
 ; and the comparison after writing tells what the device made of them. Its CRC is worked
 ; a byte at a time (about 70 E cycles, against 160 a character at 125000 baud), so that
 ; it keeps up with bytes sent back to back.
+;
+; The chunked talker is for 9600 baud, where a character (1.04 ms) is longer than the
+; byte-load time: a write frame of the streamed kind carries up to 256 cells, which come
+; into a buffer in chunks of up to 16; each chunk goes into the device as one page load
+; (from its last cell down) while the next comes in. 14 characters (16.7 ms for a whole
+; chunk; an answer and the next command) outlast the device's write cycle, and the host
+; keeps to devices for which they do, so the talker polls nothing. Its answer to a write
+; comes once the last chunk is loaded, its address past the frame's cells and its count 0.
 ;
 ; The host writes the run's write window into the image before the download, where the
 ; ROM's echo checks it: the talker writes no cell outside it.
@@ -34,15 +43,16 @@
 ; by sending filler.
 ;
 ;   "R"  read count cells (0: 256).
-;   $02  program count cells (1 to BLOCK; streamed, up to a page) from the address.
+;   $02  program count cells (1 to BLOCK; streamed, up to a page; chunked, 0: 256) from
+;        the address.
 ;        On-chip: a 10 ms programming pulse each (bits from 1 to 0 only), the code being
 ;        PPROG's value. External: the unlock sequence, the cells loaded as one page (the
 ;        host keeps a frame inside one of the device's pages, one cell for a device
 ;        without page mode), then data polling on the last until it shows its byte or the
 ;        window's limit passes (the answer's cells, or the hashes, then tell).
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
-; The host sends only the cells that must change (streamed, with those between them in
-; a page).
+; The host sends only the cells that must change (streamed or chunked, with those between
+; them in a page).
 ;
 ; Memory: the start-up (run once: 27 bytes on-chip, 29 external) at $0000 under the frame
 ; (5 + BLOCK data + 2: 16 on-chip, 17 external, none streamed) and the stack (5: a call, a
@@ -50,7 +60,10 @@
 ; in the rest, to $FF (a byte left in the buffered external talker). The CRC, the timing
 ; cells, the window's first cell and the device's parameters live in the timer's
 ; output-compare registers; the streamed talker keeps its CRC in the start-up's last bytes,
-; free once it has run. Registers are reached through X = $1000.
+; free once it has run. The chunked talker's start-up (17 bytes) lies under the header
+; (7 with its CRC), the chunk's buffer (16) and the stack (6), and its window lies in its
+; code, as the operands of its compares: two bytes left. Registers are reached through
+; X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
         .equ    BAUD, 0x2b
@@ -60,12 +73,15 @@
         .equ    BPROT, 0x35
         .equ    PPROG, 0x3b
         .equ    TDRE, 0x80
+        .equ    TC, 0x40
         .equ    RDRF, 0x20
         .equ    NAK, 0x1f
         .equ    PROGRAM, 0x02           ; EELAT
         .equ    ERASE, 0x16             ; BYTE, ERASE, EELAT
 .if EXTERNAL
-  .if STREAM
+  .if CHUNKED
+        .equ    BLOCK, 16               ; cells a chunk holds
+  .elseif STREAM
         .equ    BLOCK, 0                ; the cells go straight into the device
   .else
         .equ    BLOCK, 17               ; data bytes a frame may carry
@@ -82,12 +98,27 @@
         .equ    WSTART, 0x1a            ; TOC3: the window's first cell
         .equ    POLL, 0x1e              ; TOC5's high byte: the data-polling limit
         .equ    FALLBK, 0x1f            ; TOC5's low byte: silences before 9600 baud
-; The CRC's bytes, as an operand of `insn`.
+        .equ    CRCX, 0x1c              ; TOC4's high byte: the chunked talker's CRC work
+; The streamed and chunked talkers work the CRC a byte at a time; the streamed one keeps it
+; in the direct page, a cycle faster than the registers, where the chunked one has no room.
+.if CHUNKED
+        .equ    CRCRAM, 0
+.else
+        .equ    CRCRAM, STREAM
+.endif
+; The CRC's bytes, and its working byte, as an operand of `insn`.
 .macro  crc insn, offset=0
-.if STREAM
+.if CRCRAM
         \insn   *crcram+\offset
 .else
         \insn   CRC+\offset,x
+.endif
+.endm
+.macro  crcwork insn
+.if CRCRAM
+        \insn   *crcx
+.else
+        \insn   CRCX,x
 .endif
 .endm
         .equ    PULSE_LOOPS, 2860       ; 7 cycles a pass: 20 020 cycles, 10.01 ms
@@ -97,18 +128,26 @@
         .globl  _start
 ; The start-up runs once, where the frame and the stack will be.
 _start:
-init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
+init:
+.if CHUNKED
+        ldx     #0x1000                 ; the ROM's last echo leaves at 1200 baud
+tcwait: brclr   SCSR,x #TC tcwait
+.else
+        ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
 settle: dex                             ; half a character's time more
         bne     settle
         ldx     #0x1000
+.endif
 ; The values the host writes in before the download, taken into their cells.
 .if EXTERNAL
         ldaa    #0x60                   ; SMOD and MDA: special test, ROM out of the map
         staa    HPRIO,x
+  .if CHUNKED == 0
         .byte   0xcc                    ; ldd #
 poll:   .byte   0                       ; data-polling limit, in TCNT high-byte steps
 fallbk: .byte   0                       ; silences before the talker is back at 9600 baud
         std     POLL,x
+  .endif
 .else
         .byte   0xcc                    ; ldd #
 bprot:  .byte   0x1f                    ; BPROT for the run: its blocks open
@@ -116,19 +155,25 @@ fallbk: .byte   0
         staa    BPROT,x
         stab    FALLBK,x
 .endif
+.if CHUNKED == 0
         .byte   0xcc                    ; ldd #: nothing is writable until it is set
 wstart: .word   0xffff
         std     WSTART,x
+.endif
         .byte   0x86                    ; ldaa #: the talker's speed, set by the host
 speed:  .byte   0x30                    ; (9600 baud at E = 2 MHz)
         staa    BAUD,x
         bra     main
 init_end:
-.if STREAM == 0
+.if CHUNKED
+        .skip   stack_top + 1 - (init_end - init)
+.elseif STREAM == 0
         .skip   stack_top + 1 - (init_end - init)
 .endif
+.if CHUNKED == 0
 ; The rest of the window, written here by the host.
 wend:   .word   0x0000
+.endif
 .if EXTERNAL == 0
 config: .word   0xffff                  ; $103F when the run may write CONFIG
 .endif
@@ -138,9 +183,16 @@ config: .word   0xffff                  ; $103F when the run may write CONFIG
         .equ    sequence, code + 1
         .equ    addr, code + 2
         .equ    count, code + 4
-        .equ    buffer, code + 5
         .equ    stack_room, 5
-.if STREAM
+.if CHUNKED == 0
+        .equ    buffer, code + 5
+.endif
+.if CHUNKED
+; The header's CRC, where the header's reading leaves Y: the buffer; then the stack.
+        .equ    scratch, code + 5
+        .equ    buffer, code + 7
+        .equ    stack_top, buffer + BLOCK + stack_room
+.elseif STREAM
         .equ    scratch, code + 5       ; the header's CRC, free once it is checked
         .equ    stack_top, code + 7 + stack_room - 1
 ; The CRC and its working byte, after the stack where the start-up was: the direct page
@@ -162,14 +214,14 @@ crcstep: psha
         lsra
         lsra
         lsra
-        stab    *crcx
-        eora    *crcx
-        staa    *crcx
+        crcwork stab
+        crcwork eora
+        crcwork staa
         ldab    #16
         mul                             ; x << 4
         crc     stab                    ; its low byte, kept where the high byte was
         lsld                            ; x << 5
-        eorb    *crcx
+        crcwork eorb
         crc     eora, 1
         crc     eora
 .else
@@ -200,10 +252,12 @@ gwait:  brset   SCSR,x #RDRF got
         ldab    TCNT,x
         subb    SINCE,x
         bpl     gwait                   ; until 128 steps: 16.4 ms
+.if CHUNKED == 0
         dec     FALLBK,x                ; a silence: one fewer before 9600 baud
         bne     main
         ldab    #0x30
         stab    BAUD,x
+.endif
 
 main:   lds     #stack_top              ; whatever was under way is forgotten
         jsr     *header
@@ -211,30 +265,63 @@ main:   lds     #stack_top              ; whatever was under way is forgotten
         ldaa    #7                      ; every command's header, with its CRC
         bsr     getn
         crc     ldd
-        bne     nak
+        bne     refuse                  ; (nak is out of a branch's reach)
+  .if CHUNKED
+        ldaa    *code                   ; at 9600 baud from the start: no way back
+  .else
         oraa    *code                   ; A was 0 with B: now the code
         beq     nak                     ; seven $00, all a line at a wrong speed gives
         stab    FALLBK,x                ; a good frame: 256 silences more at this speed
+  .endif
         cmpa    #'R'
         beq     answer
         cmpa    #PROGRAM
-        bne     nak
+refuse: bne     nak
 ; A write: its first and last cells checked against the window before any is touched (a
 ; frame that would wrap past $FFFF carries out), the unlock, then the cells from the line
 ; into the device, each well within the byte-load time of the one before.
+  .if CHUNKED
+        ldd     *addr
+        .byte   0x1a, 0x83              ; cpd #: the window, written in by the host
+wstart: .word   0xffff
+  .else
         ldy     *addr
         cpy     WSTART,x
+  .endif
         bcs     nak
         ldab    *count
         decb
         clra
         addd    *addr
         bcs     nak
+  .if CHUNKED
+        .byte   0x1a, 0x83              ; cpd #
+wend:   .word   0x0000
+  .else
         cpd     *wend
+  .endif
         bhi     nak
+  .if CHUNKED
+; The cells in chunks of up to BLOCK, the first taking what is over a multiple of BLOCK:
+; the host ends a longer frame on a chunk's boundary, so that no chunk leaves a page.
+; Each chunk comes into the buffer whole, then goes into the device as one page load,
+; and the next comes in while the device writes: at 9600 baud a chunk's characters take
+; longer than the write cycle, and the host keeps to devices for which they do. The count
+; counts down to 0.
+chunk:  ldab    *count
+        decb
+        tba
+        anda    #BLOCK - 1
+        inca                            ; this chunk's cells
+        andb    #0x100 - BLOCK
+        stab    *count                  ; those after it
+        psha
+        bsr     getn                    ; Y from the buffer to past the chunk
+  .else
 ; The device takes the write after an unlock as data whenever it comes: unlock only once
 ; the first cell is in the SCI.
 first:  brclr   SCSR,x #RDRF first
+  .endif
 .else
         bsr     getn
         ldaa    #2                      ; the CRC
@@ -275,7 +362,22 @@ unlock2: .word  0
         ldaa    #0xa0
         .byte   0xb7
 unlock3: .word  0
-  .if STREAM
+  .if CHUNKED
+        pula
+        tab
+        ldx     *addr
+        abx                             ; past the chunk's last cell
+        stx     *addr                   ; the next chunk's first
+cload:  dex                             ; the cells from the last, Y back to the buffer
+        dey
+        ldab    0,y
+        stab    0,x
+        deca
+        bne     cload
+        ldx     #0x1000
+        ldab    *count
+        bne     chunk
+  .elseif STREAM
         ldaa    *count
         bsr     getn
         dey                             ; the last cell tells when the page is written,
@@ -293,14 +395,21 @@ wloop:  pulb                            ; inside one), each 17 us after the one 
         bne     wloop
         dey                             ; the last cell tells when the page is written
   .endif
+  .if CHUNKED == 0
         ldaa    TCNT,x
         adda    POLL,x
 jpoll:  cmpb    0,y                     ; a page not done in time shows afterwards
-  .if STREAM
+  .endif
+  .if CHUNKED
+; The answer to a chunked write, at once: the host leaves the last load its write cycle
+; before it reads.
+  .elseif STREAM
         beq     written
         cmpa    TCNT,x
         bne     jpoll
         bra     nak                     ; a load the line broke, or a device too slow
+  .endif
+  .if STREAM
 ; The answer to a streamed write: its header, its CRC going on from the cells' as they
 ; came, which tells the host what the line brought. What the cells hold, the comparison
 ; that reads the memory again tells.

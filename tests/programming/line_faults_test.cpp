@@ -45,7 +45,9 @@ std::uint8_t fileByte(Data data, int i)
     static const std::uint8_t random[] = {0x3C, 0xC3, 0xA7, 0xFF, 0x5A, 0x81, 0x12, 0xE4};
     if (data == Data::Held)
         return heldByte(static_cast<std::uint16_t>(kFileStart + i));
-    return data == Data::Zeros ? 0x00 : data == Data::Ones ? 0xFF : random[i];
+    return data == Data::Zeros ? 0x00
+        : data == Data::Ones   ? 0xFF
+                               : static_cast<std::uint8_t>(random[i % 8] ^ (i / 8 * 0x24));
 }
 
 // The frame the faults strike: the first one that writes the file.
@@ -143,14 +145,18 @@ TEST_P(LineFaults, NoWrongCellAndVerifiedOnlyWhenEqual)
     }
 }
 
-// The streamed talker at 125000 baud, writing a page of an external device: its cells go
-// into the device as they come, checked only by the answer's hash. A cell lost or changed
+// The streamed talker at 125000 baud and the chunked one at 9600, writing part of a page of
+// an external device: its cells go into the device as they come (the chunked talker's in
+// two chunks, 8 cells then 16), checked only by the answer's hash. A cell lost or changed
 // on the line is written wrong, and the frame goes again; a spoiled header is refused
-// before any cell is touched.
-TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
+// before any cell is touched. A pause amid the cells ends the streamed talker's page load;
+// the chunked talker, which loads a chunk only once it has come whole, does not see it.
+void checkUncheckedPageWrites(int baud, std::chrono::milliseconds latency)
 {
-    constexpr std::uint16_t first = 0x8100;
-    constexpr std::size_t cells = 8;
+    SCOPED_TRACE(baud);
+    const bool chunked = baud == 9600;
+    constexpr std::uint16_t first = 0x8108;
+    constexpr std::size_t cells = 24;
     const std::size_t frameSize = verify_protocol::FrameOverhead + cells;
     std::vector<Case> all;
     for (std::size_t at = 0; at < frameSize; ++at)
@@ -161,11 +167,11 @@ TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
     all.push_back({"a cell doubled", Data::Random, {{LineFault::Duplicate, false, w, 8}}});
     // The page's load ends at the pause: the device writes what came before it, refuses
     // the rest, and the talker refuses the frame when the last cell does not show.
-    all.push_back({"a pause amid the cells", Data::Random, {{LineFault::Pause, false, w, 10}}});
+    all.push_back({"a pause amid the cells", Data::Random, {{LineFault::Pause, false, w, 10}}, !chunked});
     // An adapter that sends every long write in pieces: the page goes in parts, the cells
     // still wrong each time.
     all.push_back({"a pause at the same place in every write", Data::Random,
-                   {{LineFault::Pause, false, w, 10, 0, true}}});
+                   {{LineFault::Pause, false, w, 10, 0, true}}, !chunked});
     all.push_back({"the last cell changed", Data::Random, {{LineFault::Add, false, w, frameSize - 1, 0x80}}});
     all.push_back({"address and header check bits", Data::Random,
                    {{LineFault::Add, false, w, 3, 0x01}, {LineFault::Add, false, w, 6, 0xFF}}});
@@ -190,10 +196,10 @@ TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
 
         VerifiedRequest request;
         request.target.device = device;
-        request.talkerBaud = 125000;
+        request.talkerBaud = baud;
         for (std::size_t i = 0; i < cells; ++i)
             request.image[static_cast<std::uint16_t>(first + i)] = fileByte(c.data, static_cast<int>(i));
-        FaultyLinks line(board, c.faults, GetParam());
+        FaultyLinks line(board, c.faults, latency);
         talvero::testing::ScriptedPrompter prompter;
         RecordingSink sink;
         const RunResult result = runVerified(request, line, prompter, sink);
@@ -210,9 +216,16 @@ TEST_P(LineFaults, StreamedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
         if (result.outcome == RunOutcome::Verified)
             EXPECT_TRUE(equal) << "verified with a wrong byte";
         EXPECT_EQ(result.outcome, RunOutcome::Verified) << result.message;
-        EXPECT_TRUE(sink.logged("Talker à 125000 bauds."));
-        EXPECT_GT(result.framesRetried, 0u);
+        EXPECT_EQ(sink.logged("Talker à 125000 bauds."), !chunked);
+        if (c.retried)
+            EXPECT_GT(result.framesRetried, 0u);
     }
+}
+
+TEST_P(LineFaults, UncheckedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
+{
+    for (const int baud : {125000, 9600})
+        checkUncheckedPageWrites(baud, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Latency, LineFaults,

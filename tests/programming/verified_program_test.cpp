@@ -211,8 +211,11 @@ TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
 // At 125000 baud a character comes well within a page's byte-load time: the streamed
 // talker takes each page as one frame, straight from the line into the device, the file's
 // cells that already hold their byte included when they lie between two that change. At
-// 9600 baud, or for a device without page mode, frames stay as the buffered talker has them.
-TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
+// 9600 baud the chunked talker takes up to 256 cells a frame, in chunks that each stay
+// inside a page (a frame ends on a chunk's boundary: $803E to $80FF, then the 6 cells
+// after). Between the two, or for a device without page mode, frames stay as the buffered
+// talker has them.
+TEST_F(VerifiedProgram, ExternalTalkersTakeWholePagesOrChunks)
 {
     struct Case {
         const char* device;
@@ -227,8 +230,12 @@ TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
         {"32k@8000", 125000, 0x8040, 64, 1, true},
         {"8k@E000,page", 125000, 0xE03E, 200, 5},
         {"8k@E000,nosdp,page", 125000, 0xE03E, 200, 5},
-        {"32k@8000", 9600, 0x803E, 200, 14},  // 17 cells at most a frame
+        {"32k@8000", 9600, 0x803E, 200, 2},
+        {"8k@E000,nosdp,page", 9600, 0xE03E, 200, 2},
+        {"32k@8000", 9600, 0x8005, 40, 2},  // 11 cells and 16, then 13
+        {"32k@8000", 62500, 0x803E, 200, 14},  // 17 cells at most a frame
         {"32k@8000,nopage", 125000, 0x803E, 20, 20},
+        {"32k@8000,nopage", 9600, 0x803E, 20, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " at " + std::to_string(c.baud) + (c.held ? ", a cell held" : ""));
@@ -253,13 +260,15 @@ TEST_F(VerifiedProgram, StreamedTalkerTakesAWholePageAFrameOnAFastLine)
     }
 }
 
-// A device slower than its kind's data sheets allow: its first write is reported with its
-// address, and nothing more is sent to it. At 125000 baud the streamed talker refuses a
-// page whose last cell it did not see written in time, and the host sends it again until
-// the device has caught up: the run is verified, the memory read again equal to the file.
+// A device slower than its kind's data sheets allow: the buffered talker's first write is
+// reported with its address, and nothing more is sent to it. At 125000 baud the streamed
+// talker refuses a page whose last cell it did not see written in time, and the host sends
+// it again until the device has caught up: the run is verified, the memory read again
+// equal to the file. The chunked talker, which leaves the device the time its kind
+// needs, sees no more than the comparison does: the memory differs from the file.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
 {
-    for (const int baud : {9600, 125000}) {
+    for (const int baud : {9600, 62500, 125000}) {
         SCOPED_TRACE(baud);
         sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 60000));
         VerifiedRequest request;
@@ -268,6 +277,12 @@ TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
         request.image = countingImage(0x8100, 8);
         const RunResult result = run(board, request);
         if (baud == 9600) {
+            EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
+            EXPECT_TRUE(result.message.starts_with("ERREUR : la mémoire diffère du fichier à $8100 : "))
+                << result.message;
+            continue;
+        }
+        if (baud == 62500) {
             EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
             EXPECT_TRUE(result.message.starts_with("ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en "))
                 << result.message;
@@ -659,9 +674,9 @@ private:
 } // namespace
 
 // The streamed talker, loaded for 125000 baud on a line that does not carry it, on a board
-// that DTR resets: the board is reset again for the buffered talker at 9600 baud, which
-// writes pages of 17 cells, not one cell a frame.
-TEST_F(VerifiedProgram, BoardThatResetsByItselfGetsTheBufferedTalkerBackAt9600)
+// that DTR resets: the board is reset again for the chunked talker at 9600 baud, which
+// takes the 128 cells in one frame, not one cell a frame.
+TEST_F(VerifiedProgram, BoardThatResetsByItselfGetsTheTalkerFor9600Back)
 {
     std::string error;
     sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 10000),
@@ -677,7 +692,7 @@ TEST_F(VerifiedProgram, BoardThatResetsByItselfGetsTheBufferedTalkerBackAt9600)
     ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
     EXPECT_TRUE(sink.logged("Rechargement du talker de l'EEPROM externe pour 9600 bauds."));
     EXPECT_EQ(board.wiring().resets(), 2);
-    EXPECT_EQ(result.blocksWritten, 8u);  // 4 a page
+    EXPECT_EQ(result.blocksWritten, 1u);
     for (const auto& [address, value] : request.image)
         ASSERT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
 }
