@@ -1,8 +1,9 @@
 // The verified path on a noisy cable, in real time: a 256-byte file programmed into an
 // MC68HC11A1 whose EEPROM holds other data, then into a 32 KB device at $8000 at 125000
-// baud (the streamed talker), through talvero-sim (strict mode) over a pty with
-// --line-noise at 1e-3 and 1e-2 faults per byte after the download (bytes lost, bits
-// flipped, bytes doubled, both ways), RUNS runs each (10 by default), a new seed each run.
+// baud (the streamed talker) and at 9600 (the chunked one), through talvero-sim (strict
+// mode) over a pty with --line-noise at 1e-3 and 1e-2 faults per byte after the download
+// (bytes lost, bits flipped, bytes doubled, both ways), RUNS runs each (10 by default), a
+// new seed each run.
 // Prints: runs verified, frames sent again, false "vérifiée" (verified with a byte that
 // differs: must be 0), cells changed outside the file (must be 0), hangs (must be 0).
 // Goals: at least 99 % verified at 1e-3, 90 % at 1e-2.
@@ -76,6 +77,9 @@ int main(int argc, char** argv)
         {"a 32 KB device at $8000, at 125000 baud", 0x8000, 32768, 0x8120,
          {"--variant", "A1", "--external-eeprom", "32k@8000", "--strict-eeprom"}, "--external-image",
          externalDeviceFromName("32k@8000"), 125000},
+        {"a 32 KB device at $8000, at 9600 baud", 0x8000, 32768, 0x8120,
+         {"--variant", "A1", "--external-eeprom", "32k@8000", "--strict-eeprom"}, "--external-image",
+         externalDeviceFromName("32k@8000"), 9600},
     };
 
     std::mt19937 random(2026);

@@ -121,7 +121,9 @@ private:
     // The result takes the talker link's counts after each exchange.
     void countLineBytes();
     void readAll(const std::string& status);
-    void readSpan(const Span& span, std::size_t& read);
+    // The span's cells into the memory read, `read` counting them for the progress (none
+    // when null).
+    void readSpan(const Span& span, std::size_t* read);
     // The memory under the file, afresh: a hash per block, the bytes of a block only when
     // its hash says it differs from the file (and, before writing, from a blank block).
     void checkAll(const std::string& status, bool beforeWriting);
@@ -144,6 +146,8 @@ private:
     // A long read is the first to suffer from a noisy line: it shrinks when one fails and
     // grows back while the line is quiet.
     std::size_t readBlock_ = ReadBlock;
+    // The chunked talker's write frames shrink and grow the same way, by whole chunks.
+    std::size_t writeLimit_ = ReadBlock;
     // The line did not carry the streamed talker's speed, and the board was reset for the
     // buffered talker at 9600 baud.
     bool streamedLost_ = false;
@@ -367,7 +371,7 @@ void VerifiedRun::readAll(const std::string& status)
     sink_.progressBytes(ProgressBar::Eeprom, 0, r_.image.size());
     std::size_t read = 0;
     for (const Span& span : spans(r_.image, ReadBlock))
-        readSpan(span, read);
+        readSpan(span, &read);
 }
 
 void VerifiedRun::checkAll(const std::string& status, bool beforeWriting)
@@ -386,7 +390,7 @@ void VerifiedRun::checkAll(const std::string& status, bool beforeWriting)
             candidates.push_back(&blank);
         const int which = whichHolds(Read, span.first, {}, candidates);
         if (which < 0) {
-            readSpan(span, read);
+            readSpan(span, &read);
             continue;
         }
         if (which == 1)
@@ -398,7 +402,7 @@ void VerifiedRun::checkAll(const std::string& status, bool beforeWriting)
     }
 }
 
-void VerifiedRun::readSpan(const Span& span, std::size_t& read)
+void VerifiedRun::readSpan(const Span& span, std::size_t* read)
 {
     for (std::size_t done = 0; done < span.size;) {
         const auto address = static_cast<std::uint16_t>(span.first + done);
@@ -418,8 +422,10 @@ void VerifiedRun::readSpan(const Span& span, std::size_t& read)
         for (std::size_t i = 0; i < count; ++i)
             result_.memory[static_cast<std::uint16_t>(address + i)] = (*cells)[i];
         done += count;
-        read += count;
-        sink_.progressBytes(ProgressBar::Eeprom, read, r_.image.size());
+        if (read) {
+            *read += count;
+            sink_.progressBytes(ProgressBar::Eeprom, *read, r_.image.size());
+        }
     }
 }
 
@@ -447,8 +453,8 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     const std::uint32_t page = r_.target.external() ? std::max<std::uint32_t>(1, r_.target.device->pageSize) : 0;
     if (page > 1 && writeBlock() >= page)
         fillPages(chosen, page);
-    const std::vector<Span> blocks = deviceTalker() == DeviceTalker::Chunked ? chunkedSpans(chosen)
-                                                                                  : spans(chosen, writeBlock(), page);
+    const std::vector<Span> blocks =
+        deviceTalker() == DeviceTalker::Chunked ? chunkedSpans(chosen) : spans(chosen, writeBlock(), page);
     for (const Span& block : blocks) {
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
@@ -456,9 +462,15 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
         ++result_.blocksWritten;
         // What the cells hold after the write, told by a hash; read only when it differs.
         const bool held = cellsAsReceived() ? writeAsReceived(block, data) : holds(code, block.first, data, data);
-        const auto found = held ? data : exchange(Read, block.first, block.size);
-        for (std::size_t i = 0; i < block.size; ++i)
-            result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
+        std::vector<std::uint8_t> found = data;
+        if (held) {
+            for (std::size_t i = 0; i < block.size; ++i)
+                result_.memory[static_cast<std::uint16_t>(block.first + i)] = data[i];
+        } else {
+            readSpan(block, nullptr);
+            for (std::size_t i = 0; i < block.size; ++i)
+                found[i] = result_.memory.at(static_cast<std::uint16_t>(block.first + i));
+        }
         if (r_.target.external())
             checkDeviceWrites(block, data, found);
     }
@@ -467,32 +479,50 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
 bool VerifiedRun::writeAsReceived(const Span& block, const std::vector<std::uint8_t>& data)
 {
     // The talker takes a frame's cells as they come, unchecked, and its hash tells what the
-    // line brought: a spoiled frame goes again. The streamed talker refuses the frame when the last
-    // cell did not show its byte in time: a pause on the line ended the page's load, and
-    // the device wrote the cells before it, or the device is too slow. The cells are then
-    // read, and only those still wrong go again: a line that stops at the same place in
-    // every long write (an adapter that sends it in pieces) takes the page in parts. Without
+    // line brought: a spoiled frame goes again, and after 6 in a row the line is unusable.
+    // The chunked talker's frames halve after each spoiled one, down to a chunk, and double
+    // after each that goes through at once, as reads do: a piece ends on a multiple of the
+    // limit, which is a chunk's boundary, or where the block does. Its NAK is a spoiled
+    // header, nothing written. The streamed talker refuses the frame when the last cell
+    // did not show its byte in time: a pause on the line ended the page's load, and the
+    // device wrote the cells before it, or the device is too slow. The cells are then read,
+    // and only those still wrong go again: a line that stops at the same place in every
+    // long write (an adapter that sends it in pieces) takes the page in parts. Without
     // progress, the caller reads the cells to name the one that is wrong. What the cells
     // hold, the comparison after writing tells.
+    const bool chunked = deviceTalker() == DeviceTalker::Chunked;
     Span todo = block;
     int fruitless = 0;  // frames sent again since the last one that made progress
     for (;;) {
-        const auto from = data.begin() + (todo.first - block.first);
-        const std::vector<std::uint8_t> cells(from, from + static_cast<long>(todo.size));
-        const auto which = talker_->whichHolds(Program, todo.first, todo.size, cells, {&cells},
-                                               workFor(Program, todo.size), kStreamedAttempts);
+        Span piece = todo;
+        if (chunked)
+            piece.size = std::min(todo.size, writeLimit_ - piece.first % writeLimit_);
+        const auto from = data.begin() + (piece.first - block.first);
+        const std::vector<std::uint8_t> cells(from, from + static_cast<long>(piece.size));
+        const std::uint64_t retriedBefore = talker_->framesRetried();
+        const auto which = talker_->whichHolds(Program, piece.first, piece.size, cells, {&cells},
+                                               workFor(Program, piece.size), kStreamedAttempts);
         countLineBytes();
-        if (which == 0)
-            return true;
+        if (which == 0) {
+            if (piece.size == todo.size)
+                return true;
+            if (fruitless == 0 && talker_->framesRetried() == retriedBefore)
+                writeLimit_ = std::min(ReadBlock, writeLimit_ * 2);
+            todo = {static_cast<std::uint16_t>(piece.first + piece.size), todo.size - piece.size};
+            fruitless = 0;
+            continue;
+        }
         const bool refused = !which && talker_->lastFault() == ExchangeFault::Refused;
         if (fruitless == kStreamedRewrites) {
-            if (!which && !refused)
-                lineFailed(todo.first, (kStreamedRewrites + 1) * kStreamedAttempts);
+            if (chunked || !refused)
+                lineFailed(piece.first, (kStreamedRewrites + 1) * kStreamedAttempts);
             return false;
         }
         ++fruitless;
         talker_->countRetry();
-        if (!refused)
+        if (chunked)
+            writeLimit_ = std::max(ChunkBlock, writeLimit_ / 2);
+        if (chunked || !refused)
             continue;
         const std::vector<std::uint8_t> found = exchange(Read, todo.first, todo.size);
         const auto first = std::mismatch(found.begin(), found.end(), cells.begin()).first - found.begin();

@@ -27,7 +27,7 @@ struct LineFault {
                             // (HashedRead: the first read that asks for a hash)
     std::size_t position = 0;
     std::uint8_t delta = 0;  // Add: added to the byte
-    bool everyFrame = false;  // Pause: in every frame with the code, not only the first
+    bool everyFrame = false;  // Pause, Add: in every frame with the code, not only the first
 };
 
 // The code that names, in a LineFault, a read asking for a hash.
@@ -112,16 +112,21 @@ private:
     {
         const bool hash = frame[1] & verify_protocol::HashFlag;
         const std::uint8_t code = frame[0] == verify_protocol::Read && hash ? HashedRead : frame[0];
-        for (const LineFault& fault : faults_)
-            if (fault.everyFrame && fault.kind == LineFault::Pause && fault.code == code)
+        for (const LineFault& fault : faults_) {
+            if (!fault.everyFrame || fault.code != code)
+                continue;
+            if (fault.kind == LineFault::Pause)
                 pauseAt_ = fault.position;
+            else
+                apply(fault, frame, fault.position);
+        }
         if (std::find(seenCodes_.begin(), seenCodes_.end(), code) != seenCodes_.end())
             return;  // only the first frame of each code
         seenCodes_.push_back(code);
         // Positions refer to the frame as sent: apply from the last to the first.
         std::vector<LineFault> mine;
         for (const LineFault& fault : faults_) {
-            if (fault.code != code)
+            if (fault.code != code || fault.everyFrame)
                 continue;
             if (fault.inAnswer) {
                 answerFaults_.push_back(fault);

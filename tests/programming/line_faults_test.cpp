@@ -228,6 +228,31 @@ TEST_P(LineFaults, UncheckedPageWritesOnlyTheFileAndVerifiedOnlyWhenEqual)
         checkUncheckedPageWrites(baud, GetParam());
 }
 
+// A line that changes byte 200 of every write frame, as a noisy patch strikes long frames
+// most: the chunked talker's frames of 256 cells halve until they are shorter than that,
+// and the run ends verified, where sending the same frame again would never get through.
+TEST(ChunkedWrites, ShrinkOnALineThatSpoilsLongFrames)
+{
+    const ExternalDevice device = *externalDeviceFromName("32k@8000");
+    sim::McuConfig config;
+    config.variant = McuVariant::MC68HC11A1;
+    config.externalEeprom = device;
+    config.externalEeprom->writeCycleMicros = 10000;
+    sim::SimulatedPorts board(config);
+    VerifiedRequest request;
+    request.target.device = device;
+    for (std::uint16_t a = 0x8100; a < 0x8300; ++a)
+        request.image[a] = static_cast<std::uint8_t>(a * 7);
+    FaultyLinks line(board, {{LineFault::Add, false, Program, 200, 0x01, true}}, std::chrono::milliseconds(0));
+    talvero::testing::ScriptedPrompter prompter;
+    RecordingSink sink;
+    const RunResult result = runVerified(request, line, prompter, sink);
+    ASSERT_EQ(result.outcome, RunOutcome::Verified) << result.message;
+    EXPECT_GT(result.framesRetried, 0u);
+    for (const auto& [address, value] : request.image)
+        ASSERT_EQ(board.mcu().externalEeprom()->peek(address), value) << std::hex << address;
+}
+
 INSTANTIATE_TEST_SUITE_P(Latency, LineFaults,
                          ::testing::Values(std::chrono::milliseconds(0), std::chrono::milliseconds(2),
                                            std::chrono::milliseconds(4), std::chrono::milliseconds(16)),

@@ -233,6 +233,7 @@ TEST_F(VerifiedProgram, ExternalTalkersTakeWholePagesOrChunks)
         {"32k@8000", 9600, 0x803E, 200, 2},
         {"8k@E000,nosdp,page", 9600, 0xE03E, 200, 2},
         {"32k@8000", 9600, 0x8005, 40, 2},  // 11 cells and 16, then 13
+        {"32k@8000", 9600, 0x8000, 512, 2},  // 256 cells a frame, its count 0
         {"32k@8000", 62500, 0x803E, 200, 14},  // 17 cells at most a frame
         {"32k@8000,nopage", 125000, 0x803E, 20, 20},
         {"32k@8000,nopage", 9600, 0x803E, 20, 20},
