@@ -130,8 +130,8 @@
 _start:
 init:
 .if CHUNKED
-        ldx     #0x1000                 ; the ROM's last echo leaves at 1200 baud
-tcwait: brclr   SCSR,x #TC tcwait
+        ldx     #0x1000                 ; the ROM's last echo leaves at 1200 baud: wait
+tcwait: brclr   SCSR,x #TC tcwait       ; until the SCI has sent it (2 bytes fewer)
 .else
         ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
 settle: dex                             ; half a character's time more
