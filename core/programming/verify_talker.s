@@ -60,7 +60,7 @@
 ; in the rest, to $FF (a byte left in the buffered external talker). The CRC, the timing
 ; cells, the window's first cell and the device's parameters live in the timer's
 ; output-compare registers; the streamed talker keeps its CRC in the start-up's last bytes,
-; free once it has run. The chunked talker's start-up (17 bytes) lies under the header
+; free once it has run. The chunked talker's start-up (19 bytes) lies under the header
 ; (7 with its CRC), the chunk's buffer (16) and the stack (6), and its window lies in its
 ; code, as the operands of its compares: two bytes left. Registers are reached through
 ; X = $1000.
@@ -73,7 +73,6 @@
         .equ    BPROT, 0x35
         .equ    PPROG, 0x3b
         .equ    TDRE, 0x80
-        .equ    TC, 0x40
         .equ    RDRF, 0x20
         .equ    NAK, 0x1f
         .equ    PROGRAM, 0x02           ; EELAT
@@ -128,16 +127,10 @@
         .globl  _start
 ; The start-up runs once, where the frame and the stack will be.
 _start:
-init:
-.if CHUNKED
-        ldx     #0x1000                 ; the ROM's last echo leaves at 1200 baud: wait
-tcwait: brclr   SCSR,x #TC tcwait       ; until the SCI has sent it (2 bytes fewer)
-.else
-        ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
+init:   ldx     #SETTLE_LOOPS           ; the ROM's last echo leaves at 1200 baud, and
 settle: dex                             ; half a character's time more
         bne     settle
         ldx     #0x1000
-.endif
 ; The values the host writes in before the download, taken into their cells.
 .if EXTERNAL
         ldaa    #0x60                   ; SMOD and MDA: special test, ROM out of the map
