@@ -91,13 +91,16 @@ private:
     void log(const std::string& line) { sink_.log(line); }
     void refuseEarly();
     TalkerWindow window() const;
-    // The external talker for the device and the talker's speed: the one that streams its
-    // cells into the device's pages when that speed carries them, the chunked one at 9600
-    // baud, else the buffered one.
-    DeviceTalker deviceTalker() const;
-    bool streamed() const { return deviceTalker() == DeviceTalker::Streamed; }
+    // The talker for the target and the talker's speed: the on-chip one; for an external
+    // device, the one that streams its cells into the device's pages when that speed
+    // carries them, the chunked one at 9600 baud, else the buffered one.
+    TalkerKind talkerKind() const;
+    bool streamed() const { return talkerKind() == TalkerKind::Streamed; }
     // The talker takes a write's cells unchecked, its answer telling what the line brought.
-    bool cellsAsReceived() const { return deviceTalker() != DeviceTalker::Buffered; }
+    bool cellsAsReceived() const
+    {
+        return talkerKind() == TalkerKind::Streamed || talkerKind() == TalkerKind::Chunked;
+    }
     // Cells a write frame carries, at the speed the talker runs at now.
     std::size_t writeBlock() const;
     void download();
@@ -154,16 +157,16 @@ private:
     RunResult result_;
 };
 
-DeviceTalker VerifiedRun::deviceTalker() const
+TalkerKind VerifiedRun::talkerKind() const
 {
     if (!r_.target.external())
-        return DeviceTalker::Buffered;
+        return TalkerKind::OnChip;
     const ExternalDevice& device = *r_.target.device;
     if (!streamedLost_ && streamsPages(device, r_.talkerBaud))
-        return DeviceTalker::Streamed;
+        return TalkerKind::Streamed;
     if ((streamedLost_ || r_.talkerBaud == kTalkerBaud) && chunksPages(device))
-        return DeviceTalker::Chunked;
-    return DeviceTalker::Buffered;
+        return TalkerKind::Chunked;
+    return TalkerKind::Buffered;
 }
 
 void VerifiedRun::refuseEarly()
@@ -227,7 +230,7 @@ TalkerWindow VerifiedRun::window() const
     TalkerWindow window;
     if (r_.target.external())
         window.device = r_.target.device;
-    window.talker = deviceTalker();
+    window.talker = talkerKind();
     window.baud = streamedLost_ ? kTalkerBaud : r_.talkerBaud;
     if (r_.action != VerifiedAction::Program)
         return window;  // a read or a compare writes nothing
@@ -259,7 +262,7 @@ void VerifiedRun::startTalker()
     std::chrono::milliseconds quiet = startPause;
     if (baud != kTalkerBaud) {
         if (line_.tryTalkerSpeed(startPause, baud)) {
-            talker_.emplace(line_.link(), baud, deviceTalker());
+            talker_.emplace(line_.link(), baud, talkerKind());
             const bool answered = talker_->exchange(Read, probe, 1, {}, {}, kFastProbeAttempts).has_value();
             countLineBytes();
             if (answered) {
@@ -295,16 +298,16 @@ void VerifiedRun::startTalker()
 void VerifiedRun::reopenTalker()
 {
     if (talker_)
-        talker_->reopened(line_.link(), kTalkerBaud, deviceTalker());
+        talker_->reopened(line_.link(), kTalkerBaud, talkerKind());
     else
-        talker_.emplace(line_.link(), kTalkerBaud, deviceTalker());
+        talker_.emplace(line_.link(), kTalkerBaud, talkerKind());
 }
 
 std::size_t VerifiedRun::writeBlock() const
 {
     if (!r_.target.external())
         return WriteBlock;
-    if (deviceTalker() == DeviceTalker::Chunked)
+    if (talkerKind() == TalkerKind::Chunked)
         return ReadBlock;
     if (!streamed())
         return ExternalWriteBlock;
@@ -454,7 +457,7 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     if (page > 1 && writeBlock() >= page)
         fillPages(chosen, page);
     const std::vector<Span> blocks =
-        deviceTalker() == DeviceTalker::Chunked ? chunkedSpans(chosen) : spans(chosen, writeBlock(), page);
+        talkerKind() == TalkerKind::Chunked ? chunkedSpans(chosen) : spans(chosen, writeBlock(), page);
     for (const Span& block : blocks) {
         std::vector<std::uint8_t> data;
         for (std::size_t i = 0; i < block.size; ++i)
@@ -490,7 +493,7 @@ bool VerifiedRun::writeAsReceived(const Span& block, const std::vector<std::uint
     // long write (an adapter that sends it in pieces) takes the page in parts. Without
     // progress, the caller reads the cells to name the one that is wrong. What the cells
     // hold, the comparison after writing tells.
-    const bool chunked = deviceTalker() == DeviceTalker::Chunked;
+    const bool chunked = talkerKind() == TalkerKind::Chunked;
     Span todo = block;
     int fruitless = 0;  // frames sent again since the last one that made progress
     for (;;) {

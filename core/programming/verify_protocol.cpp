@@ -129,9 +129,10 @@ std::array<std::uint8_t, 256> talkerImage(const TalkerWindow& window)
 {
     if (window.device) {
         switch (window.talker) {
-        case DeviceTalker::Streamed: return externalImage(generated::kStreamedTalker, window);
-        case DeviceTalker::Chunked: return externalImage(generated::kChunkedTalker, window);
-        case DeviceTalker::Buffered: break;
+        case TalkerKind::Streamed: return externalImage(generated::kStreamedTalker, window);
+        case TalkerKind::Chunked: return externalImage(generated::kChunkedTalker, window);
+        case TalkerKind::OnChip:
+        case TalkerKind::Buffered: break;
         }
         return externalImage(generated::kExternalTalker, window);
     }
@@ -186,15 +187,16 @@ std::chrono::milliseconds VerifyTalkerLink::readSome(std::vector<std::uint8_t>& 
 
 bool VerifyTalkerLink::send(const std::vector<std::uint8_t>& out)
 {
-    // Above 62500 baud the buffered talkers' CRC, worked bit by bit (about 180 E cycles a
-    // byte, 200 at most), falls behind bytes sent back to back (160 cycles a character at
-    // 125000 baud); the SCI's two characters of buffer carry it through 6, then a pause lets
-    // it catch up (it needs about 110 us after the burst's last character; 200 are given).
-    // The pause may count from the write, which a pty or a USB adapter returns from before
-    // the bytes have left: the burst's own time is in it. The streamed talker's CRC keeps
-    // up, and its cells must come without a pause.
+    // Above 62500 baud the buffered external talker's CRC, worked bit by bit (about 180 E
+    // cycles a byte, 200 at most), falls behind bytes sent back to back (160 cycles a
+    // character at 125000 baud); the SCI's two characters of buffer carry it through 6, then
+    // a pause lets it catch up (it needs about 110 us after the burst's last character; 200
+    // are given). The pause may count from the write, which a pty or a USB adapter returns
+    // from before the bytes have left: the burst's own time is in it. The other talkers
+    // work their CRC a byte at a time and keep up; the streamed one's cells must come
+    // without a pause.
     constexpr std::size_t burst = 6;
-    const std::size_t piece = baud_ > 62500 && talker_ != DeviceTalker::Streamed ? burst : out.size();
+    const std::size_t piece = baud_ > 62500 && talker_ == TalkerKind::Buffered ? burst : out.size();
     const std::chrono::microseconds catchUp(static_cast<long long>(burst * 10 * 1e6 / baud_) + 200);
     for (std::size_t at = 0; at < out.size(); at += piece) {
         if (at > 0)
@@ -245,7 +247,7 @@ std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t
     // The talker's CRC runs over the header, the cells it holds, then itself; the streamed
     // and chunked talkers' answer to a write goes on from the CRC of the cells as the line
     // brought them.
-    const bool asReceived = talker_ != DeviceTalker::Buffered && code == Program;
+    const bool asReceived = crcFirst() && code == Program;
     const std::uint16_t header = crc16(answer->data(), 5);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto& cells = *candidates[i];
@@ -274,7 +276,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
         retry_ = true;
         const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hash ? HashFlag : 0));
         const std::vector<std::uint8_t> out =
-            frame(code, sequence, address, count, data, talker_ != DeviceTalker::Buffered);
+            frame(code, sequence, address, count, data, crcFirst());
         if (!send(out)) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;
@@ -301,7 +303,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
             answer.size() == answerSize && (hash || crc16(answer.data(), answer.size()) == 0);
         // The chunked talker moves a write's address past each chunk it takes, and counts its
         // cells down to 0.
-        const bool chunked = talker_ == DeviceTalker::Chunked && code == Program;
+        const bool chunked = talker_ == TalkerKind::Chunked && code == Program;
         const auto answerAddress = static_cast<std::uint16_t>(chunked ? address + cells : address);
         const std::uint8_t answerCount = chunked ? 0 : out[4];
         if (!whole || answer[1] != sequence || answer[2] != answerAddress >> 8 ||

@@ -55,10 +55,11 @@ inline constexpr int MaxPollSteps = 255;
 // CRC-16/XMODEM: polynomial $1021, from `crc` (0 to start).
 std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t crc = 0);
 
-// The talkers of an external device: frames of a page at most, buffered; a page's cells
-// streamed from the SCI into the device, on a line fast enough; long writes taken in chunks
-// of ChunkBlock cells, each loaded from RAM while the next comes in, at 9600 baud.
-enum class DeviceTalker { Buffered, Streamed, Chunked };
+// The verifying talkers: the on-chip EEPROM's; and an external device's, its frames of a
+// page at most buffered, a page's cells streamed from the SCI into the device on a line
+// fast enough, or long writes taken in chunks of ChunkBlock cells, each loaded from RAM
+// while the next comes in, at 9600 baud.
+enum class TalkerKind { OnChip, Buffered, Streamed, Chunked };
 inline constexpr std::size_t ChunkBlock = 16;
 
 // A frame: code, sequence, address, count (256 as 0), the data, the CRC. With `crcFirst`
@@ -87,7 +88,7 @@ struct TalkerWindow {
     bool config = false;
     std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
     std::optional<ExternalDevice> device;         // set: the external talker
-    verify_protocol::DeviceTalker talker = verify_protocol::DeviceTalker::Buffered;  // an external device's
+    verify_protocol::TalkerKind talker = verify_protocol::TalkerKind::OnChip;
     int baud = 9600;                              // the talker's speed after the download
 };
 
@@ -110,7 +111,7 @@ public:
 
     // `talker`: the frames of that external talker.
     VerifyTalkerLink(ByteLink& link, int baud,
-                     verify_protocol::DeviceTalker talker = verify_protocol::DeviceTalker::Buffered,
+                     verify_protocol::TalkerKind talker = verify_protocol::TalkerKind::OnChip,
                      int attempts = DefaultAttempts)
         : link_(&link), baud_(baud), attempts_(attempts), talker_(talker) {}
 
@@ -134,7 +135,7 @@ public:
     int baud() const { return baud_; }
     // The line reopened at another speed (a new link), perhaps to another talker; the
     // counts go on.
-    void reopened(ByteLink& link, int baud, verify_protocol::DeviceTalker talker)
+    void reopened(ByteLink& link, int baud, verify_protocol::TalkerKind talker)
     {
         link_ = &link;
         baud_ = baud;
@@ -166,7 +167,13 @@ private:
     ByteLink* link_;
     int baud_;
     int attempts_;
-    verify_protocol::DeviceTalker talker_;
+    // The streamed and chunked talkers' frames: the header's CRC before the data.
+    bool crcFirst() const
+    {
+        return talker_ == verify_protocol::TalkerKind::Streamed || talker_ == verify_protocol::TalkerKind::Chunked;
+    }
+
+    verify_protocol::TalkerKind talker_;
     std::uint8_t sequence_ = 0;
     ExchangeFault fault_ = ExchangeFault::None;
     std::uint64_t sent_ = 0;

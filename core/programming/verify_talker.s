@@ -56,8 +56,9 @@
 ;
 ; Memory: the start-up (run once: 27 bytes on-chip, 29 external) at $0000 under the frame
 ; (5 + BLOCK data + 2: 16 on-chip, 17 external, none streamed) and the stack (5: a call, a
-; call, A saved); the rest of the window after it (4 bytes on-chip, 2 external); the code
-; in the rest, to $FF (a byte left in the buffered external talker). The CRC, the timing
+; call, A saved); the rest of the window after it (2 bytes external; on-chip, its end and
+; CONFIG's address are the operands of the write loop's compares); the code in the rest, to
+; $FF (three bytes left in the buffered external talker). The CRC, the timing
 ; cells, the window's first cell and the device's parameters live in the timer's
 ; output-compare registers; the streamed talker keeps its CRC in the start-up's last bytes,
 ; free once it has run. The chunked talker's start-up (19 bytes) lies under the header
@@ -97,9 +98,16 @@
         .equ    WSTART, 0x1a            ; TOC3: the window's first cell
         .equ    POLL, 0x1e              ; TOC5's high byte: the data-polling limit
         .equ    FALLBK, 0x1f            ; TOC5's low byte: silences before 9600 baud
-        .equ    CRCX, 0x1c              ; TOC4's high byte: the chunked talker's CRC work
-; The streamed and chunked talkers work the CRC a byte at a time; the streamed one keeps it
-; in the direct page, a cycle faster than the registers, where the chunked one has no room.
+        .equ    CRCX, 0x1c              ; TOC4's high byte: the CRC's working byte
+; The CRC is worked a byte at a time (about 70 E cycles, against 160 a character at 125000
+; baud), but bit by bit in the buffered external talker, which is never that fast with
+; frames of more than a cell. The streamed talker keeps it in the direct page, a cycle
+; faster than the registers, where the others have no room.
+.if EXTERNAL && (STREAM == 0)
+        .equ    FASTCRC, 0
+.else
+        .equ    FASTCRC, 1
+.endif
 .if CHUNKED
         .equ    CRCRAM, 0
 .else
@@ -163,12 +171,9 @@ init_end:
 .elseif STREAM == 0
         .skip   stack_top + 1 - (init_end - init)
 .endif
-.if CHUNKED == 0
+.if EXTERNAL && (CHUNKED == 0)
 ; The rest of the window, written here by the host.
 wend:   .word   0x0000
-.endif
-.if EXTERNAL == 0
-config: .word   0xffff                  ; $103F when the run may write CONFIG
 .endif
 
 ; The frame and the stack, over the start-up.
@@ -200,7 +205,7 @@ config: .word   0xffff                  ; $103F when the run may write CONFIG
 crcstep: psha
         crc     eorb
         tba
-.if STREAM
+.if FASTCRC
 ; A byte at a time: with x the high byte and B, then x ^ x >> 4, the CRC becomes
 ; (low byte ^ x << 4 ^ x >> 3, x << 5 ^ x).
         lsra
@@ -418,11 +423,13 @@ written: bsr    headery
         ldaa    *count
         staa    LEFT,x
 wloop:  pulb
-        cpy     *config
-        beq     inside
+        .byte   0x18, 0x8c              ; cpy #: the rest of the window, written in
+config: .word   0xffff                  ; by the host: $103F when the run may write
+        beq     inside                  ; CONFIG
         cpy     WSTART,x
         bcs     nak
-        cpy     *wend
+        .byte   0x18, 0x8c              ; cpy #
+wend:   .word   0x0000
         bhi     nak
 inside: ldaa    *code
         staa    PPROG,x
@@ -474,7 +481,11 @@ sendy:  ldab    0,y
 header: clra
         clrb
         crc     std
+.if STREAM
 headery: ldy    #code
+.else
+        xgdy                            ; Y at the frame's first byte, at 0
+.endif
         ldaa    #5
         rts
 
