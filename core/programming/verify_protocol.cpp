@@ -275,8 +275,7 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
             ++retried_;
         retry_ = true;
         const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hash ? HashFlag : 0));
-        const std::vector<std::uint8_t> out =
-            frame(code, sequence, address, count, data, crcFirst());
+        const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data, crcFirst());
         if (!send(out)) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;

@@ -88,7 +88,7 @@ struct TalkerWindow {
     bool config = false;
     std::uint8_t bprot = 0x1F;                    // BPROT while the on-chip talker runs
     std::optional<ExternalDevice> device;         // set: the external talker
-    verify_protocol::TalkerKind talker = verify_protocol::TalkerKind::OnChip;
+    verify_protocol::TalkerKind talker = verify_protocol::TalkerKind::OnChip;  // whose image
     int baud = 9600;                              // the talker's speed after the download
 };
 
@@ -109,7 +109,7 @@ public:
     // A frame is sent at most `attempts` times before the line is called unusable.
     static constexpr int DefaultAttempts = 12;
 
-    // `talker`: the frames of that external talker.
+    // `talker`: the frames of that talker.
     VerifyTalkerLink(ByteLink& link, int baud,
                      verify_protocol::TalkerKind talker = verify_protocol::TalkerKind::OnChip,
                      int attempts = DefaultAttempts)
@@ -122,9 +122,9 @@ public:
                                                       const std::vector<std::uint8_t>& data = {},
                                                       std::chrono::microseconds work = {}, int attempts = 0);
     // The same command asking for a hash: which of `candidates` the count cells from the
-    // address hold (after writing, for a write; for the streamed and chunked talkers' write, which the
-    // line brought it), without their bytes crossing the line: the
-    // index of the first they hold, -1 for none; no value when the frame failed `attempts`
+    // address hold (after writing, for a write; for the streamed and chunked talkers' write,
+    // which the line brought them), without their bytes crossing the line: the index of the
+    // first they hold, -1 for none; no value when the frame failed `attempts`
     // times. A "none" may also be an answer spoiled in its CRC: the caller reads the cells
     // before it concludes anything from it.
     std::optional<int> whichHolds(std::uint8_t code, std::uint16_t address, std::size_t count,
