@@ -96,11 +96,6 @@ private:
     // carries them, the chunked one at 9600 baud, else the buffered one.
     TalkerKind talkerKind() const;
     bool streamed() const { return talkerKind() == TalkerKind::Streamed; }
-    // The talker takes a write's cells unchecked, its answer telling what the line brought.
-    bool cellsAsReceived() const
-    {
-        return talkerKind() == TalkerKind::Streamed || talkerKind() == TalkerKind::Chunked;
-    }
     // Cells a write frame carries, at the speed the talker runs at now.
     std::size_t writeBlock() const;
     void download();
@@ -464,7 +459,8 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
             data.push_back(chosen.at(static_cast<std::uint16_t>(block.first + i)));
         ++result_.blocksWritten;
         // What the cells hold after the write, told by a hash; read only when it differs.
-        const bool held = cellsAsReceived() ? writeAsReceived(block, data) : holds(code, block.first, data, data);
+        const bool held =
+            takesCellsAsReceived(talkerKind()) ? writeAsReceived(block, data) : holds(code, block.first, data, data);
         std::vector<std::uint8_t> found = data;
         if (held) {
             for (std::size_t i = 0; i < block.size; ++i)
@@ -507,10 +503,10 @@ bool VerifiedRun::writeAsReceived(const Span& block, const std::vector<std::uint
                                                workFor(Program, piece.size), kStreamedAttempts);
         countLineBytes();
         if (which == 0) {
+            if (chunked && fruitless == 0 && talker_->framesRetried() == retriedBefore)
+                writeLimit_ = std::min(ReadBlock, writeLimit_ * 2);
             if (piece.size == todo.size)
                 return true;
-            if (fruitless == 0 && talker_->framesRetried() == retriedBefore)
-                writeLimit_ = std::min(ReadBlock, writeLimit_ * 2);
             todo = {static_cast<std::uint16_t>(piece.first + piece.size), todo.size - piece.size};
             fruitless = 0;
             continue;

@@ -247,7 +247,7 @@ std::optional<int> VerifyTalkerLink::whichHolds(std::uint8_t code, std::uint16_t
     // The talker's CRC runs over the header, the cells it holds, then itself; the streamed
     // and chunked talkers' answer to a write goes on from the CRC of the cells as the line
     // brought them.
-    const bool asReceived = crcFirst() && code == Program;
+    const bool asReceived = takesCellsAsReceived(talker_) && code == Program;
     const std::uint16_t header = crc16(answer->data(), 5);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const auto& cells = *candidates[i];
@@ -275,7 +275,8 @@ std::optional<std::vector<std::uint8_t>> VerifyTalkerLink::transact(std::uint8_t
             ++retried_;
         retry_ = true;
         const auto sequence = static_cast<std::uint8_t>((sequence_++ & ~HashFlag) | (hash ? HashFlag : 0));
-        const std::vector<std::uint8_t> out = frame(code, sequence, address, count, data, crcFirst());
+        const std::vector<std::uint8_t> out =
+            frame(code, sequence, address, count, data, takesCellsAsReceived(talker_));
         if (!send(out)) {
             fault_ = ExchangeFault::Silent;
             return std::nullopt;

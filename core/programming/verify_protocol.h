@@ -61,6 +61,12 @@ std::uint16_t crc16(const std::uint8_t* data, std::size_t size, std::uint16_t cr
 // while the next comes in, at 9600 baud.
 enum class TalkerKind { OnChip, Buffered, Streamed, Chunked };
 inline constexpr std::size_t ChunkBlock = 16;
+// The streamed and chunked talkers take a write's cells unchecked, the header's CRC before
+// them, and their answer's hash tells what the line brought.
+inline bool takesCellsAsReceived(TalkerKind talker)
+{
+    return talker == TalkerKind::Streamed || talker == TalkerKind::Chunked;
+}
 
 // A frame: code, sequence, address, count (256 as 0), the data, the CRC. With `crcFirst`
 // (the streamed and chunked talkers) the CRC covers the header alone and comes before the
@@ -167,12 +173,6 @@ private:
     ByteLink* link_;
     int baud_;
     int attempts_;
-    // The streamed and chunked talkers' frames: the header's CRC before the data.
-    bool crcFirst() const
-    {
-        return talker_ == verify_protocol::TalkerKind::Streamed || talker_ == verify_protocol::TalkerKind::Chunked;
-    }
-
     verify_protocol::TalkerKind talker_;
     std::uint8_t sequence_ = 0;
     ExchangeFault fault_ = ExchangeFault::None;
