@@ -122,6 +122,8 @@ private:
     // The span's cells into the memory read, `read` counting them for the progress (none
     // when null).
     void readSpan(const Span& span, std::size_t* read);
+    // The span's cells, read that way.
+    std::vector<std::uint8_t> readCells(const Span& span);
     // The memory under the file, afresh: a hash per block, the bytes of a block only when
     // its hash says it differs from the file (and, before writing, from a blank block).
     void checkAll(const std::string& status, bool beforeWriting);
@@ -427,6 +429,15 @@ void VerifiedRun::readSpan(const Span& span, std::size_t* read)
     }
 }
 
+std::vector<std::uint8_t> VerifiedRun::readCells(const Span& span)
+{
+    readSpan(span, nullptr);
+    std::vector<std::uint8_t> cells;
+    for (std::size_t i = 0; i < span.size; ++i)
+        cells.push_back(result_.memory.at(static_cast<std::uint16_t>(span.first + i)));
+    return cells;
+}
+
 void VerifiedRun::countLineBytes()
 {
     result_.bytesSent = talker_->bytesSent();
@@ -461,15 +472,9 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
         // What the cells hold after the write, told by a hash; read only when it differs.
         const bool held =
             takesCellsAsReceived(talkerKind()) ? writeAsReceived(block, data) : holds(code, block.first, data, data);
-        std::vector<std::uint8_t> found = data;
-        if (held) {
-            for (std::size_t i = 0; i < block.size; ++i)
-                result_.memory[static_cast<std::uint16_t>(block.first + i)] = data[i];
-        } else {
-            readSpan(block, nullptr);
-            for (std::size_t i = 0; i < block.size; ++i)
-                found[i] = result_.memory.at(static_cast<std::uint16_t>(block.first + i));
-        }
+        const std::vector<std::uint8_t> found = held ? data : readCells(block);
+        for (std::size_t i = 0; i < block.size; ++i)
+            result_.memory[static_cast<std::uint16_t>(block.first + i)] = found[i];
         if (r_.target.external())
             checkDeviceWrites(block, data, found);
     }
@@ -523,7 +528,7 @@ bool VerifiedRun::writeAsReceived(const Span& block, const std::vector<std::uint
             writeLimit_ = std::max(ChunkBlock, writeLimit_ / 2);
         if (chunked || !refused)
             continue;
-        const std::vector<std::uint8_t> found = exchange(Read, todo.first, todo.size);
+        const std::vector<std::uint8_t> found = readCells(todo);
         const auto first = std::mismatch(found.begin(), found.end(), cells.begin()).first - found.begin();
         if (static_cast<std::size_t>(first) == todo.size)
             return true;

@@ -166,9 +166,7 @@ speed:  .byte   0x30                    ; (9600 baud at E = 2 MHz)
         staa    BAUD,x
         bra     main
 init_end:
-.if CHUNKED
-        .skip   stack_top + 1 - (init_end - init)
-.elseif STREAM == 0
+.if CHUNKED || (STREAM == 0)
         .skip   stack_top + 1 - (init_end - init)
 .endif
 .if EXTERNAL && (CHUNKED == 0)
