@@ -318,9 +318,12 @@ std::chrono::microseconds VerifiedRun::workFor(std::uint8_t code, std::size_t co
 {
     if (code == Read)
         return {};
-    // The external talker loads a frame as one page and waits once for its write cycle.
-    if (r_.target.external())
-        return PollStep * pollSteps(*r_.target.device);
+    // The external talker loads a frame as one page and waits once for its write cycle;
+    // without page mode, once for each cell.
+    if (r_.target.external()) {
+        const ExternalDevice& device = *r_.target.device;
+        return PollStep * pollSteps(device) * static_cast<long long>(device.pageSize > 1 ? 1 : count);
+    }
     return InternalCellTime * static_cast<long long>(count);
 }
 
@@ -457,10 +460,12 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     MemoryImage chosen;
     for (std::uint16_t address : cells)
         chosen[address] = code == Erase ? 0xFF : r_.image.at(address);
-    // A frame for an external device stays inside one of its pages: a cell alone without
-    // page mode.
-    const std::uint32_t page = r_.target.external() ? std::max<std::uint32_t>(1, r_.target.device->pageSize) : 0;
-    if (page > 1 && writeBlock() >= page)
+    // A frame for an external device stays inside one of its pages. Without page mode the
+    // talker writes a frame's cells one write cycle each: a frame takes a run of the cells
+    // that change, and only those.
+    const std::uint32_t page =
+        r_.target.external() && r_.target.device->pageSize > 1 ? r_.target.device->pageSize : 0;
+    if (page != 0 && writeBlock() >= page)
         fillPages(chosen, page);
     const std::vector<Span> blocks =
         talkerKind() == TalkerKind::Chunked ? chunkedSpans(chosen) : spans(chosen, writeBlock(), page);

@@ -111,6 +111,12 @@ std::array<std::uint8_t, 256> externalImage(const Talker& talker, const TalkerWi
     // The chunked talker polls nothing: the line's time covers the write cycle.
     if constexpr (requires { talker.poll; })
         image[talker.poll] = static_cast<std::uint8_t>(pollSteps(device));
+    // The buffered talker's loop goes on to data polling after each cell when its branch
+    // back, for the next cell of the page, goes nowhere.
+    if constexpr (requires { talker.pages; }) {
+        if (device.pageSize <= 1)
+            image[talker.pages] = 0;
+    }
     // A device without software data protection would take the unlock writes as data:
     // they go to a working cell of the talker instead.
     const auto scratch = static_cast<std::uint16_t>(talker.scratch);

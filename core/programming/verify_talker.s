@@ -47,23 +47,24 @@
 ;        the address.
 ;        On-chip: a 10 ms programming pulse each (bits from 1 to 0 only), the code being
 ;        PPROG's value. External: the unlock sequence, the cells loaded as one page (the
-;        host keeps a frame inside one of the device's pages, one cell for a device
-;        without page mode), then data polling on the last until it shows its byte or the
-;        window's limit passes (the answer's cells, or the hashes, then tell).
+;        host keeps a frame inside one of the device's pages), then data polling on the
+;        last until it shows its byte or the window's limit passes (the answer's cells, or
+;        the hashes, then tell); for a device without page mode, the same for each cell.
 ;   $16  (on-chip) erase count cells, one byte erase each, the data being $FF.
 ; The host sends only the cells that must change (streamed or chunked, with those between
 ; them in a page).
 ;
 ; Memory: the start-up (run once: 27 bytes on-chip, 29 external) at $0000 under the frame
 ; (5 + BLOCK data + 2: 16 on-chip, 17 external, none streamed) and the stack (5: a call, a
-; call, A saved); the rest of the window after it (2 bytes external; on-chip, its end and
-; CONFIG's address are the operands of the write loop's compares); the code in the rest, to
-; $FF (three bytes left in the buffered external talker). The CRC, the timing
+; call, A saved); the rest of the window after it (2 bytes streamed; on-chip and buffered,
+; its end, and CONFIG's address, are the operands of the write loop's compares); the code
+; in the rest, to $FF (two bytes left on-chip, none in the buffered external talker, two in
+; the streamed one). The CRC, the timing
 ; cells, the window's first cell and the device's parameters live in the timer's
 ; output-compare registers; the streamed talker keeps its CRC in the start-up's last bytes,
 ; free once it has run. The chunked talker's start-up (19 bytes) lies under the header
 ; (7 with its CRC), the chunk's buffer (16) and the stack (6), and its window lies in its
-; code, as the operands of its compares: two bytes left. Registers are reached through
+; code, as the operands of its compares: three bytes left. Registers are reached through
 ; X = $1000.
 
         .equ    TCNT, 0x0e              ; its high byte counts 128 us at E = 2 MHz
@@ -169,7 +170,7 @@ init_end:
 .if CHUNKED || (STREAM == 0)
         .skip   stack_top + 1 - (init_end - init)
 .endif
-.if EXTERNAL && (CHUNKED == 0)
+.if STREAM && (CHUNKED == 0)
 ; The rest of the window, written here by the host.
 wend:   .word   0x0000
 .endif
@@ -319,8 +320,7 @@ chunk:  ldab    *count
 first:  brclr   SCSR,x #RDRF first
   .endif
 .else
-        bsr     getn
-        ldaa    #2                      ; the CRC
+        bsr     getn                    ; back with A at 0
         ldab    *code
         cmpb    #'R'
         beq     trailer                 ; a read brings no data
@@ -337,8 +337,9 @@ data:   ldaa    *count
         deca
         cmpa    #BLOCK - 1
         bhi     nak                     ; 0, or more than the buffer holds
-        adda    #3                      ; the data and the CRC
+        inca                            ; the data
 trailer:
+        adda    #2                      ; and the CRC
         bsr     getn
         crc     ldd
         bne     nak
@@ -349,7 +350,46 @@ trailer:
 write:  lds     #buffer - 1
         ldy     *addr
 .endif
-.if EXTERNAL
+.if EXTERNAL && (STREAM == 0)
+; A device without page mode (the host writes 0 in `pages`) takes each cell as a write
+; cycle of its own: the unlock, the cell, then data polling on it, cell after cell. With
+; page mode the frame's cells are one page (the host keeps a frame inside one), loaded
+; after one unlock, each 17 us after the one before, and polled once, on the last. The
+; unlock sequence goes to addresses the host writes in (stab extended); for a device
+; without software data protection, they point at the scratch cell. A keeps the count.
+        dey                             ; the loop steps Y on first
+        ldaa    *count
+cycle:  ldab    #0xaa
+        .byte   0xf7
+unlock1: .word  0
+        ldab    #0x55
+        .byte   0xf7
+unlock2: .word  0
+        ldab    #0xa0
+        .byte   0xf7
+unlock3: .word  0
+wloop:  iny
+        pulb
+        cpy     WSTART,x
+        bcs     nak
+        .byte   0x18, 0x8c              ; cpy #: the window's last cell, written in by
+wend:   .word   0x0000                  ; the host
+        bhi     nak
+        stab    0,y
+        deca
+        .byte   0x26                    ; bne wloop, or on to the polling when the host
+pages:  .byte   wloop - (pages + 1)     ; writes 0 here
+        psha                            ; over the cell just taken from the buffer
+        ldaa    TCNT,x
+        adda    POLL,x
+jpoll:  cmpb    0,y                     ; a cell not done in time shows afterwards
+        beq     polled
+        cmpa    TCNT,x
+        bne     jpoll
+polled: pula
+        tsta
+        bne     cycle
+.elseif EXTERNAL
         ldd     #0xaa55                 ; the unlock sequence, at addresses the host
         .byte   0xb7                    ; writes in (staa, stab extended); for a
 unlock1: .word  0                       ; device without software data protection,
@@ -378,45 +418,21 @@ cload:  dex                             ; the cells from the last, Y back to the
         bsr     getn
         dey                             ; the last cell tells when the page is written,
         ldab    SCDR,x                  ; the last byte loaded still in the SCI
-  .else
-        ldaa    *count                  ; then the cells, one page (the host keeps a frame
-wloop:  pulb                            ; inside one), each 17 us after the one before
-        cpy     WSTART,x
-        bcs     nak
-        cpy     *wend
-        bhi     nak
-        stab    0,y
-        iny
-        deca
-        bne     wloop
-        dey                             ; the last cell tells when the page is written
-  .endif
-  .if CHUNKED == 0
         ldaa    TCNT,x
         adda    POLL,x
 jpoll:  cmpb    0,y                     ; a page not done in time shows afterwards
-  .endif
-  .if CHUNKED
-; The answer to a chunked write, at once: the host leaves the last load its write cycle
-; before it reads.
-  .elseif STREAM
         beq     written
         cmpa    TCNT,x
         bne     jpoll
         bra     nak                     ; a load the line broke, or a device too slow
   .endif
-  .if STREAM
 ; The answer to a streamed write: its header, its CRC going on from the cells' as they
 ; came, which tells the host what the line brought. What the cells hold, the comparison
-; that reads the memory again tells.
+; that reads the memory again tells. The answer to a chunked write comes at once: the
+; host leaves the last load its write cycle before it reads.
 written: bsr    headery
         bsr     sendy
         bra     sendcrc
-  .else
-        beq     answer
-        cmpa    TCNT,x
-        bne     jpoll
-  .endif
 .else
         ldaa    *count
         staa    LEFT,x
@@ -465,7 +481,7 @@ sendcrc: crc    ldab
         .byte   0x8c                    ; cpx #: skips the next instruction
 nak:    ldab    #NAK
         bsr     putraw
-        bra     main
+        jsr     *main                   ; main resets the stack: a jump in two bytes
 
 ; Sends A bytes from Y (0: 256), and into the CRC.
 sendy:  ldab    0,y

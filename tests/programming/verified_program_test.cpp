@@ -176,8 +176,9 @@ TEST_F(VerifiedProgram, ExternalDevicesOfEachSizeBaseAndProtection)
 }
 
 // A device with page mode takes each frame as one page: the unlock, its cells within the
-// byte-load time, one write cycle; a frame never crosses a page. Without page mode, a cell
-// a frame. Either way the memory ends equal to the file, and the device refused no write.
+// byte-load time, one write cycle; a frame never crosses a page. Without page mode, the
+// talker writes a frame's cells one write cycle each, so that pages do not cut frames.
+// Either way the memory ends equal to the file, and the device refused no write.
 TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
 {
     struct Case {
@@ -187,8 +188,8 @@ TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
     };
     const Case cases[] = {
         {"32k@8000", 0x803E, 2},
-        {"32k@8000,nopage", 0x803E, 8},
-        {"8k@E000", 0xE03E, 8},
+        {"32k@8000,nopage", 0x803E, 1},
+        {"8k@E000", 0xE03E, 1},
         {"8k@E000,page", 0xE03E, 2},
         {"8k@E000,nosdp,page", 0xE03E, 2},
     };
@@ -213,8 +214,8 @@ TEST_F(VerifiedProgram, PageWritesOnDevicesThatHaveThem)
 // cells that already hold their byte included when they lie between two that change. At
 // 9600 baud the chunked talker takes up to 256 cells a frame, in chunks that each stay
 // inside a page (a frame ends on a chunk's boundary: $803E to $80FF, then the 6 cells
-// after). Between the two, or for a device without page mode, frames stay as the buffered
-// talker has them.
+// after). Between the two, frames stay as the buffered talker has them, 17 cells at most:
+// for a device without page mode, at any speed, runs of the cells that change.
 TEST_F(VerifiedProgram, ExternalTalkersTakeWholePagesOrChunks)
 {
     struct Case {
@@ -235,8 +236,9 @@ TEST_F(VerifiedProgram, ExternalTalkersTakeWholePagesOrChunks)
         {"32k@8000", 9600, 0x8005, 40, 2},  // 11 cells and 16, then 13
         {"32k@8000", 9600, 0x8000, 512, 2},  // 256 cells a frame, its count 0
         {"32k@8000", 62500, 0x803E, 200, 14},  // 17 cells at most a frame
-        {"32k@8000,nopage", 125000, 0x803E, 20, 20},
-        {"32k@8000,nopage", 9600, 0x803E, 20, 20},
+        {"32k@8000,nopage", 125000, 0x803E, 20, 2},
+        {"32k@8000,nopage", 9600, 0x803E, 20, 2},
+        {"8k@E000", 62500, 0xE03E, 20, 2, true},  // 8 cells, then the 11 after the one held
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " at " + std::to_string(c.baud) + (c.held ? ", a cell held" : ""));
@@ -266,9 +268,22 @@ TEST_F(VerifiedProgram, ExternalTalkersTakeWholePagesOrChunks)
 // talker refuses a page whose last cell it did not see written in time, and the host sends
 // it again until the device has caught up: the run is verified, the memory read again
 // equal to the file. The chunked talker, which leaves the device the time its kind
-// needs, sees no more than the comparison does: the memory differs from the file.
+// needs, sees no more than the comparison does: the memory differs from the file. Without
+// page mode, the buffered talker polls each cell of a frame: the first that did not finish
+// is the one named.
 TEST_F(VerifiedProgram, ExternalWriteThatDoesNotFinishIsReportedWithItsAddress)
 {
+    {
+        const ExternalDevice device = *externalDeviceFromName("32k@8000,nopage");
+        sim::SimulatedPorts board(externalBoard(device, 60000));
+        VerifiedRequest request;
+        request.target.device = device;
+        request.image = countingImage(0x8100, 8);
+        const RunResult result = run(board, request);
+        EXPECT_EQ(result.outcome, RunOutcome::VerifyFailed);
+        EXPECT_TRUE(result.message.starts_with("ERREUR : l'EEPROM externe n'a pas fini d'écrire $8100 en "))
+            << result.message;
+    }
     for (const int baud : {9600, 62500, 125000}) {
         SCOPED_TRACE(baud);
         sim::SimulatedPorts board(externalBoard(ExternalDevice{}, 60000));
