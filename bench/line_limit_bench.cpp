@@ -9,7 +9,9 @@
 //   - the same with --talker-baud 125000: download + the data at 125000 baud + one write
 //     cycle per page, goal 1.25 (the row says so when the command line refuses the option);
 //   - a 2 KB file into an 811E2 that already holds it: the stream path's time for the same
-//     file on the same board, goal 0.30.
+//     file on the same board, goal 0.30;
+//   - a blank 8 KB device without page mode, 2 KB at 9600 and at 125000 baud: download + a
+//     write cycle per cell, goal 1.25 (not in quick).
 // The download is computed: 257 characters ($FF and 256 bytes) at 1200 baud. It prints a
 // table and exits 0: a measurement, not a test.
 //   line_limit_bench [quick]     quick: the 4 KB rows only, not the 32 KB ones
@@ -264,6 +266,21 @@ int main(int argc, char** argv)
             note += (note.empty() ? "" : "; ") + std::string("stream path: ") + resultLine(stream);
         bench.add({"811E2 holding the file, 2 KB again: against --stream", note, verified.seconds, stream.seconds,
                    0.30});
+    }
+
+    // 5. A blank 8 KB device without page mode at $E000 (the 28C64 kind), 2 KB: one write
+    //    cycle per cell, the line's time beside them; at 9600 baud and at 125000.
+    if (!quick) {
+        const TargetMemory e000{McuVariant::MC68HC11A1, externalDeviceFromName("8k@E000")};
+        const MemoryImage data = randomImage(e000, 0xE000, 2048, random, false);
+        const fs::path file = writeFile(dir / "bytewise.s19", data);
+        const double bound = kDownloadSeconds + static_cast<double>(data.size()) * kCellSeconds;
+        const std::vector<std::string> bytewise{"--variant", "A1", "--external-eeprom", "8k", "--strict-eeprom"};
+        for (const int baud : {9600, 125000}) {
+            const std::string what = "blank 8k@E000 without page mode, " + std::to_string(data.size()) +
+                                     " B at " + std::to_string(baud) + " baud";
+            bench.addRun(what, bench.program(bytewise, file, {"--talker-baud", std::to_string(baud)}), bound, 1.25);
+        }
     }
 
     bench.print();

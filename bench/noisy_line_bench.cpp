@@ -1,6 +1,7 @@
 // The verified path on a noisy cable, in real time: a 256-byte file programmed into an
 // MC68HC11A1 whose EEPROM holds other data, then into a 32 KB device at $8000 at 125000
-// baud (the streamed talker) and at 9600 (the chunked one), through talvero-sim (strict
+// baud (the streamed talker) and at 9600 (the chunked one), and into an 8 KB device
+// without page mode at 9600 (the buffered one, a write cycle per cell), through talvero-sim (strict
 // mode) over a pty with --line-noise at 1e-3 and 1e-2 faults per byte after the download
 // (bytes lost, bits flipped, bytes doubled, both ways), RUNS runs each (10 by default), a
 // new seed each run.
@@ -80,6 +81,9 @@ int main(int argc, char** argv)
         {"a 32 KB device at $8000, at 9600 baud", 0x8000, 32768, 0x8120,
          {"--variant", "A1", "--external-eeprom", "32k@8000", "--strict-eeprom"}, "--external-image",
          externalDeviceFromName("32k@8000"), 9600},
+        {"an 8 KB device without page mode at $E000, at 9600 baud", 0xE000, 8192, 0xE120,
+         {"--variant", "A1", "--external-eeprom", "8k", "--strict-eeprom"}, "--external-image",
+         externalDeviceFromName("8k@E000"), 9600},
     };
 
     std::mt19937 random(2026);
