@@ -101,9 +101,10 @@
         .equ    FALLBK, 0x1f            ; TOC5's low byte: silences before 9600 baud
         .equ    CRCX, 0x1c              ; TOC4's high byte: the CRC's working byte
 ; The CRC is worked a byte at a time (about 70 E cycles, against 160 a character at 125000
-; baud), but bit by bit in the buffered external talker, which is never that fast with
-; frames of more than a cell. The streamed talker keeps it in the direct page, a cycle
-; faster than the registers, where the others have no room.
+; baud), but bit by bit in the buffered external talker, which has no room for more: above
+; 62500 baud the host sends it a frame in bursts it keeps up with. The streamed talker
+; keeps it in the direct page, a cycle faster than the registers, where the others have no
+; room.
 .if EXTERNAL && (STREAM == 0)
         .equ    FASTCRC, 0
 .else
