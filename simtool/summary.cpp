@@ -60,7 +60,7 @@ std::string formatSummary(const sim::Mcu& mcu, const HostCounts& host, std::uint
                     talvero::hex4(device->base), talvero::hex4(device->end()),
                     device->softwareProtected ? translate("sim", "avec protection logicielle")
                                               : translate("sim", "sans protection logicielle"),
-                    device->pageSize > 1 ? format(translate("sim", "pages de %1 octets"), std::to_string(device->pageSize))
+                    device->pageMode() ? format(translate("sim", "pages de %1 octets"), std::to_string(device->pageSize))
                                          : translate("sim", "sans mode page"),
                     talvero::cmdline::decimalText(device->writeCycleMicros / 1000.0, 2)));
         count(translate("sim", "octets EEPROM externe écrits"), stats.externalBytesWritten);

@@ -322,7 +322,7 @@ std::chrono::microseconds VerifiedRun::workFor(std::uint8_t code, std::size_t co
     // without page mode, once for each cell.
     if (r_.target.external()) {
         const ExternalDevice& device = *r_.target.device;
-        return PollStep * pollSteps(device) * static_cast<long long>(device.pageSize > 1 ? 1 : count);
+        return PollStep * pollSteps(device) * static_cast<long long>(device.pageMode() ? 1 : count);
     }
     return InternalCellTime * static_cast<long long>(count);
 }
@@ -464,7 +464,7 @@ void VerifiedRun::writeCells(std::uint8_t code, const std::vector<std::uint16_t>
     // talker writes a frame's cells one write cycle each: a frame takes a run of the cells
     // that change, and only those.
     const std::uint32_t page =
-        r_.target.external() && r_.target.device->pageSize > 1 ? r_.target.device->pageSize : 0;
+        r_.target.external() && r_.target.device->pageMode() ? r_.target.device->pageSize : 0;
     if (page != 0 && writeBlock() >= page)
         fillPages(chosen, page);
     const std::vector<Span> blocks =

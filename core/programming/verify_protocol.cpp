@@ -41,7 +41,7 @@ bool streamsPages(const ExternalDevice& device, int baud)
 {
     // A character's 10 bits, and the talker's up to 60 us more to store it (its CRC).
     constexpr double talkerMicros = 60;
-    return device.pageSize > 1 && 10e6 / baud + talkerMicros <= device.byteLoadMicros;
+    return device.pageMode() && 10e6 / baud + talkerMicros <= device.byteLoadMicros;
 }
 
 bool chunksPages(const ExternalDevice& device)
@@ -114,7 +114,7 @@ std::array<std::uint8_t, 256> externalImage(const Talker& talker, const TalkerWi
     // The buffered talker's loop goes on to data polling after each cell when its branch
     // back, for the next cell of the page, goes nowhere.
     if constexpr (requires { talker.pages; }) {
-        if (device.pageSize <= 1)
+        if (!device.pageMode())
             image[talker.pages] = 0;
     }
     // A device without software data protection would take the unlock writes as data:

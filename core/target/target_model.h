@@ -79,6 +79,9 @@ struct ExternalDevice {
     std::uint32_t pageSize = 64;
     double byteLoadMicros = 150;
 
+    // Whether one write cycle takes more than a byte.
+    bool pageMode() const { return pageSize > 1; }
+
     // The CPU addresses the device sees as $5555 and $2AAA of its own: the unlock's.
     std::uint16_t unlockAddress1() const { return static_cast<std::uint16_t>(base + (0x5555 & (size - 1))); }
     std::uint16_t unlockAddress2() const { return static_cast<std::uint16_t>(base + (0x2AAA & (size - 1))); }
